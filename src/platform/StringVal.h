@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QStringView>
+
+// Text to number, as the pages read their fields. Locale-independent: leading blanks are skipped,
+// then the longest prefix of the form [sign] digits [. digits] [e [sign] digits] is the number
+// (the exponent only when digits follow it); the rest of the text is ignored. Text that holds no
+// number gives 0. Full-width digits, point and signs read as their ASCII forms.
+double StringVal(QStringView text);
+
+// The same conversion, under the name the popup menu's reading uses.
+double runCDbl(QStringView text);
+
+// The ASCII number prefix that StringVal converts, after blanks and full-width forms are dealt
+// with; empty when the text holds no number.
+QByteArray StringValPrefix(QStringView text);
