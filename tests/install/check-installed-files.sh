@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# check-installed-files.sh <cmake> <build folder> <scratch prefix>
+# Installs the build into the scratch prefix, then validates the installed desktop entry and
+# AppStream metadata and checks that the entry's icon is there at every size.
+set -euo pipefail
+
+cmake=$1
+build=$2
+prefix=$3
+app_id=io.github.clcr.Calculator
+
+for validator in desktop-file-validate appstreamcli; do
+    command -v "$validator" >/dev/null || {
+        echo "SKIP: $validator is not installed (Debian: desktop-file-utils, appstream)"
+        exit 77
+    }
+done
+
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+share="$prefix/share"
+desktop="$share/applications/$app_id.desktop"
+metainfo="$share/metainfo/$app_id.metainfo.xml"
+failed=0
+fail() {
+    echo "FAIL: $*"
+    failed=1
+}
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate $desktop"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate $metainfo"
+# Also finds the desktop entry that the metadata names as its launchable.
+appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tree $prefix"
+
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ "$icon" = "$app_id" ] || fail "the desktop entry names the icon \"$icon\", not $app_id"
+icons="$share/icons/hicolor"
+[ -s "$icons/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+png_size() {
+    local words
+    read -r -a words < <(od -An -tu4 --endian=big -j16 -N8 "$1")
+    echo "${words[0]}x${words[1]}"
+}
+for size in 16 24 32 48 64 128 256; do
+    png="$icons/${size}x$size/apps/$icon.png"
+    if [ ! -s "$png" ]; then
+        fail "no icon $png"
+    elif [ "$(png_size "$png")" != "${size}x$size" ]; then
+        fail "$png is $(png_size "$png") pixels"
+    fi
+done
+
+exit "$failed"
