@@ -50,7 +50,9 @@ std::unique_ptr<BinaryStream> BinaryStream::createBinaryFile(const QString& path
     auto device = std::make_unique<QSaveFile>(path);
     // Never fall back to writing the old file in place, which a failed save would leave broken.
     device->setDirectWriteFallback(false);
-    if (!device->open(QIODevice::WriteOnly))
+    // Unbuffered, so that each write reaches the system and its failure is seen: a write that
+    // fails only when commit() flushes a buffer is not reported, and the old file is replaced.
+    if (!device->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return nullptr;
     return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(device)));
 }
