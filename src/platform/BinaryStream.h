@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <memory>
+
+class QFileDevice;
+
+// A file read or written as a sequence of values with no framing: 8-byte IEEE 754 doubles, single
+// bytes and length-prefixed strings, multi-byte numbers big-endian. A read that would run past the
+// end of the file returns 0, 0 or an empty string and leaves the stream at the end.
+//
+// A stream for writing never touches the file it replaces until it is closed: the bytes go to a
+// temporary file beside it, which is renamed over the old file only when every write succeeded,
+// so a failed or interrupted save leaves the old file whole.
+class BinaryStream {
+public:
+    // The existing file, read-only; nullptr when it is missing, not a regular file or unreadable.
+    static std::unique_ptr<BinaryStream> openBinaryFile(const QString& path);
+    // A new file at path; nullptr when no temporary file can be made in its folder or path names
+    // something that cannot be replaced by a file.
+    static std::unique_ptr<BinaryStream> createBinaryFile(const QString& path);
+
+    // Closes the stream as close() does, so that a stream let go is never left open.
+    ~BinaryStream();
+    BinaryStream(const BinaryStream&) = delete;
+    BinaryStream& operator=(const BinaryStream&) = delete;
+
+    // Each write is false when the bytes could not be written; a stream for writing then discards
+    // the whole save at close.
+    [[nodiscard]] bool writeDouble(double value);
+    [[nodiscard]] bool writeByte(quint8 value);
+    // One length byte, then the UTF-8 bytes of the text. Text longer than 255 bytes is cut at the
+    // last whole character that fits, so that what is read back is still valid text.
+    [[nodiscard]] bool writePString(const QString& text);
+
+    double readDouble();
+    quint8 readByte();
+    QString readPString();
+
+    // Ends the stream. For a stream for writing, true only when the new file replaced the old one;
+    // false means nothing was saved and the old file is as it was. A closed stream reads and
+    // writes nothing; closing it again returns the first result.
+    bool close();
+    bool isOpen() const;
+
+private:
+    explicit BinaryStream(std::unique_ptr<QFileDevice> device);
+    bool write(const QByteArray& bytes);
+    // The next size bytes, or an empty array when fewer remain.
+    QByteArray read(qint64 size);
+
+    std::unique_ptr<QFileDevice> file;
+    bool closeResult = true;
+};
