@@ -433,12 +433,12 @@ void TestNumbField::checkcharLooksAtTheFieldsText_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("removed");
 
-    // In the unfiltered text "1.2\uFF0E3-".
-    QTest::newRow("first point") << u"."_qs << 2 << false;
-    QTest::newRow("full-width point after it") << u"\uFF0E"_qs << 4 << true;
-    QTest::newRow("sign not first") << u"-"_qs << 6 << true;
+    // In the unfiltered text "\uFF0D1\uFF0E2.3-", whose first point is full-width.
     QTest::newRow("full-width sign first") << u"\uFF0D"_qs << 1 << false;
-    QTest::newRow("full-width digit") << u"\uFF13"_qs << 5 << false;
+    QTest::newRow("full-width digit") << u"\uFF11"_qs << 2 << false;
+    QTest::newRow("full-width point first") << u"\uFF0E"_qs << 3 << false;
+    QTest::newRow("point after the full-width point") << u"."_qs << 5 << true;
+    QTest::newRow("sign not first") << u"-"_qs << 7 << true;
     QTest::newRow("letter") << u"x"_qs << 1 << true;
 }
 
@@ -447,7 +447,7 @@ void TestNumbField::checkcharLooksAtTheFieldsText() {
     QFETCH(int, position);
     QFETCH(bool, removed);
     field->setBlocktextchange(true);
-    field->setText(u"1.2\uFF0E3-"_qs);
+    field->setText(u"\uFF0D1\uFF0E2.3-"_qs);
     QCOMPARE(field->checkchar(key, position), removed);
 }
 
