@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMenuBar>
+#include <QMetaObject>
+#include <QString>
+
+class QAction;
+
+// The application's one menu bar: File with Quit; Edit with undo, cut, copy, paste and clear for
+// the focused text field, then the About item, which macOS moves to the application menu. The
+// Edit items act on QApplication::focusWidget() when it is a QLineEdit and are enabled as that
+// field allows.
+class Menu : public QMenuBar {
+    Q_OBJECT
+public:
+    // The shared menu bar, built on the first call. A window that took it as its menu bar owns
+    // it; once that window has deleted it, the next call builds a new one.
+    static Menu* instance();
+
+    // The item of that name ("FileQuit", "EditUndo" … "aboutMenu"); NilObjectException if none.
+    QAction* item(const QString& name) const;
+
+private:
+    Menu();
+
+    void buildMenus();
+    void bindCommands();
+    void followFocus(QWidget* now);
+    void updateEditItems();
+
+    QHash<QString, QAction*> items;
+    QList<QMetaObject::Connection> fieldConnections;
+};
