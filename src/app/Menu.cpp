@@ -37,11 +37,13 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"aboutMenu", u"CLcrについて...", Qt::Key_unknown, QAction::AboutRole},
 };
 
-bool editable(const QLineEdit& field) {
+bool editable(const QLineEdit& field)
+{
     return !field.isReadOnly();
 }
 
-bool hasSelection(const QLineEdit& field) {
+bool hasSelection(const QLineEdit& field)
+{
     return field.hasSelectedText();
 }
 
@@ -66,33 +68,38 @@ constexpr EditCommand editCommands[] = {
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
 };
 
-QLineEdit* focusedField() {
+QLineEdit* focusedField()
+{
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
 }
 
 } // namespace
 
-Menu* Menu::instance() {
+Menu* Menu::instance()
+{
     static QPointer<Menu> shared;
     if (!shared)
         shared = new Menu;
     return shared;
 }
 
-Menu::Menu() {
+Menu::Menu()
+{
     buildMenus();
     bindCommands();
     followFocus(QApplication::focusWidget());
 }
 
-QAction* Menu::item(const QString& name) const {
+QAction* Menu::item(const QString& name) const
+{
     QAction* action = items.value(name);
     if (!action)
         throw NilObjectException("no menu item named \"" + name.toStdString() + "\"");
     return action;
 }
 
-void Menu::buildMenus() {
+void Menu::buildMenus()
+{
     QMenu* menu = nullptr;
     for (const MenuRow& row : menuRows) {
         const QString text = QString::fromUtf16(row.text);
@@ -119,7 +126,8 @@ void Menu::buildMenus() {
     }
 }
 
-void Menu::bindCommands() {
+void Menu::bindCommands()
+{
     connect(item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QCoreApplication::quit);
     // A field with the focus takes Ctrl+Z/X/C/V itself, so these run only from the menu or when
     // the field refuses the key (a read-only field and paste); the check keeps them at that.
@@ -135,7 +143,8 @@ void Menu::bindCommands() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Menu::updateEditItems);
 }
 
-void Menu::followFocus(QWidget* now) {
+void Menu::followFocus(QWidget* now)
+{
     for (const QMetaObject::Connection& connection : fieldConnections)
         disconnect(connection);
     fieldConnections.clear();
@@ -148,7 +157,8 @@ void Menu::followFocus(QWidget* now) {
     updateEditItems();
 }
 
-void Menu::updateEditItems() {
+void Menu::updateEditItems()
+{
     QLineEdit* field = focusedField();
     for (const EditCommand& command : editCommands)
         item(QString::fromUtf16(command.name))->setEnabled(field && command.available(*field));

@@ -6,28 +6,33 @@
 
 namespace {
 
-QString filterKey(const QKeyEvent& event) {
+QString filterKey(const QKeyEvent& event)
+{
     return NumericFilter::keyString(event.key(), event.text());
 }
 
 // Shortcut keys (Command on macOS) are commands for the line edit and the menus, not characters.
-bool isCommand(const QKeyEvent& event) {
+bool isCommand(const QKeyEvent& event)
+{
     return event.modifiers().testFlag(Qt::ControlModifier);
 }
 
-bool isTab(const QKeyEvent& event) {
+bool isTab(const QKeyEvent& event)
+{
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
 }
 
 } // namespace
 
 NumbField::NumbField(QWidget* parent)
-    : QLineEdit(parent) {
+    : QLineEdit(parent)
+{
     // textChanged rather than textEdited: program assignments are filtered too.
     connect(this, &QLineEdit::textChanged, this, &NumbField::TextChange);
 }
 
-bool NumbField::KeyDown(const QString& key) {
+bool NumbField::KeyDown(const QString& key)
+{
     blockTextChange = false;
     switch (NumericFilter::keyVerdict(NumericFilter::keyCode(key), text(), insertionPoint(),
                                       settings)) {
@@ -45,7 +50,8 @@ bool NumbField::KeyDown(const QString& key) {
     return false;
 }
 
-void NumbField::TextChange() {
+void NumbField::TextChange()
+{
     if (blockTextChange) {
         blockTextChange = false;
         return;
@@ -62,19 +68,22 @@ void NumbField::TextChange() {
     Q_EMIT TextChangeEvent();
 }
 
-void NumbField::Open() {
+void NumbField::Open()
+{
     setIntegersOnly(false);
     setPlusMinusAllowed(true);
     setBlocktextchange(false);
     Q_EMIT OpenEvent();
 }
 
-bool NumbField::checkchar(const QString& key, int position) const {
+bool NumbField::checkchar(const QString& key, int position) const
+{
     return NumericFilter::checkchar(NumericFilter::keyCode(asciiFromFullWidth(key)), position,
                                     asciiFromFullWidth(text()), settings);
 }
 
-bool NumbField::event(QEvent* event) {
+bool NumbField::event(QEvent* event)
+{
     // QWidget::event moves the focus on tab before keyPressEvent could see it; the keystroke
     // filter still hears the key, which clears blocktextchange.
     if (event->type() == QEvent::KeyPress) {
@@ -85,7 +94,8 @@ bool NumbField::event(QEvent* event) {
     return QLineEdit::event(event);
 }
 
-void NumbField::keyPressEvent(QKeyEvent* event) {
+void NumbField::keyPressEvent(QKeyEvent* event)
+{
     if (isCommand(*event) || isTab(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -98,6 +108,7 @@ void NumbField::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
 }
 
-int NumbField::insertionPoint() const {
+int NumbField::insertionPoint() const
+{
     return hasSelectedText() ? selectionStart() : cursorPosition();
 }

@@ -32,26 +32,31 @@ constexpr std::array<std::pair<int, int>, 11> editingKeyCodes{{
     {Qt::Key_Escape, 27},
 }};
 
-bool isDigit(int code) {
+bool isDigit(int code)
+{
     return code >= '0' && code <= '9';
 }
 
 // Arrows and the space move or add blanks; they never need the flag.
-bool isArrowOrSpace(int code) {
+bool isArrowOrSpace(int code)
+{
     return code >= 28 && code <= space;
 }
 
-bool isSign(int code) {
+bool isSign(int code)
+{
     return code == plus || code == minus;
 }
 
 } // namespace
 
-int keyCode(const QString& key) {
+int keyCode(const QString& key)
+{
     return key.isEmpty() ? 0 : key.front().unicode();
 }
 
-QString keyString(int qtKey, const QString& text) {
+QString keyString(int qtKey, const QString& text)
+{
     for (const auto& [key, code] : editingKeyCodes) {
         if (key == qtKey)
             return QString(QChar(char16_t(code)));
@@ -59,7 +64,8 @@ QString keyString(int qtKey, const QString& text) {
     return text;
 }
 
-KeyVerdict keyVerdict(int code, const QString& text, int selectionStart, Settings settings) {
+KeyVerdict keyVerdict(int code, const QString& text, int selectionStart, Settings settings)
+{
     if (isDigit(code) || code == backspace || code == forwardDelete)
         return KeyVerdict::PassUnfiltered;
     if (isArrowOrSpace(code))
@@ -79,7 +85,8 @@ KeyVerdict keyVerdict(int code, const QString& text, int selectionStart, Setting
     return KeyVerdict::Swallow;
 }
 
-bool checkchar(int code, int position, const QString& text, Settings settings) {
+bool checkchar(int code, int position, const QString& text, Settings settings)
+{
     if (isDigit(code) || isArrowOrSpace(code) || code == backspace || code == forwardDelete)
         return false;
     if (code == point) {
@@ -93,7 +100,8 @@ bool checkchar(int code, int position, const QString& text, Settings settings) {
     return true;
 }
 
-QString filterText(const QString& text, Settings settings) {
+QString filterText(const QString& text, Settings settings)
+{
     const QString ascii = asciiFromFullWidth(text);
     QString result;
     for (qsizetype i = 0; i < ascii.size(); ++i) {

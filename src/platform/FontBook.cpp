@@ -20,8 +20,8 @@ size_t qHash(const Look& look, size_t seed = 0)
 void installSubstitutions()
 {
     // Japanese fonts of Debian first (the first one found serves), then whatever fontconfig has.
-    const QStringList japanese = {QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
-                                  QStringLiteral("Noto Sans CJK JP"),
+    // Proportional ones, since the Latin text of the formulas is laid out for a proportional font.
+    const QStringList japanese = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
                                   QStringLiteral("Noto Sans JP"), QStringLiteral("Osaka")};
     for (const char* name : {"osaka", "Osaka"})
         QFont::insertSubstitutions(QString::fromLatin1(name), japanese);

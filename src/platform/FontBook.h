@@ -8,6 +8,5 @@
 // sans-serif font and a serif font of this system.
 class FontBook {
 public:
-    static QFont font(const QString& family, int pixelSize, bool bold = false,
-                      bool italic = false);
+    static QFont font(const QString& family, int pixelSize, bool bold = false, bool italic = false);
 };

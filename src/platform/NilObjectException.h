@@ -8,5 +8,8 @@
 // event loop.
 class NilObjectException : public std::runtime_error {
 public:
-    explicit NilObjectException(const std::string& what) : std::runtime_error(what) {}
+    explicit NilObjectException(const std::string& what)
+        : std::runtime_error(what)
+    {
+    }
 };

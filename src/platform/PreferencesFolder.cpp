@@ -2,10 +2,12 @@
 
 #include <QStandardPaths>
 
-QString getPreferencesFolder() {
+QString getPreferencesFolder()
+{
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-QString preferenceFileItem() {
+QString preferenceFileItem()
+{
     return getPreferencesFolder() + u'/' + u"Varnel15初期設定"_qs;
 }

@@ -54,8 +54,8 @@ void Line::setEnds(QPoint from, QPoint to, int width)
 void Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(palette().color(QPalette::WindowText), penWidth, Qt::SolidLine,
-                        Qt::SquareCap));
+    painter.setPen(
+        QPen(palette().color(QPalette::WindowText), penWidth, Qt::SolidLine, Qt::SquareCap));
     painter.drawLine(QLineF(line).translated(penWidth / 2.0, penWidth / 2.0));
 }
 

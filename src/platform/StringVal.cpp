@@ -48,8 +48,8 @@ long long leadingExponent(const QByteArray& number)
         ++firstSignificant;
     if (firstSignificant == mantissa.size())
         return std::numeric_limits<long long>::min(); // zero, whatever its exponent
-    const long long lead = firstSignificant < point ? point - firstSignificant - 1
-                                                    : -(firstSignificant - point);
+    const long long lead =
+        firstSignificant < point ? point - firstSignificant - 1 : -(firstSignificant - point);
     return lead + exponent;
 }
 

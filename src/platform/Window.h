@@ -29,8 +29,7 @@ private:
 
 // The window's control of that name, of the kind asked for; a missing name or a control of
 // another kind raises NilObjectException.
-template <class Control>
-Control* RuntimeControlReference(const Window& window, const QString& name)
+template <class Control> Control* RuntimeControlReference(const Window& window, const QString& name)
 {
     auto* control = qobject_cast<Control*>(window.findControl(name));
     if (!control)

@@ -11,7 +11,8 @@
 
 namespace {
 
-int int32FromDouble(double value) {
+int int32FromDouble(double value)
+{
     constexpr int lowest = std::numeric_limits<int>::min();
     constexpr int highest = std::numeric_limits<int>::max();
     if (std::isnan(value))
@@ -26,7 +27,8 @@ int int32FromDouble(double value) {
 
 // The value or write of operation on the held stream; without a stream, none and NoStream.
 template <class Result, class Operation>
-Result onStream(BinaryStream* stream, int& status, Result none, Operation operation) {
+Result onStream(BinaryStream* stream, int& status, Result none, Operation operation)
+{
     if (!stream) {
         status = SmartPrefClass::NoStream;
         return none;
@@ -39,24 +41,28 @@ Result onStream(BinaryStream* stream, int& status, Result none, Operation operat
 
 SmartPrefClass::SmartPrefClass() = default;
 
-SmartPrefClass::~SmartPrefClass() {
+SmartPrefClass::~SmartPrefClass()
+{
     if (stream)
         closeStream();
 }
 
-void SmartPrefClass::holdStream(std::unique_ptr<BinaryStream> next) {
+void SmartPrefClass::holdStream(std::unique_ptr<BinaryStream> next)
+{
     if (stream)
         closeStream();
     stream = std::move(next);
 }
 
-void SmartPrefClass::closeStream() {
+void SmartPrefClass::closeStream()
+{
     // Only a written stream can fail to close, and then its save did not happen.
     if (stream->isOpen() && !stream->close())
         RuntimeBeep();
 }
 
-void SmartPrefClass::CreateSmartPref(int& status, const QString& file, const QString& fileType) {
+void SmartPrefClass::CreateSmartPref(int& status, const QString& file, const QString& fileType)
+{
     Q_UNUSED(fileType);
     // A new account may have no preferences folder yet. When it cannot be made the create below
     // fails and reports it.
@@ -70,42 +76,50 @@ void SmartPrefClass::CreateSmartPref(int& status, const QString& file, const QSt
     }
 }
 
-void SmartPrefClass::OpenSmartPref(int& status, const QString& file) {
+void SmartPrefClass::OpenSmartPref(int& status, const QString& file)
+{
     holdStream(BinaryStream::openBinaryFile(file));
     status = stream ? Done : CannotOpen;
 }
 
-void SmartPrefClass::WriteSmartPrefByInteger(int& status, int value) {
+void SmartPrefClass::WriteSmartPrefByInteger(int& status, int value)
+{
     // A failed write cancels the save, which closing then reports; the status does not carry it.
     onStream(stream.get(), status, false,
              [value](BinaryStream& s) { return s.writeDouble(static_cast<double>(value)); });
 }
 
-void SmartPrefClass::WriteSmartPrefByBoolean(int& status, bool value) {
+void SmartPrefClass::WriteSmartPrefByBoolean(int& status, bool value)
+{
     onStream(stream.get(), status, false,
              [value](BinaryStream& s) { return s.writeByte(value ? 1 : 0); });
 }
 
-void SmartPrefClass::WriteSmartPrefByString(int& status, const QString& value) {
+void SmartPrefClass::WriteSmartPrefByString(int& status, const QString& value)
+{
     onStream(stream.get(), status, false,
              [&value](BinaryStream& s) { return s.writePString(value); });
 }
 
-int SmartPrefClass::ReadSmartPrefByInteger(int& status) {
+int SmartPrefClass::ReadSmartPrefByInteger(int& status)
+{
     return onStream(stream.get(), status, 0,
                     [](BinaryStream& s) { return int32FromDouble(s.readDouble()); });
 }
 
-bool SmartPrefClass::ReadSmartPrefByBoolean(int& status) {
+bool SmartPrefClass::ReadSmartPrefByBoolean(int& status)
+{
     return onStream(stream.get(), status, false, [](BinaryStream& s) { return s.readByte() == 1; });
 }
 
-QString SmartPrefClass::ReadSmartPrefByString(int& status) {
+QString SmartPrefClass::ReadSmartPrefByString(int& status)
+{
     return onStream(stream.get(), status, QString(),
                     [](BinaryStream& s) { return s.readPString(); });
 }
 
-void SmartPrefClass::CloseSmartPref(int& status) {
+void SmartPrefClass::CloseSmartPref(int& status)
+{
     if (!stream) {
         status = NothingToClose;
         return;

@@ -3,7 +3,8 @@
 #include "platform/PreferencesFolder.h"
 #include "prefs/SmartPrefClass.h"
 
-std::optional<QPoint> readWindowPosition() {
+std::optional<QPoint> readWindowPosition()
+{
     SmartPrefClass pref;
     int status = 0;
     pref.OpenSmartPref(status, preferenceFileItem());
@@ -15,7 +16,8 @@ std::optional<QPoint> readWindowPosition() {
     return QPoint(left, top);
 }
 
-void saveWindowPosition(QPoint position) {
+void saveWindowPosition(QPoint position)
+{
     SmartPrefClass pref;
     int status = 0;
     pref.CreateSmartPref(status, preferenceFileItem(), u"pref"_qs);

@@ -68,7 +68,8 @@ private:
     QPushButton* button = nullptr;
 };
 
-void TestMenu::init() {
+void TestMenu::init()
+{
     window = new QMainWindow;
     menu = Menu::instance();
     window->setMenuBar(menu);
@@ -93,12 +94,14 @@ void TestMenu::init() {
     QCOMPARE(QApplication::focusWidget(), field);
 }
 
-void TestMenu::cleanup() {
+void TestMenu::cleanup()
+{
     delete window;
 }
 
 void TestMenu::prepare(QLineEdit* target, const QString& typed, int selectionStart, int length,
-                       const QString& clipboard) {
+                       const QString& clipboard)
+{
     QGuiApplication::clipboard()->setText(clipboard);
     target->setFocus();
     QTest::keyClicks(target, typed);
@@ -106,17 +109,20 @@ void TestMenu::prepare(QLineEdit* target, const QString& typed, int selectionSta
         target->setSelection(selectionStart, length);
 }
 
-QMenu* TestMenu::editMenu() const {
+QMenu* TestMenu::editMenu() const
+{
     return menu->actions().at(1)->menu();
 }
 
-void TestMenu::openEditMenu() {
+void TestMenu::openEditMenu()
+{
     QTest::mouseClick(menu, Qt::LeftButton, {},
                       menu->actionGeometry(menu->actions().at(1)).center());
     QTRY_VERIFY(editMenu()->isVisible());
 }
 
-QStringList TestMenu::enabledEditItems() const {
+QStringList TestMenu::enabledEditItems() const
+{
     QStringList enabled;
     for (const QString& name : editItemNames) {
         if (menu->item(name)->isEnabled())
@@ -125,7 +131,8 @@ QStringList TestMenu::enabledEditItems() const {
     return enabled;
 }
 
-void TestMenu::menuTitles() {
+void TestMenu::menuTitles()
+{
     QStringList titles;
     for (const QAction* title : menu->actions())
         titles.append(title->text());
@@ -134,7 +141,8 @@ void TestMenu::menuTitles() {
     QCOMPARE(editMenu()->actions().size(), 8);
 }
 
-void TestMenu::items_data() {
+void TestMenu::items_data()
+{
     QTest::addColumn<int>("menuIndex");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("name");
@@ -158,7 +166,8 @@ void TestMenu::items_data() {
         QAction::AboutRole);
 }
 
-void TestMenu::items() {
+void TestMenu::items()
+{
     QFETCH(int, menuIndex);
     QFETCH(int, position);
     QFETCH(QString, name);
@@ -176,14 +185,16 @@ void TestMenu::items() {
     }
 }
 
-void TestMenu::oneSharedInstance() {
+void TestMenu::oneSharedInstance()
+{
     QCOMPARE(Menu::instance(), menu);
     QCOMPARE(Menu::instance(), menu);
     QCOMPARE(menu->actions().size(), 2);
     QCOMPARE(editMenu()->actions().size(), 8);
 }
 
-void TestMenu::rebuiltAfterItsWindowDeletedIt() {
+void TestMenu::rebuiltAfterItsWindowDeletedIt()
+{
     const QPointer<Menu> old = menu;
     delete window;
     window = nullptr;
@@ -196,7 +207,8 @@ void TestMenu::rebuiltAfterItsWindowDeletedIt() {
     QCOMPARE(Menu::instance(), rebuilt);
 }
 
-void TestMenu::itemLookup_data() {
+void TestMenu::itemLookup_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("found");
 
@@ -208,7 +220,8 @@ void TestMenu::itemLookup_data() {
     QTest::newRow("menu title text") << u"編集"_qs << false;
 }
 
-void TestMenu::itemLookup() {
+void TestMenu::itemLookup()
+{
     QFETCH(QString, name);
     QFETCH(bool, found);
     if (found)
@@ -217,7 +230,8 @@ void TestMenu::itemLookup() {
         QVERIFY_THROWS_EXCEPTION(NilObjectException, menu->item(name));
 }
 
-void TestMenu::editCommands_data() {
+void TestMenu::editCommands_data()
+{
     QTest::addColumn<Choice>("choice");
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("typed");
@@ -270,7 +284,8 @@ void TestMenu::editCommands_data() {
     }
 }
 
-void TestMenu::editCommands() {
+void TestMenu::editCommands()
+{
     QFETCH(Choice, choice);
     QFETCH(QString, command);
     QFETCH(QString, typed);
@@ -297,7 +312,8 @@ void TestMenu::editCommands() {
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
 }
 
-void TestMenu::shortcutKeys_data() {
+void TestMenu::shortcutKeys_data()
+{
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("selectionStart");
@@ -330,7 +346,8 @@ void TestMenu::shortcutKeys_data() {
         << u"1"_qs;
 }
 
-void TestMenu::shortcutKeys() {
+void TestMenu::shortcutKeys()
+{
     QFETCH(Target, target);
     QFETCH(QString, typed);
     QFETCH(int, selectionStart);
@@ -348,7 +365,8 @@ void TestMenu::shortcutKeys() {
     QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
 }
 
-void TestMenu::enabledStates_data() {
+void TestMenu::enabledStates_data()
+{
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("selectionStart");
@@ -370,7 +388,8 @@ void TestMenu::enabledStates_data() {
         << Target::Button << QString() << 0 << 0 << u"5"_qs << QStringList();
 }
 
-void TestMenu::enabledStates() {
+void TestMenu::enabledStates()
+{
     QFETCH(Target, target);
     QFETCH(QString, typed);
     QFETCH(int, selectionStart);
@@ -395,7 +414,8 @@ void TestMenu::enabledStates() {
     editMenu()->close();
 }
 
-void TestMenu::stateChangedWithoutSignalIsSeenWhenTheMenuOpens() {
+void TestMenu::stateChangedWithoutSignalIsSeenWhenTheMenuOpens()
+{
     prepare(field, u"12"_qs, 0, 2, u"5"_qs);
     QCOMPARE(enabledEditItems(), editItemNames);
 
@@ -406,7 +426,8 @@ void TestMenu::stateChangedWithoutSignalIsSeenWhenTheMenuOpens() {
     editMenu()->close();
 }
 
-void TestMenu::commandsRefusedByAFieldTurnedReadOnly_data() {
+void TestMenu::commandsRefusedByAFieldTurnedReadOnly_data()
+{
     QTest::addColumn<int>("key");
     QTest::newRow("paste") << int(Qt::Key_V);
     QTest::newRow("cut") << int(Qt::Key_X);
@@ -414,7 +435,8 @@ void TestMenu::commandsRefusedByAFieldTurnedReadOnly_data() {
 
 // The field no longer takes these keys, so the menu's shortcut runs, before any menu has shown
 // the field's new state; the command still refuses.
-void TestMenu::commandsRefusedByAFieldTurnedReadOnly() {
+void TestMenu::commandsRefusedByAFieldTurnedReadOnly()
+{
     QFETCH(int, key);
     prepare(field, u"12"_qs, 0, 1, u"5"_qs);
     field->setReadOnly(true);
@@ -425,7 +447,8 @@ void TestMenu::commandsRefusedByAFieldTurnedReadOnly() {
     QCOMPARE(QGuiApplication::clipboard()->text(), u"5"_qs);
 }
 
-void TestMenu::quitItemEndsTheEventLoop() {
+void TestMenu::quitItemEndsTheEventLoop()
+{
     QTimer::singleShot(0, field,
                        [this] { QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier); });
     // Ends the loop with a failure should quitting not work.

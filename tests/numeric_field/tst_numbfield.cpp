@@ -15,7 +15,8 @@ class FieldWindow : public QWidget {
 public:
     FieldWindow()
         : field(new NumbField(this))
-        , next(new NumbField(this)) {
+        , next(new NumbField(this))
+    {
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(field);
         layout->addWidget(next);
@@ -75,7 +76,8 @@ private:
     NumbField* field = nullptr;
 };
 
-void TestNumbField::init() {
+void TestNumbField::init()
+{
     window = new FieldWindow;
     field = window->field;
     window->show();
@@ -86,13 +88,15 @@ void TestNumbField::init() {
     QGuiApplication::clipboard()->clear();
 }
 
-void TestNumbField::cleanup() {
+void TestNumbField::cleanup()
+{
     delete window;
     window = nullptr;
     field = nullptr;
 }
 
-void TestNumbField::place(const QString& start, int selectionStart, int length) {
+void TestNumbField::place(const QString& start, int selectionStart, int length)
+{
     field->setText(start);
     QCOMPARE(field->text(), start);
     if (length > 0)
@@ -101,7 +105,8 @@ void TestNumbField::place(const QString& start, int selectionStart, int length) 
         field->setCursorPosition(selectionStart);
 }
 
-void TestNumbField::enter(Entry how, const QString& text) {
+void TestNumbField::enter(Entry how, const QString& text)
+{
     switch (how) {
     case Entry::Paste:
         QGuiApplication::clipboard()->setText(text);
@@ -119,14 +124,16 @@ void TestNumbField::enter(Entry how, const QString& text) {
     }
 }
 
-void TestNumbField::startsWithTheFlagsOff() {
+void TestNumbField::startsWithTheFlagsOff()
+{
     const NumbField fresh;
     QCOMPARE(fresh.property("blocktextchange").toBool(), false);
     QCOMPARE(fresh.property("IntegersOnly").toBool(), false);
     QCOMPARE(fresh.property("PlusMinusAllowed").toBool(), false);
 }
 
-void TestNumbField::openGivesTheWorkingSettings() {
+void TestNumbField::openGivesTheWorkingSettings()
+{
     NumbField opened;
     opened.setIntegersOnly(true);
     opened.setBlocktextchange(true);
@@ -143,7 +150,8 @@ void TestNumbField::openGivesTheWorkingSettings() {
     QCOMPARE(seenByOpenEvent, (QList<bool>{false, true, false}));
 }
 
-void TestNumbField::typing_data() {
+void TestNumbField::typing_data()
+{
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("selectionStart");
     QTest::addColumn<int>("selectionLength");
@@ -180,7 +188,8 @@ void TestNumbField::typing_data() {
         << u"5"_qs << 0 << 0 << false << false << u"-+"_qs << u"5"_qs << 0;
 }
 
-void TestNumbField::typing() {
+void TestNumbField::typing()
+{
     QFETCH(QString, start);
     QFETCH(int, selectionStart);
     QFETCH(int, selectionLength);
@@ -202,7 +211,8 @@ void TestNumbField::typing() {
     QCOMPARE(textChanges.count(), 0);
 }
 
-void TestNumbField::editingKeys_data() {
+void TestNumbField::editingKeys_data()
+{
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<QString>("result");
@@ -222,7 +232,8 @@ void TestNumbField::editingKeys_data() {
         << int(Qt::Key_Home) << 2 << u"12"_qs << 2 << false << true;
 }
 
-void TestNumbField::editingKeys() {
+void TestNumbField::editingKeys()
+{
     QFETCH(int, key);
     QFETCH(int, cursor);
     QFETCH(QString, result);
@@ -242,7 +253,8 @@ void TestNumbField::editingKeys() {
     QCOMPARE(returns.count(), 0);
 }
 
-void TestNumbField::keyDownSeesTheTextBeforeTheKey_data() {
+void TestNumbField::keyDownSeesTheTextBeforeTheKey_data()
+{
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("keyText");
     QTest::addColumn<QString>("keyString");
@@ -256,7 +268,8 @@ void TestNumbField::keyDownSeesTheTextBeforeTheKey_data() {
     QTest::newRow("left arrow") << int(Qt::Key_Left) << QString() << u"\x1c"_qs << u"12"_qs;
 }
 
-void TestNumbField::keyDownSeesTheTextBeforeTheKey() {
+void TestNumbField::keyDownSeesTheTextBeforeTheKey()
+{
     QFETCH(int, key);
     QFETCH(QString, keyText);
     QFETCH(QString, keyString);
@@ -283,7 +296,8 @@ void TestNumbField::keyDownSeesTheTextBeforeTheKey() {
     QCOMPARE(seenBySelectionChange, after);
 }
 
-void TestNumbField::tabPassesWithoutKeyDownAndMovesFocus() {
+void TestNumbField::tabPassesWithoutKeyDownAndMovesFocus()
+{
     place(u"12"_qs, 0);
     QTest::keyClick(field, Qt::Key_Backspace);
     QVERIFY(field->blocktextchange());
@@ -301,7 +315,8 @@ void TestNumbField::tabPassesWithoutKeyDownAndMovesFocus() {
     QCOMPARE(QApplication::focusWidget(), field);
 }
 
-void TestNumbField::doubledSignIsReducedByTheNextFilteredChange() {
+void TestNumbField::doubledSignIsReducedByTheNextFilteredChange()
+{
     place(u"-5"_qs, 0);
     QSignalSpy textChanges(field, &NumbField::TextChangeEvent);
     QTest::keyClick(field, '-');
@@ -316,7 +331,8 @@ void TestNumbField::doubledSignIsReducedByTheNextFilteredChange() {
     QCOMPARE(textChanges.count(), 1);
 }
 
-void TestNumbField::otherEntry_data() {
+void TestNumbField::otherEntry_data()
+{
     QTest::addColumn<Entry>("how");
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("cursor");
@@ -362,7 +378,8 @@ void TestNumbField::otherEntry_data() {
     }
 }
 
-void TestNumbField::otherEntry() {
+void TestNumbField::otherEntry()
+{
     QFETCH(Entry, how);
     QFETCH(QString, start);
     QFETCH(int, cursor);
@@ -378,14 +395,16 @@ void TestNumbField::otherEntry() {
     QCOMPARE(textChanges.count(), textChangeEvents);
 }
 
-void TestNumbField::filteredPasteKeepsTheCursorBehindIt() {
+void TestNumbField::filteredPasteKeepsTheCursorBehindIt()
+{
     place(u"12"_qs, 1);
     enter(Entry::Paste, u"a3b"_qs);
     QCOMPARE(field->text(), u"132"_qs);
     QCOMPARE(field->cursorPosition(), 2);
 }
 
-void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange_data() {
+void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange_data()
+{
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<Entry>("how");
@@ -396,7 +415,8 @@ void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange_data() {
         << int(Qt::Key_Delete) << 2 << Entry::InputMethod;
 }
 
-void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange() {
+void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange()
+{
     QFETCH(int, key);
     QFETCH(int, cursor);
     QFETCH(Entry, how);
@@ -414,7 +434,8 @@ void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange() {
     QCOMPARE(field->text(), u"123"_qs);
 }
 
-void TestNumbField::labelStaysUntilAFilteredChange() {
+void TestNumbField::labelStaysUntilAFilteredChange()
+{
     // A label put in while the flag is set, as a keystroke that changed nothing leaves it.
     field->setBlocktextchange(true);
     field->setText(u"年齢"_qs);
@@ -428,7 +449,8 @@ void TestNumbField::labelStaysUntilAFilteredChange() {
     QCOMPARE(field->text(), u"51"_qs);
 }
 
-void TestNumbField::checkcharLooksAtTheFieldsText_data() {
+void TestNumbField::checkcharLooksAtTheFieldsText_data()
+{
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("position");
     QTest::addColumn<bool>("removed");
@@ -442,7 +464,8 @@ void TestNumbField::checkcharLooksAtTheFieldsText_data() {
     QTest::newRow("letter") << u"x"_qs << 1 << true;
 }
 
-void TestNumbField::checkcharLooksAtTheFieldsText() {
+void TestNumbField::checkcharLooksAtTheFieldsText()
+{
     QFETCH(QString, key);
     QFETCH(int, position);
     QFETCH(bool, removed);

@@ -10,7 +10,8 @@ Q_DECLARE_METATYPE(Settings)
 
 namespace NumericFilter {
 // Names the verdicts in failure messages.
-char* toString(KeyVerdict verdict) {
+char* toString(KeyVerdict verdict)
+{
     static const char* const names[] = {"Swallow", "Pass", "PassUnfiltered", "PassSilently"};
     return qstrdup(names[int(verdict)]);
 }
@@ -36,7 +37,8 @@ private Q_SLOTS:
     void filterText();
 };
 
-void TestNumericFilter::keyCodes_data() {
+void TestNumericFilter::keyCodes_data()
+{
     QTest::addColumn<int>("qtKey");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("code");
@@ -59,14 +61,16 @@ void TestNumericFilter::keyCodes_data() {
     QTest::newRow("key without text") << int(Qt::Key_Home) << QString() << 0;
 }
 
-void TestNumericFilter::keyCodes() {
+void TestNumericFilter::keyCodes()
+{
     QFETCH(int, qtKey);
     QFETCH(QString, text);
     QFETCH(int, code);
     QCOMPARE(NumericFilter::keyCode(NumericFilter::keyString(qtKey, text)), code);
 }
 
-void TestNumericFilter::keyVerdict_data() {
+void TestNumericFilter::keyVerdict_data()
+{
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("selectionStart");
@@ -109,7 +113,8 @@ void TestNumericFilter::keyVerdict_data() {
     row("plus without signs", '+', QString(), 0, noSigns, KeyVerdict::Swallow);
 }
 
-void TestNumericFilter::keyVerdict() {
+void TestNumericFilter::keyVerdict()
+{
     QFETCH(int, code);
     QFETCH(QString, text);
     QFETCH(int, selectionStart);
@@ -118,7 +123,8 @@ void TestNumericFilter::keyVerdict() {
     QCOMPARE(NumericFilter::keyVerdict(code, text, selectionStart, settings), verdict);
 }
 
-void TestNumericFilter::checkchar_data() {
+void TestNumericFilter::checkchar_data()
+{
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("text");
@@ -145,7 +151,8 @@ void TestNumericFilter::checkchar_data() {
     row("sign first without signs", '+', 1, u"+5"_qs, noSigns, true);
 }
 
-void TestNumericFilter::checkchar() {
+void TestNumericFilter::checkchar()
+{
     QFETCH(int, code);
     QFETCH(int, position);
     QFETCH(QString, text);
@@ -154,7 +161,8 @@ void TestNumericFilter::checkchar() {
     QCOMPARE(NumericFilter::checkchar(code, position, text, settings), removed);
 }
 
-void TestNumericFilter::filterText_data() {
+void TestNumericFilter::filterText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<Settings>("settings");
     QTest::addColumn<QString>("result");
@@ -185,7 +193,8 @@ void TestNumericFilter::filterText_data() {
     row("character outside the basic plane", u"1\U0001F600 2"_qs, working, u"1 2"_qs);
 }
 
-void TestNumericFilter::filterText() {
+void TestNumericFilter::filterText()
+{
     QFETCH(QString, text);
     QFETCH(Settings, settings);
     QFETCH(QString, result);

@@ -13,14 +13,16 @@ private Q_SLOTS:
     void missingPictureIsTriedAgain();
 };
 
-void TestPictures::loadsAtLogicalSize_data() {
+void TestPictures::loadsAtLogicalSize_data()
+{
     QTest::addColumn<int>("number");
     QTest::addColumn<QSize>("logicalSize");
     QTest::newRow("title banner") << 168 << QSize(338, 37);
     QTest::newRow("mini emblem") << 170 << QSize(64, 64);
 }
 
-void TestPictures::loadsAtLogicalSize() {
+void TestPictures::loadsAtLogicalSize()
+{
     QFETCH(int, number);
     QFETCH(QSize, logicalSize);
     const QPixmap* picture = PictureResource::get(number);
@@ -30,7 +32,8 @@ void TestPictures::loadsAtLogicalSize() {
     QCOMPARE(picture->size(), logicalSize * 3);
 }
 
-void TestPictures::decodesEachPictureOnce() {
+void TestPictures::decodesEachPictureOnce()
+{
     const QPixmap* title = PictureResource::get(168);
     const QPixmap* emblem = PictureResource::get(170);
     QVERIFY(title);
@@ -44,7 +47,8 @@ void TestPictures::decodesEachPictureOnce() {
     QCOMPARE(PictureResource::decodeCount(), decodes);
 }
 
-void TestPictures::missingPictureIsTriedAgain() {
+void TestPictures::missingPictureIsTriedAgain()
+{
     constexpr int missing = 169;
     for (int ask = 0; ask < 3; ++ask) {
         const int decodes = PictureResource::decodeCount();

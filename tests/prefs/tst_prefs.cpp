@@ -30,12 +30,14 @@ constexpr int int32Max = std::numeric_limits<int>::max();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-QString prefFile() {
+QString prefFile()
+{
     return clcr::test::preferencesFolder() + u"/Varnel15初期設定"_qs;
 }
 
 // The eight bytes of value, most significant first, built here rather than by the code under test.
-QByteArray bigEndian(double value) {
+QByteArray bigEndian(double value)
+{
     const auto bits = std::bit_cast<quint64>(value);
     QByteArray bytes;
     for (int shift = 56; shift >= 0; shift -= 8)
@@ -43,19 +45,22 @@ QByteArray bigEndian(double value) {
     return bytes;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
-QByteArray fileBytes(const QString& path) {
+QByteArray fileBytes(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
 }
 
 // Everything under path, names and contents, so that any change there shows.
-QByteArray snapshot(const QString& path) {
+QByteArray snapshot(const QString& path)
+{
     if (!QFileInfo(path).isDir())
         return path.toUtf8() + ": " + fileBytes(path).toHex() + '\n';
     QByteArray result = path.toUtf8() + "/\n";
@@ -66,7 +71,8 @@ QByteArray snapshot(const QString& path) {
     return result;
 }
 
-void setConfigHome(const QString& path) {
+void setConfigHome(const QString& path)
+{
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
 }
 
@@ -120,14 +126,16 @@ const MethodCase methodCases[] = {
 // on a full disk, with the signal that would end the process ignored.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t limit) {
+    explicit FileSizeLimit(rlim_t limit)
+    {
         getrlimit(RLIMIT_FSIZE, &saved);
         previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit limited = saved;
         limited.rlim_cur = limit;
         setrlimit(RLIMIT_FSIZE, &limited);
     }
-    ~FileSizeLimit() {
+    ~FileSizeLimit()
+    {
         setrlimit(RLIMIT_FSIZE, &saved);
         std::signal(SIGXFSZ, previousHandler);
     }
@@ -140,7 +148,8 @@ private:
 };
 
 // How many descriptors of this process refer to path (Linux exposes them under /proc).
-int openDescriptorsOf(const QString& path) {
+int openDescriptorsOf(const QString& path)
+{
     const QString target = QFileInfo(path).canonicalFilePath();
     int count = 0;
     QDirIterator descriptors(u"/proc/self/fd"_qs, QDir::System | QDir::Files);
@@ -198,7 +207,8 @@ private:
     static QVariant read(SmartPrefClass& pref, Kind kind, int& status);
 };
 
-QVariant TestPrefs::read(SmartPrefClass& pref, Kind kind, int& status) {
+QVariant TestPrefs::read(SmartPrefClass& pref, Kind kind, int& status)
+{
     switch (kind) {
     case Kind::Integer:
         return pref.ReadSmartPrefByInteger(status);
@@ -210,19 +220,22 @@ QVariant TestPrefs::read(SmartPrefClass& pref, Kind kind, int& status) {
     return {};
 }
 
-void TestPrefs::init() {
+void TestPrefs::init()
+{
     setConfigHome(clcr::test::preferencesFolder());
     QDir folder(clcr::test::preferencesFolder());
     QVERIFY(folder.removeRecursively());
     QVERIFY(folder.mkpath(u"."_qs));
 }
 
-void TestPrefs::fileItemIsInPreferencesFolder() {
+void TestPrefs::fileItemIsInPreferencesFolder()
+{
     QCOMPARE(getPreferencesFolder(), clcr::test::preferencesFolder());
     QCOMPARE(preferenceFileItem(), prefFile());
 }
 
-void TestPrefs::positionIsStoredAsTwoBigEndianDoubles_data() {
+void TestPrefs::positionIsStoredAsTwoBigEndianDoubles_data()
+{
     QTest::addColumn<QPoint>("position");
     QTest::addColumn<QByteArray>("oldFile");
     QTest::addColumn<QByteArray>("expected");
@@ -241,7 +254,8 @@ void TestPrefs::positionIsStoredAsTwoBigEndianDoubles_data() {
                                                                    "4046800000000000");
 }
 
-void TestPrefs::positionIsStoredAsTwoBigEndianDoubles() {
+void TestPrefs::positionIsStoredAsTwoBigEndianDoubles()
+{
     QFETCH(QPoint, position);
     QFETCH(QByteArray, oldFile);
     QFETCH(QByteArray, expected);
@@ -258,7 +272,8 @@ void TestPrefs::positionIsStoredAsTwoBigEndianDoubles() {
     QCOMPARE(RuntimeBeepCount(), beeps);
 }
 
-void TestPrefs::valuesAreWrittenInOrderWithoutFraming() {
+void TestPrefs::valuesAreWrittenInOrderWithoutFraming()
+{
     int status = -1;
     {
         SmartPrefClass pref;
@@ -291,7 +306,8 @@ void TestPrefs::valuesAreWrittenInOrderWithoutFraming() {
     QCOMPARE(status, 0);
 }
 
-void TestPrefs::readsStoredValues_data() {
+void TestPrefs::readsStoredValues_data()
+{
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<QVariant>("expected");
@@ -343,7 +359,8 @@ void TestPrefs::readsStoredValues_data() {
         << QByteArray() << Kind::String << QVariant(QString());
 }
 
-void TestPrefs::readsStoredValues() {
+void TestPrefs::readsStoredValues()
+{
     QFETCH(QByteArray, stored);
     QFETCH(Kind, kind);
     QFETCH(QVariant, expected);
@@ -364,7 +381,8 @@ void TestPrefs::readsStoredValues() {
     QCOMPARE(status, 0);
 }
 
-void TestPrefs::stringsRoundTrip_data() {
+void TestPrefs::stringsRoundTrip_data()
+{
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("stored");
 
@@ -381,7 +399,8 @@ void TestPrefs::stringsRoundTrip_data() {
         << QString(u"😀"_qs).repeated(70) << QString(u"😀"_qs).repeated(63);
 }
 
-void TestPrefs::stringsRoundTrip() {
+void TestPrefs::stringsRoundTrip()
+{
     QFETCH(QString, written);
     QFETCH(QString, stored);
     int status = -1;
@@ -400,7 +419,8 @@ void TestPrefs::stringsRoundTrip() {
     QCOMPARE(status, 0);
 }
 
-void TestPrefs::methodsWithoutStream_data() {
+void TestPrefs::methodsWithoutStream_data()
+{
     QTest::addColumn<QString>("openedFile");
     QTest::addColumn<QString>("createdFile");
     QTest::addColumn<int>("method");
@@ -425,7 +445,8 @@ void TestPrefs::methodsWithoutStream_data() {
     }
 }
 
-void TestPrefs::methodsWithoutStream() {
+void TestPrefs::methodsWithoutStream()
+{
     QFETCH(QString, openedFile);
     QFETCH(QString, createdFile);
     QFETCH(int, method);
@@ -451,7 +472,8 @@ void TestPrefs::methodsWithoutStream() {
     QCOMPARE(snapshot(clcr::test::preferencesFolder()), before);
 }
 
-void TestPrefs::closedStreamStaysHeld() {
+void TestPrefs::closedStreamStaysHeld()
+{
     writeFile(prefFile(), bigEndian(120.0));
     const int beeps = RuntimeBeepCount();
     SmartPrefClass pref;
@@ -474,7 +496,8 @@ void TestPrefs::closedStreamStaysHeld() {
     QCOMPARE(RuntimeBeepCount(), beeps);
 }
 
-void TestPrefs::readingBadFiles_data() {
+void TestPrefs::readingBadFiles_data()
+{
     QTest::addColumn<Stored>("stored");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("opens");
@@ -501,7 +524,8 @@ void TestPrefs::readingBadFiles_data() {
     QTest::newRow("named pipe") << Stored::NamedPipe << QByteArray() << false << QPoint();
 }
 
-void TestPrefs::readingBadFiles() {
+void TestPrefs::readingBadFiles()
+{
     QFETCH(Stored, stored);
     QFETCH(QByteArray, content);
     QFETCH(bool, opens);
@@ -542,7 +566,8 @@ void TestPrefs::readingBadFiles() {
         QCOMPARE(*restored, position);
 }
 
-void TestPrefs::releasedReadStreamClosesFile() {
+void TestPrefs::releasedReadStreamClosesFile()
+{
 #ifdef Q_OS_LINUX
     writeFile(prefFile(), bigEndian(120.0));
     {
@@ -558,7 +583,8 @@ void TestPrefs::releasedReadStreamClosesFile() {
 #endif
 }
 
-void TestPrefs::saveCreatesMissingFolder() {
+void TestPrefs::saveCreatesMissingFolder()
+{
     QTemporaryDir scratch;
     const QString folder = scratch.path() + u"/new/config"_qs;
     setConfigHome(folder);
@@ -570,7 +596,8 @@ void TestPrefs::saveCreatesMissingFolder() {
     QCOMPARE(RuntimeBeepCount(), beeps);
 }
 
-void TestPrefs::saveInProgressLeavesOldFile() {
+void TestPrefs::saveInProgressLeavesOldFile()
+{
     const QByteArray old = bigEndian(7.0) + bigEndian(8.0);
     writeFile(prefFile(), old);
     SmartPrefClass pref;
@@ -585,7 +612,8 @@ void TestPrefs::saveInProgressLeavesOldFile() {
     QCOMPARE(fileBytes(prefFile()), bigEndian(120.0) + bigEndian(45.0));
 }
 
-void TestPrefs::releasedWriteStreamIsSaved() {
+void TestPrefs::releasedWriteStreamIsSaved()
+{
     writeFile(prefFile(), bigEndian(7.0) + bigEndian(8.0));
     const int beeps = RuntimeBeepCount();
     {
@@ -602,7 +630,8 @@ void TestPrefs::releasedWriteStreamIsSaved() {
     QCOMPARE(RuntimeBeepCount(), beeps);
 }
 
-void TestPrefs::saveThatCannotBeMade_data() {
+void TestPrefs::saveThatCannotBeMade_data()
+{
     QTest::addColumn<Obstacle>("obstacle");
     QTest::newRow("config home is a plain file") << Obstacle::ConfigHomeIsFile;
     QTest::newRow("config home lies under a plain file") << Obstacle::ConfigHomeUnderFile;
@@ -610,7 +639,8 @@ void TestPrefs::saveThatCannotBeMade_data() {
     QTest::newRow("folder is read-only") << Obstacle::ReadOnlyFolder;
 }
 
-void TestPrefs::saveThatCannotBeMade() {
+void TestPrefs::saveThatCannotBeMade()
+{
     QFETCH(Obstacle, obstacle);
     QTemporaryDir scratch;
     const QString plainFile = scratch.path() + u"/plain"_qs;
@@ -654,14 +684,16 @@ void TestPrefs::saveThatCannotBeMade() {
     QCOMPARE(snapshot(scratch.path()), before);
 }
 
-void TestPrefs::failedWriteKeepsOldFile_data() {
+void TestPrefs::failedWriteKeepsOldFile_data()
+{
     QTest::addColumn<Ending>("ending");
     QTest::newRow("stream closed") << Ending::Closed;
     QTest::newRow("stream released without closing") << Ending::Released;
     QTest::newRow("window position save") << Ending::WindowPositionSave;
 }
 
-void TestPrefs::failedWriteKeepsOldFile() {
+void TestPrefs::failedWriteKeepsOldFile()
+{
 #ifdef Q_OS_UNIX
     QFETCH(Ending, ending);
     const QByteArray old = bigEndian(7.0) + bigEndian(8.0);

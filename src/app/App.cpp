@@ -1,0 +1,52 @@
+#include "app/App.h"
+
+#include "app/Menu.h"
+#include "main_window/CLcrwindow.h"
+#include "platform/Guard.h"
+#include "platform/RuntimeBeep.h"
+#include "platform/TerminationSignals.h"
+
+#include <QStyleFactory>
+
+App::App(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("CLcr"));
+    setApplicationVersion(QStringLiteral("1.5"));
+    setDesktopFileName(QStringLiteral("io.github.clcr.Calculator"));
+    // The windows lay out every control to the pixel; one style keeps them the same everywhere.
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The run ends with the main window or the Quit item, never because a window was put away.
+    setQuitOnLastWindowClosed(false);
+    RuntimeBeepSetSound(&QApplication::beep);
+}
+
+int App::run()
+{
+    int status = 0;
+    runGuarded([&status, this] {
+        // On macOS the shared menu bar is the application's own; elsewhere it sits in the window.
+        Menu::instance();
+        CLcrwindow* window = CLcrwindow::instance();
+        window->show();
+        window->repaint();
+
+        const auto finish = [] { CLcrwindow::instance()->finishRun(); };
+        connect(this, &QCoreApplication::aboutToQuit, this, [finish] { runGuarded(finish); });
+        onTerminationSignal(this, [] { QCoreApplication::quit(); });
+        status = exec();
+    });
+    return status;
+}
+
+bool App::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& failure) {
+        reportFatal(failure.what());
+    } catch (...) {
+        reportFatal("unknown failure");
+    }
+    return false;
+}

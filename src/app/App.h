@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QApplication>
+
+// The application object. Everything the program does runs under its catch-all: a failure that
+// escapes an event is reported and ends the program instead of unwinding through the event loop.
+class App : public QApplication {
+    Q_OBJECT
+public:
+    App(int& argc, char** argv);
+
+    // Start-up: the menu bar, the main window drawn at once, then the event loop until the user
+    // quits. Returns the exit status.
+    int run();
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};

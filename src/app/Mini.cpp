@@ -1,0 +1,86 @@
+#include "app/Mini.h"
+
+#include "main_window/CLcrwindow.h"
+#include "platform/Canvas.h"
+#include "platform/Guard.h"
+#include "platform/PictureResource.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace {
+constexpr int miniconPicture = 170;
+} // namespace
+
+const QPixmap* minicon()
+{
+    return PictureResource::get(miniconPicture);
+}
+
+Mini* Mini::instance()
+{
+    static QPointer<Mini> mini;
+    if (!mini)
+        mini = new Mini;
+    return mini;
+}
+
+Mini::Mini()
+    : Window(nullptr, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("Mini"));
+    Layout();
+    CreateControls();
+}
+
+void Mini::Layout()
+{
+    setContentSize(64, 64);
+    setWindowTitle(QStringLiteral("CLcr"));
+    // The background colour is given but not switched on: the picture covers the window.
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+}
+
+void Mini::CreateControls()
+{
+    auto* canvas = new Canvas(content());
+    addControl(QStringLiteral("Canvas1"), canvas);
+    canvas->setBackdrop(minicon());
+    canvas->setGeometry(0, 0, 66, 66);
+    canvas->setAccessibleName(QStringLiteral("CLcr"));
+    canvas->setAccessibleDescription(QStringLiteral("クリックすると計算画面に戻ります"));
+}
+
+bool Mini::MouseDown(int, int)
+{
+    hide();
+    CLcrwindow* main = CLcrwindow::instance();
+    main->show();
+    main->raise();
+    main->activateWindow();
+    return false;
+}
+
+void Mini::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    runGuarded([this, at] { MouseDown(at.x(), at.y()); });
+    event->accept();
+}
+
+void Mini::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        runGuarded([this] { MouseDown(0, 0); });
+        event->accept();
+        break;
+    default:
+        Window::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Window.h"
+
+// The small picture-only window that stands in for the main window while it is put away. A press
+// anywhere in it brings the main window back.
+class Mini : public Window {
+    Q_OBJECT
+public:
+    // The one mini window of the run, created hidden on first use.
+    static Mini* instance();
+
+    bool MouseDown(int x, int y);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    // Return, Enter or Space do what a press does, for those who do not use a mouse.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Mini();
+    void Layout();
+    void CreateControls();
+};
+
+// The program's small picture, shared by the mini window and the About window.
+const QPixmap* minicon();

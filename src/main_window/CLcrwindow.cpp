@@ -1,0 +1,188 @@
+#include "main_window/CLcrwindow.h"
+
+#include "app/Menu.h"
+#include "main_window/ControlFactory.h"
+#include "main_window/ControlTable.h"
+#include "main_window/EventBindings.h"
+#include "numeric_field/NumbField.h"
+#include "platform/Canvas.h"
+#include "platform/Guard.h"
+#include "platform/PagePanel.h"
+#include "platform/PictureResource.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHash>
+#include <QShortcut>
+
+namespace {
+
+CLcrwindow* theWindow = nullptr;
+
+constexpr int titlePicture = 168;
+
+// The window draws its own colours on white, so its text must stay dark whatever the desktop's
+// theme is.
+QPalette lightPalette()
+{
+    QPalette palette(QColor(0xec, 0xec, 0xec), Qt::white);
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x9a));
+    palette.setColor(QPalette::Highlight, QColor(0x30, 0x78, 0xd0));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x9a, 0x9a, 0x9a));
+    return palette;
+}
+
+} // namespace
+
+CLcrwindow::CLcrwindow(QWidget* parent)
+    : Window(parent)
+{
+    if (!theWindow)
+        theWindow = this;
+    setObjectName(QStringLiteral("CLcrwindow"));
+    setPalette(lightPalette());
+    CreateControls();
+    Layout();
+    for (auto* field : findChildren<NumbField*>())
+        field->Open();
+    Open();
+}
+
+CLcrwindow::~CLcrwindow()
+{
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+CLcrwindow* CLcrwindow::instance()
+{
+    if (!theWindow)
+        new CLcrwindow;
+    return theWindow;
+}
+
+void CLcrwindow::Layout()
+{
+    setMenuBar(Menu::instance());
+    setWindowTitle(mainWindowSettings::title.toString());
+    setContentSize(mainWindowSettings::width, mainWindowSettings::height);
+    setAutoFillBackground(true);
+    content()->setAutoFillBackground(true);
+}
+
+void CLcrwindow::CreateControls()
+{
+    // Where each container's top left lies in window coordinates.
+    QHash<QString, QPoint> origins;
+    for (const ControlSpec& spec : mainWindowControls()) {
+        QWidget* parent = content();
+        QPoint origin;
+        if (!spec.container.isNull()) {
+            parent = findControl(spec.container.toString());
+            origin = origins.value(spec.container.toString());
+        } else if (spec.page != outsidePanel) {
+            auto* panel = RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_qs);
+            parent = panel->page(spec.page);
+            origin = panel->pos();
+        }
+        QWidget* control = createControl(spec, parent, origin);
+        addControl(spec.name.toString(), control);
+        origins.insert(spec.name.toString(), spec.rect.topLeft());
+
+        if (spec.kind == ControlKind::PagePanel)
+            static_cast<PagePanel*>(control)->setPageCount(mainWindowSettings::pageCount);
+        if (spec.name == u"TitleGrp")
+            static_cast<Canvas*>(control)->setBackdrop(PictureResource::get(titlePicture));
+    }
+    bindEvents();
+    bindKeys();
+    connect(Menu::instance()->item(u"aboutMenu"_qs), &QAction::triggered, this,
+            [this] { runGuarded([this] { aboutMenu_Action(); }); });
+}
+
+void CLcrwindow::bindEvents()
+{
+    for (const EventBinding& binding : mainWindowBindings()) {
+        const QString name = binding.control.toString();
+        const auto handler = binding.handler;
+        const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
+        switch (binding.event) {
+        case ControlEvent::Action:
+            connect(RuntimeControlReference<QAbstractButton>(*this, name),
+                    &QAbstractButton::clicked, this, run);
+            break;
+        case ControlEvent::SelChange: {
+            auto* field = RuntimeControlReference<QLineEdit>(*this, name);
+            connect(field, &QLineEdit::cursorPositionChanged, this, run);
+            connect(field, &QLineEdit::selectionChanged, this, run);
+            connect(field, &QLineEdit::textChanged, this, run);
+            break;
+        }
+        case ControlEvent::KeyDown: {
+            const auto keyHandler = binding.keyHandler;
+            connect(RuntimeControlReference<NumbField>(*this, name), &NumbField::KeyDownEvent,
+                    this, [this, keyHandler](const QString& key) {
+                        runGuarded([this, keyHandler, &key] { (this->*keyHandler)(key); });
+                    });
+            break;
+        }
+        }
+    }
+}
+
+void CLcrwindow::bindKeys()
+{
+    // Return and Enter press the calculate button of the page on show, wherever the focus is.
+    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { runGuarded([this] { pressCalculateButton(); }); });
+    }
+    // Ctrl+1 to Ctrl+4 show the pages, as their buttons do.
+    for (int page = 0; page < mainWindowSettings::pageCount; ++page) {
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
+        connect(shortcut, &QShortcut::activated, this, [this, page] {
+            runGuarded([this, page] {
+                RuntimeControlReference<QAbstractButton>(*this, pageButtons[page].toString())
+                    ->click();
+            });
+        });
+    }
+}
+
+void CLcrwindow::pressCalculateButton()
+{
+    RuntimeControlReference<QAbstractButton>(*this, calculateButtons[shownPage()].toString())
+        ->click();
+}
+
+void CLcrwindow::closeEvent(QCloseEvent* event)
+{
+    runGuarded([this] { finishRun(); });
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void CLcrwindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        runGuarded([this] { EnableMenuItems(); });
+    Window::changeEvent(event);
+}
+
+void CLcrwindow::finishRun()
+{
+    if (runFinished)
+        return;
+    runFinished = true;
+    Close();
+}

@@ -1,0 +1,157 @@
+#include "main_window/ControlFactory.h"
+
+#include "main_window/ControlTable.h"
+#include "numeric_field/NumbField.h"
+#include "platform/BevelButton.h"
+#include "platform/Canvas.h"
+#include "platform/FontBook.h"
+#include "platform/PagePanel.h"
+#include "platform/Shapes.h"
+#include "platform/StaticText.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+bool has(const ControlSpec& spec, unsigned flag)
+{
+    return (spec.look & flag) != 0;
+}
+
+QWidget* make(const ControlSpec& spec, QWidget* parent)
+{
+    switch (spec.kind) {
+    case ControlKind::Canvas:
+        return new Canvas(parent);
+    case ControlKind::PagePanel:
+        return new PagePanel(parent);
+    case ControlKind::RoundRectangle:
+        return new RoundRectangle(parent);
+    case ControlKind::StaticText:
+        return new StaticText(parent);
+    case ControlKind::EditField:
+        return new QLineEdit(parent);
+    case ControlKind::NumbField:
+        return new NumbField(parent);
+    case ControlKind::RadioButton:
+        return new QRadioButton(parent);
+    case ControlKind::GroupBox: {
+        // Only a frame: the radio buttons it surrounds belong to the page and take the clicks.
+        auto* group = new QGroupBox(parent);
+        group->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return group;
+    }
+    case ControlKind::PushButton:
+        return new QPushButton(parent);
+    case ControlKind::PopupMenu:
+        return new QComboBox(parent);
+    case ControlKind::Separator:
+        return new Separator(parent);
+    case ControlKind::Line:
+        return new Line(parent);
+    case ControlKind::BevelButton:
+        return new BevelButton(parent);
+    }
+    return nullptr;
+}
+
+void setTextColour(QWidget* control, QRgb colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    palette.setColor(QPalette::Text, QColor::fromRgb(colour));
+    control->setPalette(palette);
+}
+
+void applyText(const ControlSpec& spec, QWidget* control)
+{
+    const QString text = spec.text.toString();
+    if (auto* label = qobject_cast<StaticText*>(control)) {
+        label->setCaption(text);
+        label->setWordWrap(has(spec, look::MultiLine));
+        label->setAlignment((has(spec, look::Centred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            Qt::AlignTop);
+    } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        field->setReadOnly(has(spec, look::ReadOnly));
+        field->setAlignment(has(spec, look::RightAligned) ? Qt::AlignRight | Qt::AlignVCenter
+                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        field->setText(text);
+        // A numeric field drops its word through its filter; it still shows what it takes.
+        if (qobject_cast<NumbField*>(control))
+            field->setPlaceholderText(text);
+    } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
+        popup->addItems(text.split(u'\r'));
+    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
+        group->setTitle(text);
+    } else if (auto* bevel = qobject_cast<BevelButton*>(control)) {
+        bevel->setCaption(text);
+        bevel->setValue(has(spec, look::Selected));
+    } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
+        radio->setText(text);
+        radio->setChecked(has(spec, look::Selected));
+    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+        button->setText(text);
+        button->setDefault(has(spec, look::DefaultButton));
+        button->setAutoDefault(false);
+    }
+}
+
+QFont fontOf(const ControlSpec& spec, int pixelSize)
+{
+    return FontBook::font(spec.font.toString(), pixelSize, has(spec, look::Bold),
+                          has(spec, look::Italic));
+}
+
+void applyFont(const ControlSpec& spec, QWidget* control)
+{
+    control->setFont(fontOf(spec, spec.fontSize));
+    // The font that stands in for the original one may set a wrapped text a little wider; a
+    // smaller size keeps every line inside the text's box rather than cut off at its foot.
+    auto* label = qobject_cast<StaticText*>(control);
+    if (!label || !label->wordWrap())
+        return;
+    constexpr int smallestReadableSize = 8;
+    for (int size = spec.fontSize - 1;
+         size >= smallestReadableSize && label->heightForWidth(label->width()) > label->height();
+         --size)
+        label->setFont(fontOf(spec, size));
+}
+
+} // namespace
+
+QWidget* createControl(const ControlSpec& spec, QWidget* parent, QPoint origin)
+{
+    QWidget* control = make(spec, parent);
+    if (spec.kind == ControlKind::Line) {
+        static_cast<Line*>(control)->setEnds(spec.line.p1() - origin, spec.line.p2() - origin, 1);
+    } else {
+        control->setGeometry(spec.rect.translated(-origin));
+    }
+
+    if (auto* shape = qobject_cast<RoundRectangle*>(control)) {
+        if (spec.colour != defaultColour)
+            shape->setFillColor(QColor::fromRgb(spec.colour));
+        if (spec.border != defaultColour)
+            shape->setBorderColor(QColor::fromRgb(spec.border));
+        shape->setCornerSize(16, 16);
+    } else if (spec.colour != defaultColour) {
+        setTextColour(control, spec.colour);
+    }
+
+    if (!spec.text.isNull() || spec.kind == ControlKind::EditField ||
+        spec.kind == ControlKind::NumbField)
+        applyText(spec, control);
+    if (spec.kind != ControlKind::Canvas && spec.kind != ControlKind::PagePanel &&
+        spec.kind != ControlKind::Line && spec.kind != ControlKind::Separator &&
+        spec.kind != ControlKind::RoundRectangle)
+        applyFont(spec, control);
+    if (!spec.accessibleName.isNull())
+        control->setAccessibleName(spec.accessibleName.toString());
+    if (!spec.accessibleDescription.isNull())
+        control->setAccessibleDescription(spec.accessibleDescription.toString());
+    return control;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QStringView>
+#include <span>
+
+class CLcrwindow;
+
+enum class ControlEvent {
+    Action,    // a button pressed or a radio button clicked
+    SelChange, // the selection or the insertion point of a text field moved
+    KeyDown,   // a keystroke that a numeric field let through
+};
+
+struct EventBinding {
+    QStringView control;
+    ControlEvent event;
+    void (CLcrwindow::*handler)() = nullptr;
+    void (CLcrwindow::*keyHandler)(const QString& key) = nullptr;
+};
+
+// Which window method answers which event of which control.
+std::span<const EventBinding> mainWindowBindings();
+
+// The bevel buttons of the four pages, in page order.
+inline constexpr QStringView pageButtons[] = {u"CGButton", u"JFButton", u"SnkButton",
+                                              u"KidButton"};
+// The calculate button of each page, which Return presses.
+inline constexpr QStringView calculateButtons[] = {u"CGCalcButton", u"JFCalcButton",
+                                                   u"SnkCalcButton", u"KidCalcButton"};

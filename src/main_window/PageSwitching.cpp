@@ -1,0 +1,57 @@
+#include "main_window/CLcrwindow.h"
+#include "main_window/ControlTable.h"
+#include "main_window/EventBindings.h"
+#include "platform/BevelButton.h"
+#include "platform/PagePanel.h"
+
+#include <QLineEdit>
+
+void CLcrwindow::showPage(int page)
+{
+    RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_qs)->setValue(page);
+    // Every button is set on every press, so exactly one shows pressed.
+    for (int button = 0; button < int(std::size(pageButtons)); ++button)
+        RuntimeControlReference<BevelButton>(*this, pageButtons[button].toString())
+            ->setValue(button == page);
+    focusFirstField();
+}
+
+void CLcrwindow::CGButton_Action()
+{
+    showPage(0);
+}
+
+void CLcrwindow::JFButton_Action()
+{
+    showPage(1);
+}
+
+void CLcrwindow::SnkButton_Action()
+{
+    showPage(2);
+}
+
+void CLcrwindow::KidButton_Action()
+{
+    showPage(3);
+}
+
+int CLcrwindow::shownPage() const
+{
+    return RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_qs)->value();
+}
+
+void CLcrwindow::focusFirstField()
+{
+    const int page = shownPage();
+    for (const ControlSpec& spec : mainWindowControls()) {
+        if (spec.page != page ||
+            (spec.kind != ControlKind::EditField && spec.kind != ControlKind::NumbField))
+            continue;
+        auto* field = RuntimeControlReference<QLineEdit>(*this, spec.name.toString());
+        if (field->isEnabled() && !field->isReadOnly()) {
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}

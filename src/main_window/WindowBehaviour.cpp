@@ -1,0 +1,81 @@
+#include "app/AboutDialog.h"
+#include "app/Menu.h"
+#include "app/Mini.h"
+#include "main_window/CLcrwindow.h"
+#include "prefs/WindowPositionStore.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QScreen>
+#include <algorithm>
+
+namespace {
+
+constexpr QPoint firstRunPosition{100, 100};
+
+// A stored position is used only if some part of the window's top edge, where the user grabs it,
+// lies on a screen: a monitor since removed or a damaged file must not hide the window.
+bool topEdgeOnSomeScreen(QPoint position, int width)
+{
+    // In 64 bits: a damaged file may hold any 32-bit value, and left + width must not overflow.
+    const qint64 left = position.x();
+    const qint64 right = left + width;
+    const qint64 top = position.y();
+    const auto screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        const QRect area = screen->geometry();
+        return left < qint64(area.x()) + area.width() && right > area.x() && top >= area.y() &&
+               top < qint64(area.y()) + area.height();
+    });
+}
+
+void setControlEnabled(const Window& window, QStringView name, bool enabled)
+{
+    RuntimeControlReference<QWidget>(window, name.toString())->setEnabled(enabled);
+}
+
+} // namespace
+
+void CLcrwindow::Open()
+{
+    QPoint position = readWindowPosition().value_or(firstRunPosition);
+    if (!topEdgeOnSomeScreen(position, frameGeometry().width()))
+        position = firstRunPosition;
+    move(position);
+
+    setControlEnabled(*this, u"FemaleFctCG", false);
+    for (const QStringView name : {u"BWSnkM", u"AlbSnkM", u"ScSnkM"})
+        setControlEnabled(*this, name, true);
+    for (const QStringView name : {u"BWSnkF", u"AlbSnkF", u"ScSnkF"})
+        setControlEnabled(*this, name, false);
+
+    Mini* mini = Mini::instance();
+    mini->move(firstRunPosition);
+    mini->hide();
+
+    focusFirstField();
+}
+
+void CLcrwindow::Close()
+{
+    saveWindowPosition(pos());
+}
+
+void CLcrwindow::EnableMenuItems()
+{
+    Menu::instance()->item(u"aboutMenu"_qs)->setEnabled(true);
+}
+
+bool CLcrwindow::aboutMenu_Action()
+{
+    (new AboutDialog)->show();
+    return false;
+}
+
+void CLcrwindow::MiniButton_Action()
+{
+    hide();
+    Mini::instance()->show();
+}

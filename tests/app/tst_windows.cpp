@@ -1,0 +1,278 @@
+#include "TestEnvironment.h"
+
+#include "app/AboutDialog.h"
+#include "app/Menu.h"
+#include "app/Mini.h"
+#include "main_window/CLcrwindow.h"
+#include "platform/BevelButton.h"
+#include "platform/Canvas.h"
+#include "platform/PictureResource.h"
+#include "platform/PreferencesFolder.h"
+#include "platform/RuntimeBeep.h"
+#include "platform/StaticText.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QtEndian>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QByteArray positionFile(double left, double top)
+{
+    QByteArray bytes(16, '\0');
+    qToBigEndian(left, bytes.data());
+    qToBigEndian(top, bytes.data() + 8);
+    return bytes;
+}
+
+void writePreferenceFile(const QByteArray& bytes)
+{
+    QDir().mkpath(getPreferencesFolder());
+    QFile file(preferenceFileItem());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray readPreferenceFile()
+{
+    QFile file(preferenceFileItem());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The main window's opening and closing with the preference file, the mini window and the About
+// window.
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CLcrwindow> window;
+    void openWindow(bool shown = true);
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void firstRunOpensAt100And100AndClosingSavesSixteenBytes();
+    void positionRoundTrips_data();
+    void positionRoundTrips();
+    void badFilesStillShowTheWindow_data();
+    void badFilesStillShowTheWindow();
+    void saveThatCannotBeMadeBeepsOnceAndKeepsTheOldFile();
+    void miniButtonSwapsInTheMiniWindow();
+    void endOfRunWhileMiniIsShownSavesTheMainWindowsPosition();
+    void aboutItemOpensANewAboutWindowEachTime();
+    void aboutWindowShowsItsTexts();
+    void picturesAreReadOnce();
+};
+
+void WindowsTest::init()
+{
+    QFile::remove(preferenceFileItem());
+}
+
+void WindowsTest::cleanup()
+{
+    window.reset();
+    Mini::instance()->hide();
+    QFile::remove(preferenceFileItem());
+}
+
+void WindowsTest::openWindow(bool shown)
+{
+    window = std::make_unique<CLcrwindow>();
+    if (!shown)
+        return;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowsTest::firstRunOpensAt100And100AndClosingSavesSixteenBytes()
+{
+    openWindow();
+    QCOMPARE(window->pos(), QPoint(100, 100));
+    QVERIFY(window->isVisible());
+    window->move(120, 45);
+    window->close();
+    QCOMPARE(readPreferenceFile(), positionFile(120.0, 45.0));
+}
+
+void WindowsTest::positionRoundTrips_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::newRow("on screen") << QPoint(120, 45);
+    QTest::newRow("partly off the left") << QPoint(-50, 30);
+    QTest::newRow("origin") << QPoint(0, 0);
+}
+
+void WindowsTest::positionRoundTrips()
+{
+    QFETCH(QPoint, position);
+    writePreferenceFile(positionFile(position.x(), position.y()));
+    // Unshown, so that the offscreen test platform cannot nudge a window partly off the screen.
+    openWindow(false);
+    QCOMPARE(window->pos(), position);
+    window->close();
+    QCOMPARE(readPreferenceFile(), positionFile(position.x(), position.y()));
+}
+
+void WindowsTest::badFilesStillShowTheWindow_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QPoint>("position");
+
+    QTest::newRow("empty") << QByteArray() << false << QPoint(0, 0);
+    QTest::newRow("8 bytes") << positionFile(120, 45).left(8) << false << QPoint(120, 0);
+    QTest::newRow("15 bytes") << positionFile(120, 45).left(15) << false << QPoint(120, 0);
+    QTest::newRow("fractions truncate") << positionFile(99.9, 45.7) << false << QPoint(99, 45);
+    QTest::newRow("off every screen") << positionFile(1e12, -1e12) << false << QPoint(100, 100);
+    QTest::newRow("not numbers") << positionFile(std::nan(""), std::nan("")) << false
+                                 << QPoint(100, 100);
+    QTest::newRow("garbage") << QByteArray("\xff\xfe garbage that is no position at all", 37)
+                             << false << QPoint(100, 100);
+    QTest::newRow("a directory of that name") << QByteArray() << true << QPoint(100, 100);
+}
+
+void WindowsTest::badFilesStillShowTheWindow()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, directory);
+    QFETCH(QPoint, position);
+    if (directory)
+        QVERIFY(QDir().mkpath(preferenceFileItem()));
+    else
+        writePreferenceFile(bytes);
+    openWindow();
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->pos(), position);
+    window.reset();
+    if (directory)
+        QVERIFY(QDir(preferenceFileItem()).removeRecursively());
+}
+
+void WindowsTest::saveThatCannotBeMadeBeepsOnceAndKeepsTheOldFile()
+{
+    // A folder stands where the file would be written: the save cannot replace it.
+    QVERIFY(QDir().mkpath(preferenceFileItem() + QStringLiteral("/kept")));
+    openWindow();
+    const int beeps = RuntimeBeepCount();
+    window->close();
+    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QVERIFY(QFileInfo(preferenceFileItem() + QStringLiteral("/kept")).isDir());
+    QVERIFY(QDir(preferenceFileItem()).removeRecursively());
+}
+
+void WindowsTest::miniButtonSwapsInTheMiniWindow()
+{
+    openWindow();
+    window->move(150, 60);
+    auto* age = RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_qs);
+    age->setText(u"60"_qs);
+    Mini* mini = Mini::instance();
+    QVERIFY(!mini->isVisible());
+
+    QTest::mouseClick(RuntimeControlReference<BevelButton>(*window, u"MiniButton"_qs),
+                      Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QVERIFY(mini->isVisible());
+    QCOMPARE(mini->pos(), QPoint(100, 100));
+    QCOMPARE(mini->content()->size(), QSize(64, 64));
+    QVERIFY(mini->windowFlags() & Qt::FramelessWindowHint);
+
+    // A press on the picture brings the main window back as it was.
+    QTest::mouseClick(mini->findControl(u"Canvas1"_qs), Qt::LeftButton, {}, QPoint(30, 30));
+    QVERIFY(!mini->isVisible());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->pos(), QPoint(150, 60));
+    QCOMPARE(age->text(), u"60"_qs);
+    QCOMPARE(Mini::instance(), mini);
+}
+
+void WindowsTest::endOfRunWhileMiniIsShownSavesTheMainWindowsPosition()
+{
+    openWindow();
+    window->move(130, 70);
+    window->MiniButton_Action();
+    QVERIFY(!window->isVisible());
+    // What quitting and the desktop's end-of-run signals do.
+    window->finishRun();
+    QCOMPARE(readPreferenceFile(), positionFile(130.0, 70.0));
+    // Once per run: closing afterwards saves nothing more.
+    QFile::remove(preferenceFileItem());
+    window->close();
+    QVERIFY(!QFile::exists(preferenceFileItem()));
+}
+
+void WindowsTest::aboutItemOpensANewAboutWindowEachTime()
+{
+    openWindow();
+    QAction* about = Menu::instance()->item(u"aboutMenu"_qs);
+    window->EnableMenuItems();
+    QVERIFY(about->isEnabled());
+
+    const auto aboutWindows = [] {
+        QList<AboutDialog*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<AboutDialog*>(top); dialog && dialog->isVisible())
+                shown << dialog;
+        return shown;
+    };
+    about->trigger();
+    QCOMPARE(aboutWindows().size(), 1);
+    AboutDialog* first = aboutWindows().first();
+    about->trigger();
+    QCOMPARE(aboutWindows().size(), 2);
+
+    // A press on its background puts it away; the main window is unchanged.
+    QTest::mouseClick(first->content(), Qt::LeftButton, {}, QPoint(300, 5));
+    QCOMPARE(aboutWindows().size(), 1);
+    QVERIFY(!aboutWindows().contains(first));
+    QVERIFY(window->isVisible());
+    QTest::mouseClick(aboutWindows().first()->content(), Qt::LeftButton, {}, QPoint(150, 100));
+    QVERIFY(aboutWindows().isEmpty());
+}
+
+void WindowsTest::aboutWindowShowsItsTexts()
+{
+    AboutDialog about;
+    QCOMPARE(about.windowTitle(), u"About CLcr"_qs);
+    QCOMPARE(about.content()->size(), QSize(309, 177));
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(0x04, 0x00, 0x7A));
+    const auto text = [&](const char* name) {
+        return RuntimeControlReference<StaticText>(about, QString::fromLatin1(name));
+    };
+    QCOMPARE(text("StaticText1")->text(), u"Ver. 1.5"_qs);
+    QVERIFY(text("StaticText1")->font().bold());
+    QCOMPARE(text("StaticText1")->palette().color(QPalette::WindowText), QColor(0xFF, 0xBD, 0x45));
+    // The full-width middle dot, unlike the main window's title.
+    QCOMPARE(text("StaticText2")->text(), u"クレアチニン\u30FBクリアランス推定"_qs);
+    QCOMPARE(text("StaticText3")->text(),
+             u"Cockcroft & Gault Equation\nJelliffe Equation\nSanaka Equation\nPediartic "
+             u"Equation\n"_qs);
+    QVERIFY(!text("StaticText4")->text().isEmpty());
+    QVERIFY(text("StaticText5")->text().contains(u'@'));
+    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_qs)->backdrop(), minicon());
+}
+
+void WindowsTest::picturesAreReadOnce()
+{
+    openWindow();
+    const int decodes = PictureResource::decodeCount();
+    for (int i = 0; i < 3; ++i) {
+        Menu::instance()->item(u"aboutMenu"_qs)->trigger();
+        window->MiniButton_Action();
+        Mini::instance()->MouseDown(1, 1);
+    }
+    QCOMPARE(PictureResource::decodeCount(), decodes);
+    QVERIFY(minicon());
+}
+
+CLCR_TEST_MAIN(WindowsTest)
+#include "tst_windows.moc"

@@ -1,0 +1,389 @@
+#include "TestEnvironment.h"
+
+#include "main_window/CLcrwindow.h"
+#include "main_window/ControlTable.h"
+#include "main_window/EventBindings.h"
+#include "numeric_field/NumbField.h"
+#include "platform/BevelButton.h"
+#include "platform/Guard.h"
+#include "platform/PagePanel.h"
+#include "platform/StaticText.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <memory>
+
+namespace {
+
+QString lastFatal;
+void recordFatal(const char* what)
+{
+    lastFatal = QString::fromUtf8(what);
+}
+
+} // namespace
+
+// The main window as it is built from its tables, its page buttons and its keys.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CLcrwindow> window;
+
+    template <class T>
+    T* control(const QString& name)
+    {
+        return RuntimeControlReference<T>(*window, name);
+    }
+    QStringList pressedPageButtons();
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void everyControlIsBuiltWhereItsTableSays();
+    void controlsOfAPageLiveOnThatPage();
+    void everyBindingFindsItsControl();
+    void missingControlIsAReportedFailure();
+    void windowSettings();
+    void initialState();
+    void texts();
+    void pressingPageButtons_data();
+    void pressingPageButtons();
+    void switchingKeepsEveryPage();
+    void returnAndEnterPressTheShownCalculateButton_data();
+    void returnAndEnterPressTheShownCalculateButton();
+    void tabFollowsCreationOrderWithinThePage();
+    void controlKeysShowThePages();
+    void fieldsHaveAccessibleNames();
+    void alertLabelIsReadAsItsMessage();
+};
+
+void MainWindowTest::init()
+{
+    window = std::make_unique<CLcrwindow>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+}
+
+void MainWindowTest::cleanup()
+{
+    window.reset();
+    setFatalReport(nullptr);
+}
+
+QStringList MainWindowTest::pressedPageButtons()
+{
+    QStringList pressed;
+    for (const QStringView name : pageButtons)
+        if (control<BevelButton>(name.toString())->value())
+            pressed << name.toString();
+    return pressed;
+}
+
+void MainWindowTest::everyControlIsBuiltWhereItsTableSays()
+{
+    const auto controls = mainWindowControls();
+    QCOMPARE(controls.size(), std::size_t(131));
+    QSet<QString> names;
+    int expectedNumber = 1;
+    for (const ControlSpec& spec : controls) {
+        QCOMPARE(spec.number, expectedNumber++);
+        const QString name = spec.name.toString();
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.insert(name);
+
+        QWidget* built = window->findControl(name);
+        QVERIFY2(built, qPrintable(name));
+        if (spec.kind == ControlKind::Line)
+            continue;
+        if (spec.kind == ControlKind::NumbField)
+            QVERIFY2(qobject_cast<NumbField*>(built), qPrintable(name));
+        // Rectangles are measured in the window's content, whatever the control sits on.
+        const QRect placed(built->mapTo(window->content(), QPoint(0, 0)), built->size());
+        QVERIFY2(placed == spec.rect, qPrintable(name));
+    }
+}
+
+void MainWindowTest::controlsOfAPageLiveOnThatPage()
+{
+    auto* panel = control<PagePanel>(u"CLcrPanel"_qs);
+    QCOMPARE(panel->count(), 4);
+    for (const ControlSpec& spec : mainWindowControls()) {
+        QWidget* built = window->findControl(spec.name.toString());
+        if (spec.page == outsidePanel) {
+            QVERIFY(built == panel || !panel->isAncestorOf(built));
+            continue;
+        }
+        QVERIFY2(panel->page(spec.page)->isAncestorOf(built), qPrintable(spec.name.toString()));
+        if (!spec.container.isNull())
+            QCOMPARE(built->parentWidget(), window->findControl(spec.container.toString()));
+        // Only page 0 is on show at first.
+        QCOMPARE(built->isVisible(), spec.page == 0);
+    }
+}
+
+void MainWindowTest::everyBindingFindsItsControl()
+{
+    QCOMPARE(mainWindowBindings().size(), std::size_t(19));
+    for (const EventBinding& binding : mainWindowBindings()) {
+        QWidget* built = window->findControl(binding.control.toString());
+        QVERIFY2(built, qPrintable(binding.control.toString()));
+        switch (binding.event) {
+        case ControlEvent::Action:
+            QVERIFY(qobject_cast<QAbstractButton*>(built));
+            QVERIFY(binding.handler);
+            break;
+        case ControlEvent::SelChange:
+            QVERIFY(qobject_cast<QLineEdit*>(built));
+            QVERIFY(binding.handler);
+            break;
+        case ControlEvent::KeyDown:
+            QVERIFY(qobject_cast<NumbField*>(built));
+            QVERIFY(binding.keyHandler);
+            break;
+        }
+    }
+}
+
+void MainWindowTest::missingControlIsAReportedFailure()
+{
+    QVERIFY_THROWS_EXCEPTION(NilObjectException,
+                             RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_qs));
+    // A control of another kind than the one asked for is missing too.
+    QVERIFY_THROWS_EXCEPTION(NilObjectException,
+                             RuntimeControlReference<QLineEdit>(*window, u"cgAlart"_qs));
+
+    setFatalReport(&recordFatal);
+    lastFatal.clear();
+    runGuarded([this] { RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_qs); });
+    QVERIFY2(lastFatal.contains(u"NoSuchField"_qs), qPrintable(lastFatal));
+}
+
+void MainWindowTest::windowSettings()
+{
+    QCOMPARE(window->windowTitle(), u"クレアチニン\uFF65クリアランス推定"_qs);
+    QCOMPARE(window->content()->size(), QSize(339, 375));
+    QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
+    QVERIFY(window->menuBar()->isVisible() || window->menuBar()->isNativeMenuBar());
+}
+
+void MainWindowTest::initialState()
+{
+    QCOMPARE(pressedPageButtons(), QStringList{u"CGButton"_qs});
+    QCOMPARE(window->shownPage(), 0);
+    for (const char* name : {"MaleButtonCG", "MaleButtonJF", "MaleButtonSnk"})
+        QVERIFY(control<QRadioButton>(QString::fromLatin1(name))->isChecked());
+    for (const char* name : {"FemaleButtonCG", "FemaleButtonJF", "FemaleButtonSnk"})
+        QVERIFY(!control<QRadioButton>(QString::fromLatin1(name))->isChecked());
+
+    for (const ControlSpec& spec : mainWindowControls()) {
+        const QString name = spec.name.toString();
+        if (spec.kind == ControlKind::NumbField) {
+            // The word went through the numeric filter; it stays as the hint of what to type.
+            QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
+            QCOMPARE(control<QLineEdit>(name)->placeholderText(), spec.text.toString());
+        } else if (spec.kind == ControlKind::EditField && (spec.look & look::ReadOnly)) {
+            QVERIFY(control<QLineEdit>(name)->text().isEmpty());
+            QVERIFY(control<QLineEdit>(name)->isReadOnly());
+        } else if (name.endsWith(u"Alart")) {
+            QVERIFY(control<StaticText>(name)->text().isEmpty());
+        }
+    }
+    QCOMPARE(control<QLineEdit>(u"SCcg"_qs)->text(), u"SrCr"_qs);
+    QCOMPARE(control<QLineEdit>(u"Ht"_qs)->text(), u"身長"_qs);
+    // The five fields of the first page stand right-aligned.
+    QVERIFY(control<QLineEdit>(u"YEARcg"_qs)->alignment() & Qt::AlignRight);
+    QVERIFY(control<QLineEdit>(u"CCrLhrCG"_qs)->alignment() & Qt::AlignRight);
+    QVERIFY(control<QLineEdit>(u"YEARjf"_qs)->alignment() & Qt::AlignLeft);
+
+    auto* factor = control<QComboBox>(u"FemaleFctCG"_qs);
+    QCOMPARE(factor->count(), 2);
+    QCOMPARE(factor->itemText(0), u"0.85"_qs);
+    QCOMPARE(factor->itemText(1), u"0.80"_qs);
+    QVERIFY(!factor->isEnabled());
+    for (const char* name : {"BWSnkM", "AlbSnkM", "ScSnkM"})
+        QVERIFY(control<QLineEdit>(QString::fromLatin1(name))->isEnabled());
+    for (const char* name : {"BWSnkF", "AlbSnkF", "ScSnkF"})
+        QVERIFY(!control<QLineEdit>(QString::fromLatin1(name))->isEnabled());
+    // The focus starts in the first field.
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(u"YEARcg"_qs));
+}
+
+void MainWindowTest::texts()
+{
+    QCOMPARE(control<StaticText>(u"GCTitle"_qs)->text(), u"Cockcroft & Gault Equation"_qs);
+    QCOMPARE(control<StaticText>(u"StaticText21"_qs)->text(), u"CLcr = \n    "_qs);
+    QCOMPARE(control<BevelButton>(u"KidButton"_qs)->text(), u"小\u3000児"_qs);
+    QCOMPARE(control<StaticText>(u"cgAlart"_qs)->palette().color(QPalette::WindowText),
+             QColor(0xFF, 0x07, 0x0F));
+    QCOMPARE(control<StaticText>(u"SnkLmtUse"_qs)->palette().color(QPalette::WindowText),
+             QColor(0x14, 0x1C, 0xFF));
+    QCOMPARE(control<StaticText>(u"StaticText43"_qs)->font().pixelSize(), 9);
+    QVERIFY(control<BevelButton>(u"MiniButton"_qs)->font().bold());
+    QVERIFY(control<BevelButton>(u"MiniButton"_qs)->font().italic());
+    QVERIFY(control<QPushButton>(u"CGCalcButton"_qs)->isDefault());
+}
+
+void MainWindowTest::pressingPageButtons_data()
+{
+    QTest::addColumn<QList<int>>("presses");
+    QTest::newRow("Jelliffe") << QList<int>{1};
+    QTest::newRow("Jelliffe twice") << QList<int>{1, 1};
+    QTest::newRow("each in turn") << QList<int>{0, 1, 2, 3};
+    QTest::newRow("back and forth") << QList<int>{3, 0, 3, 2, 2, 1};
+    QTest::newRow("the pressed one again") << QList<int>{0};
+}
+
+void MainWindowTest::pressingPageButtons()
+{
+    QFETCH(QList<int>, presses);
+    for (const int page : presses) {
+        QTest::mouseClick(control<BevelButton>(pageButtons[page].toString()), Qt::LeftButton);
+        QCOMPARE(window->shownPage(), page);
+        QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
+        QVERIFY(control<QPushButton>(calculateButtons[page].toString())->isVisible());
+    }
+    QVERIFY(!control<BevelButton>(u"MiniButton"_qs)->value());
+}
+
+void MainWindowTest::switchingKeepsEveryPage()
+{
+    control<QPushButton>(u"SnkButton"_qs)->click();
+    control<QLineEdit>(u"BWSnkM"_qs)->setText(u"50"_qs);
+    control<QLineEdit>(u"AlbSnkM"_qs)->setText(u"4"_qs);
+    control<QLineEdit>(u"ScSnkM"_qs)->setText(u"0.8"_qs);
+    control<QPushButton>(u"SnkCalcButton"_qs)->click();
+    control<QLineEdit>(u"ScSnkM"_qs)->clear();
+    control<QPushButton>(u"SnkCalcButton"_qs)->click();
+    const QString message = control<StaticText>(u"SnkAlart"_qs)->text();
+    QVERIFY(!message.isEmpty());
+
+    control<QPushButton>(u"KidButton"_qs)->click();
+    QVERIFY(!control<StaticText>(u"SnkAlart"_qs)->isVisible());
+    control<QPushButton>(u"SnkButton"_qs)->click();
+    QCOMPARE(control<QLineEdit>(u"BWSnkM"_qs)->text(), u"50"_qs);
+    QCOMPARE(control<QLineEdit>(u"CCrSnk"_qs)->text(), u"67.5"_qs);
+    QCOMPARE(control<StaticText>(u"SnkAlart"_qs)->text(), message);
+    QVERIFY(control<StaticText>(u"SnkAlart"_qs)->isVisible());
+}
+
+void MainWindowTest::returnAndEnterPressTheShownCalculateButton_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("return on the first page")
+        << 0 << QStringList{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs} << int(Qt::Key_Return)
+        << u"CCrCG"_qs << u"69.4"_qs;
+    QTest::newRow("enter on the first page")
+        << 0 << QStringList{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs} << int(Qt::Key_Enter)
+        << u"CCrCG"_qs << u"69.4"_qs;
+    QTest::newRow("return on the paediatric page")
+        << 3 << QStringList{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs}
+        << int(Qt::Key_Return) << u"CCrKid"_qs << u"45.6"_qs;
+}
+
+void MainWindowTest::returnAndEnterPressTheShownCalculateButton()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, typed);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    QFETCH(QString, expected);
+
+    control<QPushButton>(pageButtons[page].toString())->click();
+    QLineEdit* last = nullptr;
+    for (const QString& entry : typed) {
+        last = control<QLineEdit>(entry.section(u'=', 0, 0));
+        last->setFocus();
+        last->selectAll();
+        QTest::keyClicks(last, entry.section(u'=', 1));
+        QCOMPARE(last->text(), entry.section(u'=', 1));
+    }
+    QTest::keyClick(last, Qt::Key(key));
+    QCOMPARE(control<QLineEdit>(result)->text(), expected);
+}
+
+void MainWindowTest::tabFollowsCreationOrderWithinThePage()
+{
+    for (int page = 0; page < 4; ++page) {
+        control<QPushButton>(pageButtons[page].toString())->click();
+        QWidget* start = QApplication::focusWidget();
+        QVERIFY(start);
+        QList<QWidget*> visited{start};
+        for (int step = 0; step < 40; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            if (now == start)
+                break;
+            QVERIFY(now->isVisible());
+            visited << now;
+        }
+        QCOMPARE(QApplication::focusWidget(), start);
+        // Page controls come round in creation order, once each; the window's own buttons
+        // stand between the last and the first.
+        QList<int> numbers;
+        const auto controls = mainWindowControls();
+        for (QWidget* widget : visited) {
+            const auto spec = std::find_if(controls.begin(), controls.end(), [&](const auto& s) {
+                return s.name == widget->objectName();
+            });
+            QVERIFY2(spec != controls.end(), qPrintable(widget->objectName()));
+            if (spec->page == outsidePanel)
+                continue;
+            QCOMPARE(spec->page, page);
+            numbers << spec->number;
+        }
+        int descents = 0;
+        for (qsizetype i = 1; i < numbers.size(); ++i)
+            descents += numbers[i] < numbers[i - 1] ? 1 : 0;
+        QVERIFY(descents == 0 || (descents == 1 && numbers.last() < numbers.first()));
+        QVERIFY(numbers.size() >= 5);
+    }
+}
+
+void MainWindowTest::controlKeysShowThePages()
+{
+    for (const int page : {3, 1, 2, 0}) {
+        QTest::keyClick(window.get(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+        QCOMPARE(window->shownPage(), page);
+        QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
+    }
+}
+
+void MainWindowTest::fieldsHaveAccessibleNames()
+{
+    for (const ControlSpec& spec : mainWindowControls()) {
+        if (spec.kind != ControlKind::EditField && spec.kind != ControlKind::NumbField)
+            continue;
+        QWidget* built = window->findControl(spec.name.toString());
+        QVERIFY2(!built->accessibleName().isEmpty(), qPrintable(spec.name.toString()));
+        QVERIFY2(!built->accessibleDescription().isEmpty(), qPrintable(spec.name.toString()));
+    }
+    QCOMPARE(control<QLineEdit>(u"SCcg"_qs)->accessibleName(), u"血清クレアチニン値"_qs);
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_qs)->accessibleName(),
+             u"推定クレアチニン・クリアランス値 (mL/min)"_qs);
+}
+
+void MainWindowTest::alertLabelIsReadAsItsMessage()
+{
+    control<QPushButton>(u"CGCalcButton"_qs)->click();
+    auto* alert = control<StaticText>(u"cgAlart"_qs);
+    // The label keeps no fixed name, so a screen reader reads the message itself.
+    QVERIFY(alert->accessibleName().isEmpty());
+    QCOMPARE(alert->text(), u"年令を入力して下さい"_qs);
+    QCOMPARE(alert->accessibleDescription(), u"警告メッセージ"_qs);
+}
+
+CLCR_TEST_MAIN(MainWindowTest)
+#include "tst_main_window.moc"
