@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the program and renders the README's screenshots of the four pages into docs/screenshots,
+# at normal density and, for the high-density example, at twice the scale.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+out="$root/docs/screenshots"
+export QT_QPA_PLATFORM=offscreen
+# The calculator must not read or write the user's own preference file here.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+"$build/tools/clcr-screenshots" "$out"
+QT_SCALE_FACTOR=2 "$build/tools/clcr-screenshots" "$out" "@2x"
