@@ -1,7 +1,5 @@
 #include "platform/StaticText.h"
 
-#include <QAccessible>
-
 StaticText::StaticText(QWidget* parent)
     : QLabel(parent)
 {
@@ -21,10 +19,6 @@ QString StaticText::displayText(const QString& caption)
 void StaticText::setCaption(const QString& caption)
 {
     rawCaption = caption;
+    // QLabel tells a screen reader that its name, the text, changed.
     setText(displayText(caption));
-    // A screen reader reads a label by its text; tell it that the text, an alert perhaps, changed.
-    if (QAccessible::isActive()) {
-        QAccessibleEvent event(this, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&event);
-    }
 }

@@ -1,6 +1,6 @@
 #include "TestEnvironment.h"
 
-#include "main_window/CLcrwindow.h"
+#include "MainWindowFixture.h"
 #include "platform/BevelButton.h"
 #include "platform/RuntimeBeep.h"
 #include "platform/StaticText.h"
@@ -39,20 +39,11 @@ using Fields = QStringList;
 } // namespace
 
 // The four equation pages on the real main window: validation, results, clear and sex buttons.
-class PagesTest : public QObject {
+class PagesTest : public QObject, clcr::test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CLcrwindow> window;
-
-    template <class T>
-    T* control(const QString& name)
-    {
-        return RuntimeControlReference<T>(*window, name);
-    }
-    QLineEdit* field(const QString& name) { return control<QLineEdit>(name); }
     QString alertOf(int page) { return control<StaticText>(pages[page].alert)->text(); }
-    void fill(const Fields& fields);
     void choose(int page, bool female, const QString& factor);
     void calculate(int page) { control<QPushButton>(pages[page].calculate)->click(); }
     void addCalculationColumns();
@@ -78,23 +69,12 @@ private Q_SLOTS:
 
 void PagesTest::init()
 {
-    window = std::make_unique<CLcrwindow>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow());
 }
 
 void PagesTest::cleanup()
 {
-    window.reset();
-}
-
-void PagesTest::fill(const Fields& fields)
-{
-    for (const QString& entry : fields) {
-        const auto separator = entry.indexOf(u'=');
-        field(entry.left(separator))->setText(entry.mid(separator + 1));
-    }
+    closeWindow();
 }
 
 void PagesTest::choose(int page, bool female, const QString& factor)
@@ -129,27 +109,26 @@ void PagesTest::failedChecks_data()
     QTest::newRow("cg age zero") << 0 << false
                                  << Fields{u"YEARcg=0"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
                                  << u"年令を正しく入力して下さい"_qs << u"YEARcg"_qs;
-    QTest::newRow("cg age negative") << 0 << false
-                                     << Fields{u"YEARcg=-3"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-                                     << u"年令を正しく入力して下さい"_qs << u"YEARcg"_qs;
+    QTest::newRow("cg age negative")
+        << 0 << false << Fields{u"YEARcg=-3"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
+        << u"年令を正しく入力して下さい"_qs << u"YEARcg"_qs;
     QTest::newRow("cg weight lone point")
         << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=."_qs, u"SCcg=0.8"_qs}
         << u"体重を正しく入力して下さい"_qs << u"BWcg"_qs;
-    QTest::newRow("cg weight blanks") << 0 << false
-                                      << Fields{u"YEARcg=60"_qs, u"BWcg=  "_qs, u"SCcg=0.8"_qs}
-                                      << u"体重を正しく入力して下さい"_qs << u"BWcg"_qs;
+    QTest::newRow("cg weight blanks")
+        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=  "_qs, u"SCcg=0.8"_qs}
+        << u"体重を正しく入力して下さい"_qs << u"BWcg"_qs;
     QTest::newRow("cg creatinine letters")
         << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=abc"_qs}
         << u"血清Cr値を正しく入力して下さい"_qs << u"SCcg"_qs;
     QTest::newRow("cg creatinine initial word")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs} << u"血清Cr値を正しく入力して下さい"_qs
-        << u"SCcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs}
+        << u"血清Cr値を正しく入力して下さい"_qs << u"SCcg"_qs;
     QTest::newRow("cg creatinine negative")
         << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=-0.8"_qs}
         << u"血清Cr値を正しく入力して下さい"_qs << u"SCcg"_qs;
 
-    QTest::newRow("jf all empty") << 1 << false
-                                  << Fields{u"YEARjf="_qs, u"BWjf="_qs, u"SCjf="_qs}
+    QTest::newRow("jf all empty") << 1 << false << Fields{u"YEARjf="_qs, u"BWjf="_qs, u"SCjf="_qs}
                                   << u"年令を入力して下さい"_qs << u"YEARjf"_qs;
     QTest::newRow("jf weight checked before creatinine")
         << 1 << false << Fields{u"YEARjf=60"_qs, u"BWjf="_qs, u"SCjf="_qs}
@@ -158,8 +137,8 @@ void PagesTest::failedChecks_data()
         << 1 << true << Fields{u"YEARjf=60"_qs, u"BWjf=50"_qs, u"SCjf=0"_qs}
         << u"血清Cr値を正しく入力して下さい"_qs << u"SCjf"_qs;
 
-    QTest::newRow("snk all empty") << 2 << false << Fields{} << u"血清アルブミン値を入力して下さい"_qs
-                                   << u"AlbSnkM"_qs;
+    QTest::newRow("snk all empty")
+        << 2 << false << Fields{} << u"血清アルブミン値を入力して下さい"_qs << u"AlbSnkM"_qs;
     QTest::newRow("snk albumin zero")
         << 2 << false << Fields{u"AlbSnkM=0"_qs, u"BWSnkM=50"_qs, u"ScSnkM=0.8"_qs}
         << u"血清アルブミン値を入力して下さい"_qs << u"AlbSnkM"_qs;
@@ -179,8 +158,8 @@ void PagesTest::failedChecks_data()
         << 2 << true << Fields{u"AlbSnkF=4"_qs, u"BWSnkF=0"_qs, u"ScSnkF=0.8"_qs}
         << u"体重を正しく入力して下さい"_qs << u"BWSnkF"_qs;
 
-    QTest::newRow("kid all empty") << 3 << false << Fields{} << u"体重を入力して下さい"_qs
-                                   << u"BwKid"_qs;
+    QTest::newRow("kid all empty")
+        << 3 << false << Fields{} << u"体重を入力して下さい"_qs << u"BwKid"_qs;
     QTest::newRow("kid height empty") << 3 << false << Fields{u"BwKid=16"_qs, u"ScKid=0.4"_qs}
                                       << u"身長を入力して下さい"_qs << u"HtKid"_qs;
     QTest::newRow("kid weight and height zero: height first")
@@ -227,18 +206,18 @@ void PagesTest::calculations_data()
     const Fields cg{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs};
     QTest::newRow("cg male") << 0 << false << QString() << cg
                              << Fields{u"CCrCG=69.4"_qs, u"CCrLhrCG=4.17"_qs};
-    QTest::newRow("cg male ignores the factor") << 0 << false << u"0.80"_qs << cg
-                                                << Fields{u"CCrCG=69.4"_qs, u"CCrLhrCG=4.17"_qs};
-    QTest::newRow("cg female 0.85") << 0 << true << u"0.85"_qs << cg
-                                    << Fields{u"CCrCG=59.0"_qs, u"CCrLhrCG=3.54"_qs};
-    QTest::newRow("cg female 0.80") << 0 << true << u"0.80"_qs << cg
-                                    << Fields{u"CCrCG=55.6"_qs, u"CCrLhrCG=3.33"_qs};
+    QTest::newRow("cg male ignores the factor")
+        << 0 << false << u"0.80"_qs << cg << Fields{u"CCrCG=69.4"_qs, u"CCrLhrCG=4.17"_qs};
+    QTest::newRow("cg female 0.85")
+        << 0 << true << u"0.85"_qs << cg << Fields{u"CCrCG=59.0"_qs, u"CCrLhrCG=3.54"_qs};
+    QTest::newRow("cg female 0.80")
+        << 0 << true << u"0.80"_qs << cg << Fields{u"CCrCG=55.6"_qs, u"CCrLhrCG=3.33"_qs};
     QTest::newRow("cg age 140") << 0 << false << QString()
                                 << Fields{u"YEARcg=140"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
                                 << Fields{u"CCrCG=0.0"_qs, u"CCrLhrCG=0.00"_qs};
-    QTest::newRow("cg age above 140") << 0 << false << QString()
-                                      << Fields{u"YEARcg=150"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-                                      << Fields{u"CCrCG=-8.7"_qs, u"CCrLhrCG=-0.52"_qs};
+    QTest::newRow("cg age above 140")
+        << 0 << false << QString() << Fields{u"YEARcg=150"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
+        << Fields{u"CCrCG=-8.7"_qs, u"CCrLhrCG=-0.52"_qs};
     QTest::newRow("cg creatinine too small for single")
         << 0 << false << QString() << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=1e-50"_qs}
         << Fields{u"CCrCG=INF"_qs, u"CCrLhrCG=INF"_qs};
@@ -342,16 +321,15 @@ void PagesTest::clearEmptiesInputsAndResultsOnly_data()
                         << Fields{u"YEARcg"_qs, u"BWcg"_qs, u"SCcg"_qs, u"CCrCG"_qs,
                                   u"CCrLhrCG"_qs};
     QTest::newRow("jf") << 1 << Fields{u"YEARjf=60"_qs, u"BWjf=50"_qs, u"SCjf=0.8"_qs}
-                        << Fields{u"YEARjf"_qs, u"BWjf"_qs, u"SCjf"_qs, u"CCrjf"_qs,
-                                  u"CCrLhrjf"_qs, u"CCrB"_qs};
-    QTest::newRow("snk") << 2
-                         << Fields{u"BWSnkM=50"_qs, u"AlbSnkM=4"_qs, u"ScSnkM=0.8"_qs,
-                                   u"BWSnkF=40"_qs, u"AlbSnkF=3"_qs, u"ScSnkF=0.7"_qs}
-                         << Fields{u"BWSnkM"_qs, u"AlbSnkM"_qs, u"ScSnkM"_qs, u"BWSnkF"_qs,
-                                   u"AlbSnkF"_qs, u"ScSnkF"_qs, u"CCrSnk"_qs, u"CCrLhrSnk"_qs};
+                        << Fields{u"YEARjf"_qs, u"BWjf"_qs,     u"SCjf"_qs,
+                                  u"CCrjf"_qs,  u"CCrLhrjf"_qs, u"CCrB"_qs};
+    QTest::newRow("snk") << 2 << Fields{u"BWSnkM=50"_qs, u"AlbSnkM=4"_qs, u"ScSnkM=0.8"_qs,
+                                        u"BWSnkF=40"_qs, u"AlbSnkF=3"_qs, u"ScSnkF=0.7"_qs}
+                         << Fields{u"BWSnkM"_qs,  u"AlbSnkM"_qs, u"ScSnkM"_qs, u"BWSnkF"_qs,
+                                   u"AlbSnkF"_qs, u"ScSnkF"_qs,  u"CCrSnk"_qs, u"CCrLhrSnk"_qs};
     QTest::newRow("kid") << 3 << Fields{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs}
-                         << Fields{u"HtKid"_qs, u"BwKid"_qs, u"ScKid"_qs, u"Ht"_qs, u"CCrKid"_qs,
-                                   u"CCrLhrKid"_qs};
+                         << Fields{u"HtKid"_qs, u"BwKid"_qs,  u"ScKid"_qs,
+                                   u"Ht"_qs,    u"CCrKid"_qs, u"CCrLhrKid"_qs};
 }
 
 void PagesTest::clearEmptiesInputsAndResultsOnly()

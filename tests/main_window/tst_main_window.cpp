@@ -1,3 +1,4 @@
+#include "MainWindowFixture.h"
 #include "TestEnvironment.h"
 
 #include "main_window/CLcrwindow.h"
@@ -29,17 +30,10 @@ void recordFatal(const char* what)
 } // namespace
 
 // The main window as it is built from its tables, its page buttons and its keys.
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, clcr::test::MainWindowFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<CLcrwindow> window;
-
-    template <class T>
-    T* control(const QString& name)
-    {
-        return RuntimeControlReference<T>(*window, name);
-    }
     QStringList pressedPageButtons();
 
 private Q_SLOTS:
@@ -66,15 +60,12 @@ private Q_SLOTS:
 
 void MainWindowTest::init()
 {
-    window = std::make_unique<CLcrwindow>();
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow());
 }
 
 void MainWindowTest::cleanup()
 {
-    window.reset();
+    closeWindow();
     setFatalReport(nullptr);
 }
 
@@ -289,8 +280,8 @@ void MainWindowTest::returnAndEnterPressTheShownCalculateButton_data()
         << 0 << QStringList{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs} << int(Qt::Key_Enter)
         << u"CCrCG"_qs << u"69.4"_qs;
     QTest::newRow("return on the paediatric page")
-        << 3 << QStringList{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs}
-        << int(Qt::Key_Return) << u"CCrKid"_qs << u"45.6"_qs;
+        << 3 << QStringList{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs} << int(Qt::Key_Return)
+        << u"CCrKid"_qs << u"45.6"_qs;
 }
 
 void MainWindowTest::returnAndEnterPressTheShownCalculateButton()

@@ -1,0 +1,132 @@
+#include "MainWindowFixture.h"
+#include "TestEnvironment.h"
+
+#include "main_window/ControlTable.h"
+#include "platform/BevelButton.h"
+#include "platform/StaticText.h"
+
+#include <QAccessible>
+#include <QPushButton>
+
+namespace {
+
+QList<QPair<QObject*, QAccessible::Event>> announced;
+
+void recordUpdate(QAccessibleEvent* event)
+{
+    announced.append({event->object(), event->type()});
+}
+
+// Every interface below root, as a screen reader walks the tree.
+void collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& found)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        if (!child)
+            continue;
+        found << child;
+        collect(child, found);
+    }
+}
+
+} // namespace
+
+// The main window through the accessibility tree that a screen reader reads.
+class AccessibilityTest : public QObject, clcr::test::MainWindowFixture {
+    Q_OBJECT
+
+private:
+    QAccessibleInterface* interfaceOf(const QString& name)
+    {
+        return QAccessible::queryAccessibleInterface(window->findControl(name));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(&recordUpdate);
+        QAccessible::setActive(true);
+        // Where a screen reader's bus is there, the bridge connects to it in its own time.
+        if (QGuiApplication::platformName() == u"xcb")
+            QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000),
+                     "the bridge to the accessibility bus did not come up");
+    }
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void everyFieldOnShowIsNamedAndDescribed();
+    void resultFieldsReadAsReadOnlyText();
+    void pageButtonsReadAsPressedOrNot();
+    void alertMessageIsReadAndAnnounced();
+    void hiddenPagesAreInvisibleToTheReader();
+};
+
+void AccessibilityTest::everyFieldOnShowIsNamedAndDescribed()
+{
+    QList<QAccessibleInterface*> found;
+    collect(QAccessible::queryAccessibleInterface(window.get()), found);
+    QStringList names;
+    for (QAccessibleInterface* node : found) {
+        if (node->role() != QAccessible::EditableText || node->state().invisible)
+            continue;
+        QVERIFY2(!node->text(QAccessible::Name).isEmpty(),
+                 qPrintable(node->object()->objectName()));
+        QVERIFY2(!node->text(QAccessible::Description).isEmpty(),
+                 qPrintable(node->object()->objectName()));
+        names << node->text(QAccessible::Name);
+    }
+    for (const char16_t* expected :
+         {u"年齢", u"体重", u"血清クレアチニン値", u"推定クレアチニン・クリアランス値 (mL/min)",
+          u"推定クレアチニン・クリアランス値 (L/hr)"})
+        QVERIFY2(names.contains(QString::fromUtf16(expected)), qPrintable(names.join(u", ")));
+}
+
+void AccessibilityTest::resultFieldsReadAsReadOnlyText()
+{
+    fill({u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs});
+    control<QPushButton>(u"CGCalcButton"_qs)->click();
+    QAccessibleInterface* result = interfaceOf(u"CCrCG"_qs);
+    QCOMPARE(result->role(), QAccessible::EditableText);
+    QVERIFY(result->state().readOnly);
+    QCOMPARE(result->text(QAccessible::Value), u"69.4"_qs);
+    QCOMPARE(result->text(QAccessible::Description), u"Cockcroft & Gault式"_qs);
+}
+
+void AccessibilityTest::pageButtonsReadAsPressedOrNot()
+{
+    QAccessibleInterface* first = interfaceOf(u"CGButton"_qs);
+    QAccessibleInterface* second = interfaceOf(u"JFButton"_qs);
+    QCOMPARE(first->text(QAccessible::Name), u"Cockcroft"_qs);
+    QVERIFY(first->state().checkable);
+    QVERIFY(first->state().checked);
+    QVERIFY(!second->state().checked);
+    control<BevelButton>(u"JFButton"_qs)->click();
+    QVERIFY(!first->state().checked);
+    QVERIFY(second->state().checked);
+}
+
+void AccessibilityTest::alertMessageIsReadAndAnnounced()
+{
+    announced.clear();
+    control<QPushButton>(u"CGCalcButton"_qs)->click();
+    QObject* alert = window->findControl(u"cgAlart"_qs);
+    QAccessibleInterface* label = QAccessible::queryAccessibleInterface(alert);
+    QCOMPARE(label->text(QAccessible::Name), u"年令を入力して下さい"_qs);
+    QCOMPARE(label->text(QAccessible::Description), u"警告メッセージ"_qs);
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility bus here; tst_accessibility_bus runs this with one");
+    // The screen reader is told that the label's text, its name, changed.
+    QVERIFY(announced.contains(qMakePair(alert, QAccessible::NameChanged)));
+}
+
+void AccessibilityTest::hiddenPagesAreInvisibleToTheReader()
+{
+    QVERIFY(interfaceOf(u"YEARjf"_qs)->state().invisible);
+    QVERIFY(!interfaceOf(u"YEARcg"_qs)->state().invisible);
+    control<BevelButton>(u"JFButton"_qs)->click();
+    QVERIFY(!interfaceOf(u"YEARjf"_qs)->state().invisible);
+    QVERIFY(interfaceOf(u"YEARcg"_qs)->state().invisible);
+}
+
+CLCR_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
