@@ -11,7 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-noto-cjk
     locales desktop-file-utils appstream
-    xvfb xauth dbus at-spi2-core
+    xvfb xauth dbus at-spi2-core xdotool
 )
 
 as_root() {
