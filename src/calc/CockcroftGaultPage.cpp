@@ -8,14 +8,10 @@
 
 namespace {
 
-constexpr PageChecks checks{
-    .emptinessOrder = {{{u"YEARcg", &quantity::age},
-                        {u"BWcg", &quantity::weight},
-                        {u"SCcg", &quantity::creatinine}}},
-    .valueOrder = {{{u"YEARcg", &quantity::age},
-                    {u"BWcg", &quantity::weight},
-                    {u"SCcg", &quantity::creatinine}}},
-};
+// The same order in both passes.
+constexpr std::array<FieldCheck, 3> order{
+    {{u"YEARcg", &quantity::age}, {u"BWcg", &quantity::weight}, {u"SCcg", &quantity::creatinine}}};
+constexpr PageChecks checks{order, order};
 
 constexpr PageResults results{u"CCrCG", u"CCrLhrCG", u"cgAlart"};
 
@@ -31,8 +27,8 @@ void CLcrwindow::CGCalcButton_Action()
     calculatePage(&CLcrwindow::ErrCheckcg, results, [this] {
         float factor = 1.0f;
         if (RuntimeControlReference<QRadioButton>(*this, u"FemaleButtonCG"_qs)->isChecked())
-            factor = float(
-                runCDbl(RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_qs)->currentText()));
+            factor = float(runCDbl(
+                RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_qs)->currentText()));
         const float age = fieldValue(*this, u"YEARcg");
         const float weight = fieldValue(*this, u"BWcg");
         const float creatinine = fieldValue(*this, u"SCcg");

@@ -6,14 +6,10 @@
 
 namespace {
 
-constexpr PageChecks checks{
-    .emptinessOrder = {{{u"YEARjf", &quantity::age},
-                        {u"BWjf", &quantity::weight},
-                        {u"SCjf", &quantity::creatinine}}},
-    .valueOrder = {{{u"YEARjf", &quantity::age},
-                    {u"BWjf", &quantity::weight},
-                    {u"SCjf", &quantity::creatinine}}},
-};
+// The same order in both passes.
+constexpr std::array<FieldCheck, 3> order{
+    {{u"YEARjf", &quantity::age}, {u"BWjf", &quantity::weight}, {u"SCjf", &quantity::creatinine}}};
+constexpr PageChecks checks{order, order};
 
 constexpr PageResults results{u"CCrjf", u"CCrLhrjf", u"jfAlart"};
 

@@ -16,15 +16,11 @@ struct Row {
 
 constexpr Row makeRow(QStringView weight, QStringView albumin, QStringView creatinine)
 {
-    return {weight,
-            albumin,
-            creatinine,
-            {.emptinessOrder = {{{albumin, &quantity::albumin},
-                                 {weight, &quantity::weight},
-                                 {creatinine, &quantity::creatinine}}},
-             .valueOrder = {{{albumin, &quantity::albumin},
-                             {weight, &quantity::weight},
-                             {creatinine, &quantity::creatinine}}}}};
+    // Albumin first in both passes.
+    const std::array<FieldCheck, 3> order{{{albumin, &quantity::albumin},
+                                           {weight, &quantity::weight},
+                                           {creatinine, &quantity::creatinine}}};
+    return {weight, albumin, creatinine, {order, order}};
 }
 
 constexpr Row maleRow = makeRow(u"BWSnkM", u"AlbSnkM", u"ScSnkM");
@@ -54,7 +50,7 @@ void setRowEnabled(const Window& window, const Row& row, bool enabled)
 
 bool CLcrwindow::ErrCheckSnk(QString& message)
 {
-    message.clear();
+    // Only the chosen row is looked at.
     return validatePage(*this, rowOf(chosenSex(*this)).checks, message);
 }
 
