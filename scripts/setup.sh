@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-noto-cjk
     locales desktop-file-utils appstream
+    dpkg-dev file
 )
 
 as_root() {
