@@ -20,7 +20,7 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "CLcr project")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# Qt at least as new as the one the program was built against (its platform plugins, xcb among
+# Qt no older than the build requires (its platform plugins, xcb among
 # them, come with libqt6gui6), and a font that has the Japanese of the windows.
 set(clcr_depends
     "libqt6widgets6 (>= 6.4)"
@@ -29,7 +29,8 @@ set(clcr_depends
     "fonts-ipafont-gothic | fonts-noto-cjk")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
-    # Adds the C and C++ run-time libraries at the versions the program was linked against.
+    # Adds the C and C++ run-time libraries at the versions the program was linked against (it
+    # needs `file` as well).
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
     list(APPEND clcr_depends "libc6 (>= 2.34)" "libstdc++6 (>= 11)" "libgcc-s1 (>= 3.0)")
