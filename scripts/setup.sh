@@ -12,6 +12,7 @@ packages=(
     fonts-ipafont-gothic fonts-noto-cjk
     locales desktop-file-utils appstream
     xvfb xauth dbus at-spi2-core xdotool
+    dpkg-dev file
 )
 
 as_root() {

@@ -6,14 +6,23 @@
 #include "platform/RuntimeBeep.h"
 #include "platform/TerminationSignals.h"
 
+#include <QDir>
+#include <QIcon>
 #include <QStyleFactory>
+
+namespace {
+// The name of the installed desktop entry and icon, by which the desktop matches the windows to
+// them.
+const QString applicationId = QStringLiteral("io.github.clcr.Calculator");
+} // namespace
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("CLcr"));
     setApplicationVersion(QStringLiteral("1.5"));
-    setDesktopFileName(QStringLiteral("io.github.clcr.Calculator"));
+    setDesktopFileName(applicationId);
+    setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     // The run ends with the main window or the Quit item, never because a window was put away.
@@ -49,4 +58,13 @@ bool App::notify(QObject* receiver, QEvent* event)
         reportFatal("unknown failure");
     }
     return false;
+}
+
+QIcon App::programIcon()
+{
+    QIcon compiledIn;
+    const QDir icons(QStringLiteral(":/icons"));
+    for (const QString& file : icons.entryList(QDir::Files))
+        compiledIn.addFile(icons.filePath(file));
+    return QIcon::fromTheme(applicationId, compiledIn);
 }

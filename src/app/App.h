@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+class QIcon;
+
 // The application object. Everything the program does runs under its catch-all: a failure that
 // escapes an event is reported and ends the program instead of unwinding through the event loop.
 class App : public QApplication {
@@ -14,4 +16,8 @@ public:
     int run();
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    // The icon of every window: the desktop theme's icon of the installed program, otherwise the
+    // one compiled into the program.
+    static QIcon programIcon();
 };

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "app/AboutDialog.h"
+#include "app/App.h"
 #include "app/Menu.h"
 #include "app/Mini.h"
 #include "main_window/CLcrwindow.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QIcon>
 #include <QLineEdit>
 #include <QtEndian>
 #include <cmath>
@@ -70,6 +72,7 @@ private Q_SLOTS:
     void aboutItemOpensANewAboutWindowEachTime();
     void aboutWindowShowsItsTexts();
     void picturesAreReadOnce();
+    void windowIconHasEverySizeWithoutAnIconTheme();
 };
 
 void WindowsTest::init()
@@ -272,6 +275,20 @@ void WindowsTest::picturesAreReadOnce()
     }
     QCOMPARE(PictureResource::decodeCount(), decodes);
     QVERIFY(minicon());
+}
+
+void WindowsTest::windowIconHasEverySizeWithoutAnIconTheme()
+{
+    // A desktop whose icon themes lack the installed icon, or a run from the build folder.
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    QIcon::setThemeSearchPaths({});
+    const QIcon icon = App::programIcon();
+    QIcon::setThemeSearchPaths(searchPaths);
+
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 24, 32, 48, 64, 128, 256})
+        QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
 }
 
 CLCR_TEST_MAIN(WindowsTest)

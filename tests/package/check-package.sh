@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# check-package.sh <cpack> <build folder> <version> <scratch folder>
+# Builds the Debian package from the build folder, checks its control fields and contents,
+# unpacks it into a scratch root, validates the desktop integration there and runs the unpacked
+# program. On a CI machine, as root, it also installs the package, runs /usr/bin/clcr and removes
+# the package again.
+set -euo pipefail
+
+cpack=$1
+build=$2
+version=$3
+scratch=$4
+app_id=io.github.clcr.Calculator
+preference_name=Varnel15初期設定
+# 100.0 as a big-endian double, twice.
+window_at_100_100=40590000000000004059000000000000
+
+for tool in dpkg dpkg-deb desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || {
+        echo "SKIP: $tool is not installed (Debian: dpkg, desktop-file-utils, appstream)"
+        exit 77
+    }
+done
+
+failed=0
+fail() {
+    echo "FAIL: $*"
+    failed=1
+}
+
+rm -rf "$scratch"
+mkdir -p "$scratch"
+(cd "$build" && "$cpack" -G DEB -B "$scratch/out") >"$scratch/cpack.log" 2>&1 || {
+    cat "$scratch/cpack.log"
+    echo "FAIL: cpack -G DEB"
+    exit 1
+}
+arch=$(dpkg --print-architecture)
+deb="$scratch/out/clcr_${version}_$arch.deb"
+[ -s "$deb" ] || {
+    ls -l "$scratch/out"
+    echo "FAIL: no package $(basename "$deb")"
+    exit 1
+}
+
+# Control fields.
+field() { dpkg-deb --field "$deb" "$1"; }
+expect_field() {
+    local value
+    value=$(field "$1")
+    [ "$value" = "$2" ] || fail "$1 is \"$value\", not \"$2\""
+}
+dpkg-deb --info "$deb"
+expect_field Package clcr
+expect_field Version "$version"
+expect_field Architecture "$arch"
+expect_field Maintainer "CLcr project"
+expect_field Section science
+[ "$(field Description | wc -l)" -gt 1 ] || fail "the description has no extended text"
+
+# Every alternative of the Depends field, one a line, without versions.
+depends=$(field Depends | sed 's/[,|]/\n/g' | sed 's/(.*)//; s/^ *//; s/ *$//')
+depends_on() { grep -qx -- "$1" <<<"$depends"; }
+for package in libqt6widgets6 libqt6gui6 libqt6core6; do
+    depends_on "$package" || fail "no dependency on $package"
+done
+field Depends | grep -q 'fonts-ipafont-gothic | fonts-noto-cjk' ||
+    fail "no dependency on a Japanese font (fonts-ipafont-gothic | fonts-noto-cjk)"
+# The desktop's platform plugin must come with a package the program depends on.
+xcb_plugin=$(dpkg -S 'qt6/plugins/platforms/libqxcb.so' 2>/dev/null | cut -d: -f1 | head -n1 || true)
+if [ -n "$xcb_plugin" ]; then
+    depends_on "$xcb_plugin" || fail "the xcb platform plugin comes with $xcb_plugin, not a dependency"
+fi
+
+# Contents: the program, the desktop entry, the metadata and the icon at every size, all owned
+# by root and nothing outside /usr.
+dpkg-deb --contents "$deb" >"$scratch/contents"
+cat "$scratch/contents"
+icons=./usr/share/icons/hicolor
+expected=(
+    ./usr/bin/clcr
+    "./usr/share/applications/$app_id.desktop"
+    "./usr/share/metainfo/$app_id.metainfo.xml"
+    "$icons/scalable/apps/$app_id.svg"
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("$icons/${size}x$size/apps/$app_id.png")
+done
+for path in "${expected[@]}"; do
+    grep -q " $path\$" "$scratch/contents" || fail "the package has no $path"
+done
+grep -q '^-rwxr-xr-x .* \./usr/bin/clcr$' "$scratch/contents" || fail "usr/bin/clcr is not executable"
+awk '$2 != "root/root"' "$scratch/contents" | grep . && fail "files not owned by root"
+awk '$NF !~ /^\.\/usr\//' "$scratch/contents" | grep . && fail "files outside /usr"
+
+# Unpacked into a scratch root, as dpkg would install it.
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+    fail "appstreamcli validate"
+
+# Starts the program on a private preferences folder, lets it open its window for a second, ends
+# it as the desktop does and checks that it ended cleanly and saved the window position: the
+# first run places the window at (100, 100), stored as two big-endian doubles.
+run_program() {
+    local program=$1 config=$2 status=0
+    rm -rf "$config"
+    mkdir -p "$config"
+    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" "$program" 2>"$config.stderr" &
+    local pid=$!
+    sleep 1
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid" || status=$?
+        cat "$config.stderr"
+        fail "$program ended by itself within a second, status $status"
+        return
+    fi
+    kill -TERM "$pid"
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] || {
+        cat "$config.stderr"
+        fail "$program ended with status $status after SIGTERM"
+    }
+    local saved="$config/$preference_name"
+    if [ ! -f "$saved" ]; then
+        fail "$program saved no preference file $preference_name"
+    elif [ "$(stat -c %s "$saved")" -ne 16 ]; then
+        fail "$program saved $(stat -c %s "$saved") bytes, not 16"
+    elif [ "$(od -An -tx1 -v "$saved" | tr -d ' \n')" != "$window_at_100_100" ]; then
+        fail "$program saved the bytes $(od -An -tx1 -v "$saved"), not the position (100, 100)"
+    fi
+}
+run_program "$root/usr/bin/clcr" "$scratch/config-unpacked"
+
+# The machine's own package manager, only on a CI machine: it changes the system.
+if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+    if dpkg-query -W -f='${Status}' clcr 2>/dev/null | grep -q 'install ok installed'; then
+        fail "clcr is already installed on this machine; not replacing it"
+    else
+        trap 'apt-get remove -y clcr >/dev/null 2>&1 || true' EXIT
+        export DEBIAN_FRONTEND=noninteractive
+        if apt-get install -y -q "$deb"; then
+            [ "$(dpkg-query -W -f='${Version}' clcr)" = "$version" ] || fail "installed clcr is not $version"
+            run_program /usr/bin/clcr "$scratch/config-installed"
+            apt-get remove -y -q clcr || fail "apt-get remove clcr"
+            [ ! -e /usr/bin/clcr ] || fail "/usr/bin/clcr is left after the removal"
+            [ ! -e "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is left after the removal"
+        else
+            fail "apt-get install $deb"
+        fi
+        trap - EXIT
+    fi
+fi
+
+exit "$failed"
