@@ -106,22 +106,13 @@ QFont fontOf(const ControlSpec& spec, int pixelSize)
                           has(spec, look::Italic));
 }
 
+constexpr int smallestReadableSize = 8;
+
 bool takesFont(ControlKind kind)
 {
     return kind != ControlKind::Canvas && kind != ControlKind::PagePanel &&
            kind != ControlKind::Line && kind != ControlKind::Separator &&
            kind != ControlKind::RoundRectangle;
-}
-
-// The font that stands in for the original one may set a wrapped text a little wider; a smaller
-// size keeps every line inside the text's box rather than cut off at its foot.
-void fitWrappedText(const ControlSpec& spec, StaticText* label)
-{
-    constexpr int smallestReadableSize = 8;
-    for (int size = spec.fontSize - 1;
-         size >= smallestReadableSize && label->heightForWidth(label->width()) > label->height();
-         --size)
-        label->setFont(fontOf(spec, size));
 }
 
 } // namespace
@@ -151,8 +142,10 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent, QPoint origin)
     if (!spec.text.isNull() || spec.kind == ControlKind::EditField ||
         spec.kind == ControlKind::NumbField)
         applyText(spec, control);
+    // The font that stands in for the original one may set a wrapped text a little wider; a
+    // smaller size keeps every line inside the text's box rather than cut off at its foot.
     if (auto* label = qobject_cast<StaticText*>(control); label && label->wordWrap())
-        fitWrappedText(spec, label);
+        label->shrinkToFitWhenShown(spec.font.toString(), smallestReadableSize);
     if (!spec.accessibleName.isNull())
         control->setAccessibleName(spec.accessibleName.toString());
     if (!spec.accessibleDescription.isNull())

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -44,8 +45,13 @@ QString installedFamily(const QString& family)
         const QStringList installed = QFontDatabase::families();
         QString chosen;
         for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
-            if (installed.contains(candidate, Qt::CaseInsensitive)) {
-                chosen = candidate;
+            // In the database's own spelling: the substitution table keeps names in lower case.
+            const auto at =
+                std::find_if(installed.begin(), installed.end(), [&](const QString& name) {
+                    return name.compare(candidate, Qt::CaseInsensitive) == 0;
+                });
+            if (at != installed.end()) {
+                chosen = *at;
                 break;
             }
         }

@@ -1,5 +1,7 @@
 #include "platform/StaticText.h"
 
+#include "platform/FontBook.h"
+
 #include <QAccessible>
 
 StaticText::StaticText(QWidget* parent)
@@ -27,4 +29,26 @@ void StaticText::setCaption(const QString& caption)
         QAccessibleEvent event(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void StaticText::shrinkToFitWhenShown(const QString& fontFamily, int smallestSize)
+{
+    fitFamily = fontFamily;
+    smallestFitSize = smallestSize;
+}
+
+void StaticText::showEvent(QShowEvent* event)
+{
+    if (smallestFitSize > 0)
+        shrinkToFit();
+    QLabel::showEvent(event);
+}
+
+void StaticText::shrinkToFit()
+{
+    const QFont start = font();
+    for (int size = start.pixelSize() - 1;
+         size >= smallestFitSize && heightForWidth(width()) > height(); --size)
+        setFont(FontBook::font(fitFamily, size, start.bold(), start.italic()));
+    smallestFitSize = 0;
 }
