@@ -214,7 +214,7 @@ void measure(const std::string& platform, const Options& options)
         if (s > reference) {
             const double r = ratio(s, &Sample::firstPaintMs);
             row.reference = referenceTime + " ms";
-            row.ratio = summary::fixed(r, 2);
+            row.ratio = summary::fixed(r, 3);
             if (s == program)
                 row.goal = summary::verdict(r, startupGoal, "1.15");
         }
@@ -226,7 +226,7 @@ void measure(const std::string& platform, const Options& options)
         if (s > reference) {
             const double r = ratio(s, &Sample::peakMb);
             row.reference = referenceMemory + " MB";
-            row.ratio = summary::fixed(r, 2);
+            row.ratio = summary::fixed(r, 3);
             if (s == program)
                 row.goal = summary::verdict(r, memoryGoal, "1.15");
         }
