@@ -6,7 +6,8 @@
 # CLCR_BENCH_RUNS (default 40) start-ups of each program per platform, CLCR_BENCH_CLICKS (default
 # 10000) clicks on each page.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+# The build's own output goes to standard error, so that standard output is the table.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >&2
 bench="$build/bench"
 runs="${CLCR_BENCH_RUNS:-40}"
 clicks="${CLCR_BENCH_CLICKS:-10000}"
