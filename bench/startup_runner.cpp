@@ -204,33 +204,35 @@ void measure(const std::string& platform, const Options& options)
             values.push_back(samples[s][run].*field / samples[reference][run].*field);
         return median(values);
     };
+    // Start-up rows for every program; memory rows from the reference on, the empty window's
+    // memory being no floor for a Japanese interface.
+    struct Figure {
+        std::string before;
+        std::string after;
+        double Sample::*field;
+        const char* unit;
+        double goal;
+        std::size_t firstSubject;
+    };
     const std::string runs = " (median of " + std::to_string(options.runs) + ")";
-    const std::string referenceTime = summary::fixed(figure(reference, &Sample::firstPaintMs), 1);
-    const std::string referenceMemory = summary::fixed(figure(reference, &Sample::peakMb), 1);
-
-    for (std::size_t s = 0; s < subjects.size(); ++s) {
-        summary::Row row{"Start-up to first paint, " + subjects[s].label + runs, platform,
-                         summary::fixed(figure(s, &Sample::firstPaintMs), 1) + " ms"};
-        if (s > reference) {
-            const double r = ratio(s, &Sample::firstPaintMs);
-            row.reference = referenceTime + " ms";
-            row.ratio = summary::fixed(r, 3);
-            if (s == program)
-                row.goal = summary::verdict(r, startupGoal, "1.15");
+    const Figure figures[] = {
+        {"Start-up to first paint, ", runs, &Sample::firstPaintMs, " ms", startupGoal, 0},
+        {"Peak memory at first paint, ", "", &Sample::peakMb, " MB", memoryGoal, reference},
+    };
+    for (const Figure& f : figures) {
+        const std::string referenceFigure = summary::fixed(figure(reference, f.field), 1) + f.unit;
+        for (std::size_t s = f.firstSubject; s < subjects.size(); ++s) {
+            summary::Row row{f.before + subjects[s].label + f.after, platform,
+                             summary::fixed(figure(s, f.field), 1) + f.unit};
+            if (s > reference) {
+                const double r = ratio(s, f.field);
+                row.reference = referenceFigure;
+                row.ratio = summary::fixed(r, 3);
+                if (s == program)
+                    row.goal = summary::verdict(r, f.goal, summary::fixed(f.goal, 2));
+            }
+            summary::printRow(row);
         }
-        summary::printRow(row);
-    }
-    for (std::size_t s = reference; s < subjects.size(); ++s) {
-        summary::Row row{"Peak memory at first paint, " + subjects[s].label, platform,
-                         summary::fixed(figure(s, &Sample::peakMb), 1) + " MB"};
-        if (s > reference) {
-            const double r = ratio(s, &Sample::peakMb);
-            row.reference = referenceMemory + " MB";
-            row.ratio = summary::fixed(r, 3);
-            if (s == program)
-                row.goal = summary::verdict(r, memoryGoal, "1.15");
-        }
-        summary::printRow(row);
     }
 }
 
