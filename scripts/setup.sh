@@ -10,6 +10,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont-gothic fonts-noto-cjk
+    libbenchmark-dev xvfb
     locales desktop-file-utils appstream
     xvfb xauth dbus at-spi2-core xdotool
     dpkg-dev file

@@ -1,6 +1,7 @@
 // Renders the main window's four pages, each with a worked example calculated, to PNG files for
 // the documentation. Run it through scripts/screenshots.sh.
 
+#include "app/App.h"
 #include "main_window/CLcrwindow.h"
 #include "platform/RuntimeBeep.h"
 
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QStyleFactory>
 #include <cstdio>
 
 namespace {
@@ -37,21 +37,33 @@ void press(CLcrwindow& window, const char* name)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The program's own application object: its style and its fonts.
+    App app(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(folder);
 
     const Shot shots[] = {
-        {"cockcroft-gault", "CGButton", "FemaleButtonCG",
-         {u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}, "CGCalcButton"},
-        {"jelliffe", "JFButton", nullptr, {u"YEARjf=60"_qs, u"SCjf=0.8"_qs, u"BWjf=50"_qs},
+        {"cockcroft-gault",
+         "CGButton",
+         "FemaleButtonCG",
+         {u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs},
+         "CGCalcButton"},
+        {"jelliffe",
+         "JFButton",
+         nullptr,
+         {u"YEARjf=60"_qs, u"SCjf=0.8"_qs, u"BWjf=50"_qs},
          "JFCalcButton"},
-        {"sanaka", "SnkButton", nullptr,
-         {u"BWSnkM=50"_qs, u"AlbSnkM=4.0"_qs, u"ScSnkM=0.8"_qs}, "SnkCalcButton"},
-        {"paediatric", "KidButton", nullptr,
-         {u"HtKid=100"_qs, u"Ht=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs}, "KidCalcButton"},
+        {"sanaka",
+         "SnkButton",
+         nullptr,
+         {u"BWSnkM=50"_qs, u"AlbSnkM=4.0"_qs, u"ScSnkM=0.8"_qs},
+         "SnkCalcButton"},
+        {"paediatric",
+         "KidButton",
+         nullptr,
+         {u"HtKid=100"_qs, u"Ht=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs},
+         "KidCalcButton"},
     };
 
     CLcrwindow window;
@@ -63,8 +75,8 @@ int main(int argc, char** argv)
         fill(window, shot.fields);
         press(window, shot.calculate);
         QApplication::processEvents();
-        const QString path = QDir(folder).filePath(QString::fromLatin1(shot.file) + suffix +
-                                                   QStringLiteral(".png"));
+        const QString path =
+            QDir(folder).filePath(QString::fromLatin1(shot.file) + suffix + QStringLiteral(".png"));
         if (!window.grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

@@ -2,6 +2,7 @@
 
 #include "app/Menu.h"
 #include "main_window/CLcrwindow.h"
+#include "platform/FontBook.h"
 #include "platform/Guard.h"
 #include "platform/RuntimeBeep.h"
 #include "platform/TerminationSignals.h"
@@ -25,6 +26,7 @@ App::App(int& argc, char** argv)
     setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setFont(FontBook::interfaceFont(font()));
     // The run ends with the main window or the Quit item, never because a window was put away.
     setQuitOnLastWindowClosed(false);
     RuntimeBeepSetSound(&QApplication::beep);

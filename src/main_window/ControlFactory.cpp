@@ -106,19 +106,13 @@ QFont fontOf(const ControlSpec& spec, int pixelSize)
                           has(spec, look::Italic));
 }
 
-void applyFont(const ControlSpec& spec, QWidget* control)
+constexpr int smallestReadableSize = 8;
+
+bool takesFont(ControlKind kind)
 {
-    control->setFont(fontOf(spec, spec.fontSize));
-    // The font that stands in for the original one may set a wrapped text a little wider; a
-    // smaller size keeps every line inside the text's box rather than cut off at its foot.
-    auto* label = qobject_cast<StaticText*>(control);
-    if (!label || !label->wordWrap())
-        return;
-    constexpr int smallestReadableSize = 8;
-    for (int size = spec.fontSize - 1;
-         size >= smallestReadableSize && label->heightForWidth(label->width()) > label->height();
-         --size)
-        label->setFont(fontOf(spec, size));
+    return kind != ControlKind::Canvas && kind != ControlKind::PagePanel &&
+           kind != ControlKind::Line && kind != ControlKind::Separator &&
+           kind != ControlKind::RoundRectangle;
 }
 
 } // namespace
@@ -142,13 +136,16 @@ QWidget* createControl(const ControlSpec& spec, QWidget* parent, QPoint origin)
         setTextColour(control, spec.colour);
     }
 
+    // The font before the text, so that the text is laid out once, in its own font.
+    if (takesFont(spec.kind))
+        control->setFont(fontOf(spec, spec.fontSize));
     if (!spec.text.isNull() || spec.kind == ControlKind::EditField ||
         spec.kind == ControlKind::NumbField)
         applyText(spec, control);
-    if (spec.kind != ControlKind::Canvas && spec.kind != ControlKind::PagePanel &&
-        spec.kind != ControlKind::Line && spec.kind != ControlKind::Separator &&
-        spec.kind != ControlKind::RoundRectangle)
-        applyFont(spec, control);
+    // The font that stands in for the original one may set a wrapped text a little wider; a
+    // smaller size keeps every line inside the text's box rather than cut off at its foot.
+    if (auto* label = qobject_cast<StaticText*>(control); label && label->wordWrap())
+        label->shrinkToFitWhenShown(spec.font.toString(), smallestReadableSize);
     if (!spec.accessibleName.isNull())
         control->setAccessibleName(spec.accessibleName.toString());
     if (!spec.accessibleDescription.isNull())

@@ -1,6 +1,8 @@
 #include "platform/FontBook.h"
 
+#include <QFontDatabase>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -30,22 +32,58 @@ void installSubstitutions()
                                 QStringLiteral("DejaVu Serif")});
 }
 
+// The family itself if it is installed, else the first installed family that stands for it;
+// empty if none is. Found once per name: a font of a family that is not installed would go
+// through fontconfig's matching each time a look is first used.
+QString installedFamily(const QString& family)
+{
+    static const bool substituted = (installSubstitutions(), true);
+    Q_UNUSED(substituted);
+    static QHash<QString, QString> resolved;
+    auto found = resolved.find(family);
+    if (found == resolved.end()) {
+        const QStringList installed = QFontDatabase::families();
+        QString chosen;
+        for (const QString& candidate : QStringList{family} + QFont::substitutes(family)) {
+            // In the database's own spelling: the substitution table keeps names in lower case.
+            const auto at =
+                std::find_if(installed.begin(), installed.end(), [&](const QString& name) {
+                    return name.compare(candidate, Qt::CaseInsensitive) == 0;
+                });
+            if (at != installed.end()) {
+                chosen = *at;
+                break;
+            }
+        }
+        found = resolved.insert(family, chosen);
+    }
+    return *found;
+}
+
+const QString japaneseFamily = QStringLiteral("osaka");
+
 } // namespace
 
 QFont FontBook::font(const QString& family, int pixelSize, bool bold, bool italic)
 {
     static QHash<Look, QFont> fonts;
-    static const bool substituted = (installSubstitutions(), true);
-    Q_UNUSED(substituted);
-
     const Look look{family, pixelSize, bold, italic};
     auto found = fonts.find(look);
     if (found == fonts.end()) {
-        QFont made(family);
+        const QString installed = installedFamily(family);
+        QFont made(installed.isEmpty() ? family : installed);
         made.setPixelSize(pixelSize);
         made.setBold(bold);
         made.setItalic(italic);
         found = fonts.insert(look, made);
     }
     return *found;
+}
+
+QFont FontBook::interfaceFont(const QFont& desktopFont)
+{
+    QFont font = desktopFont;
+    if (const QString installed = installedFamily(japaneseFamily); !installed.isEmpty())
+        font.setFamilies({installed});
+    return font;
 }

@@ -9,4 +9,9 @@
 class FontBook {
 public:
     static QFont font(const QString& family, int pixelSize, bool bold = false, bool italic = false);
+
+    // The desktop's font, at the size its user chose, in the Japanese family that stands for
+    // "osaka": the menus' Japanese text is then set in the controls' family, instead of a fallback
+    // family that fontconfig would have to look up and load beside it.
+    static QFont interfaceFont(const QFont& desktopFont);
 };

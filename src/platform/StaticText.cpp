@@ -1,5 +1,7 @@
 #include "platform/StaticText.h"
 
+#include "platform/FontBook.h"
+
 StaticText::StaticText(QWidget* parent)
     : QLabel(parent)
 {
@@ -21,4 +23,26 @@ void StaticText::setCaption(const QString& caption)
     rawCaption = caption;
     // QLabel tells a screen reader that its name, the text, changed.
     setText(displayText(caption));
+}
+
+void StaticText::shrinkToFitWhenShown(const QString& fontFamily, int smallestSize)
+{
+    fitFamily = fontFamily;
+    smallestFitSize = smallestSize;
+}
+
+void StaticText::showEvent(QShowEvent* event)
+{
+    if (smallestFitSize > 0)
+        shrinkToFit();
+    QLabel::showEvent(event);
+}
+
+void StaticText::shrinkToFit()
+{
+    const QFont start = font();
+    for (int size = start.pixelSize() - 1;
+         size >= smallestFitSize && heightForWidth(width()) > height(); --size)
+        setFont(FontBook::font(fitFamily, size, start.bold(), start.italic()));
+    smallestFitSize = 0;
 }

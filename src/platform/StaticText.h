@@ -15,6 +15,19 @@ public:
 
     static QString displayText(const QString& caption);
 
+    // A wrapped text that overflows its box is set smaller, a pixel at a time down to smallestSize,
+    // in that family of the font book, when the label is first shown: a page that is not shown
+    // yet does not hold up the window's first paint by laying out its texts.
+    void shrinkToFitWhenShown(const QString& fontFamily, int smallestSize);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void shrinkToFit();
+
     QString rawCaption;
+    QString fitFamily;
+    // 0 once there is nothing (more) to fit.
+    int smallestFitSize = 0;
 };

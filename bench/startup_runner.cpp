@@ -1,0 +1,251 @@
+// Start-up and peak memory of the calculator against two bare Qt windows: each program is started
+// in turn, A B C A B C …, many times per platform, and its probe reports the time from the launch
+// to the first paint of its window and the peak resident memory by then.
+//
+// clcr-bench-startup [--runs N] [--warmup N] [--platform NAME]...
+// The platforms default to offscreen; "xcb" needs DISPLAY (scripts/bench.sh starts Xvfb).
+
+#include "Statistics.h"
+#include "SummaryTable.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct Subject {
+    std::string label;
+    const char* program;
+    std::vector<std::string> arguments;
+};
+
+// The bare window with Japanese text is the reference; the calculator is measured as it is and
+// with each candidate Japanese font put first.
+const std::vector<Subject> subjects = {
+    {"bare window, empty", CLCR_BENCH_BARE_PROBE, {}},
+    {"bare window, one Japanese line", CLCR_BENCH_BARE_PROBE, {"--japanese"}},
+    {"CLcr", CLCR_BENCH_CLCR_PROBE, {}},
+    {"CLcr, IPAPGothic first", CLCR_BENCH_CLCR_PROBE, {"--japanese-font", "IPAPGothic"}},
+    {"CLcr, Noto Sans CJK JP first",
+     CLCR_BENCH_CLCR_PROBE,
+     {"--japanese-font", "Noto Sans CJK JP"}},
+};
+constexpr std::size_t reference = 1;
+constexpr std::size_t program = 2;
+constexpr double startupGoal = 1.15;
+constexpr double memoryGoal = 1.15;
+
+struct Options {
+    int runs = 40;
+    int warmup = 3;
+    std::vector<std::string> platforms;
+};
+
+struct Sample {
+    double firstPaintMs;
+    double peakMb;
+};
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "clcr-bench-startup: %s\n", what.c_str());
+    std::exit(1);
+}
+
+Options parse(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (i + 1 >= argc)
+            fail("missing value after " + option);
+        const char* value = argv[++i];
+        if (option == "--runs")
+            options.runs = std::max(1, std::atoi(value));
+        else if (option == "--warmup")
+            options.warmup = std::max(0, std::atoi(value));
+        else if (option == "--platform")
+            options.platforms.emplace_back(value);
+        else
+            fail("unknown option " + option);
+    }
+    if (options.platforms.empty())
+        options.platforms.emplace_back("offscreen");
+    return options;
+}
+
+long long monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+std::string makeFolder(const std::string& pattern)
+{
+    std::string path = (std::filesystem::temp_directory_path() / pattern).string();
+    if (!mkdtemp(path.data()))
+        fail("cannot make a temporary folder: " + std::string(std::strerror(errno)));
+    return path;
+}
+
+// The probes run in a preferences folder of their own, so that every run is a first run and the
+// user's file is never read or written.
+std::vector<std::string> environmentFor(const std::string& platform, const std::string& config,
+                                        const std::string& runtime)
+{
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string variable = *entry;
+        if (variable.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
+            variable.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
+            variable.rfind("XDG_RUNTIME_DIR=", 0) != 0)
+            environment.push_back(variable);
+    }
+    environment.push_back("QT_QPA_PLATFORM=" + platform);
+    environment.push_back("XDG_CONFIG_HOME=" + config);
+    environment.push_back("XDG_RUNTIME_DIR=" + runtime);
+    return environment;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> list;
+    for (std::string& text : strings)
+        list.push_back(text.data());
+    list.push_back(nullptr);
+    return list;
+}
+
+Sample runOnce(const Subject& subject, std::vector<std::string>& environment)
+{
+    int output[2];
+    if (pipe(output) != 0)
+        fail("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+
+    // The clock starts just before the process does; the probe reads the same clock.
+    const long long spawnedAt = monotonicNs();
+    std::vector<std::string> arguments = {subject.program, "--spawned-at",
+                                          std::to_string(spawnedAt)};
+    arguments.insert(arguments.end(), subject.arguments.begin(), subject.arguments.end());
+    auto argumentList = pointers(arguments);
+    auto environmentList = pointers(environment);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, subject.program, &actions, nullptr, argumentList.data(),
+                                    environmentList.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(output[1]);
+    if (spawned != 0)
+        fail("cannot start " + std::string(subject.program));
+
+    std::string report;
+    char buffer[256];
+    for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, std::size_t(got));
+    close(output[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    double firstPaintMs = 0;
+    long peakKb = 0;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        std::sscanf(report.c_str(), "first_paint_ms=%lf peak_rss_kb=%ld", &firstPaintMs, &peakKb) !=
+            2)
+        fail(subject.label + " gave no report (\"" + report + "\")");
+    return {firstPaintMs, double(peakKb) / 1024.0};
+}
+
+void measure(const std::string& platform, const Options& options)
+{
+    const std::string config = makeFolder("clcr-bench-config-XXXXXX");
+    const std::string runtime = makeFolder("clcr-bench-runtime-XXXXXX");
+    auto environment = environmentFor(platform, config, runtime);
+
+    std::vector<std::vector<Sample>> samples(subjects.size());
+    for (int round = -options.warmup; round < options.runs; ++round) {
+        for (std::size_t s = 0; s < subjects.size(); ++s) {
+            const Sample sample = runOnce(subjects[s], environment);
+            if (round >= 0)
+                samples[s].push_back(sample);
+        }
+    }
+    std::filesystem::remove_all(config);
+    std::filesystem::remove_all(runtime);
+
+    // Ratios pair by pair, run against the reference run of the same round, so that a drift of
+    // the machine's speed cancels out.
+    const auto figure = [&](std::size_t s, double Sample::*field) {
+        std::vector<double> values;
+        for (const Sample& sample : samples[s])
+            values.push_back(sample.*field);
+        return median(values);
+    };
+    const auto ratio = [&](std::size_t s, double Sample::*field) {
+        std::vector<double> values;
+        for (std::size_t run = 0; run < samples[s].size(); ++run)
+            values.push_back(samples[s][run].*field / samples[reference][run].*field);
+        return median(values);
+    };
+    // Start-up rows for every program; memory rows from the reference on, the empty window's
+    // memory being no floor for a Japanese interface.
+    struct Figure {
+        std::string before;
+        std::string after;
+        double Sample::*field;
+        const char* unit;
+        double goal;
+        std::size_t firstSubject;
+    };
+    const std::string runs = " (median of " + std::to_string(options.runs) + ")";
+    const Figure figures[] = {
+        {"Start-up to first paint, ", runs, &Sample::firstPaintMs, " ms", startupGoal, 0},
+        {"Peak memory at first paint, ", "", &Sample::peakMb, " MB", memoryGoal, reference},
+    };
+    for (const Figure& f : figures) {
+        const std::string referenceFigure = summary::fixed(figure(reference, f.field), 1) + f.unit;
+        for (std::size_t s = f.firstSubject; s < subjects.size(); ++s) {
+            summary::Row row{f.before + subjects[s].label + f.after, platform,
+                             summary::fixed(figure(s, f.field), 1) + f.unit};
+            if (s > reference) {
+                const double r = ratio(s, f.field);
+                row.reference = referenceFigure;
+                row.ratio = summary::fixed(r, 3);
+                if (s == program)
+                    row.goal = summary::verdict(r, f.goal, summary::fixed(f.goal, 2));
+            }
+            summary::printRow(row);
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const Options options = parse(argc, argv);
+    summary::printHeader();
+    for (const std::string& platform : options.platforms) {
+        if (platform == "xcb" && !std::getenv("DISPLAY"))
+            fail("the xcb platform needs DISPLAY, an X server such as Xvfb");
+        measure(platform, options);
+    }
+    return 0;
+}

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Builds the program and runs the whole benchmark: start-up and peak memory against bare Qt windows
+# (offscreen and under Xvfb), the main window's response, the equations alone and the Japanese
+# font's coverage. Prints one Markdown table, then the machine it ran on.
+#
+# CLCR_BENCH_RUNS (default 40) start-ups of each program per platform, CLCR_BENCH_CLICKS (default
+# 10000) clicks on each page.
+set -euo pipefail
+# The build's own output goes to standard error, so that standard output is the table.
+source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >&2
+bench="$build/bench"
+runs="${CLCR_BENCH_RUNS:-40}"
+clicks="${CLCR_BENCH_CLICKS:-10000}"
+
+# An X server of its own for the xcb platform; it tells its display number once it is ready.
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
+for _ in $(seq 200); do
+    [ -s "$display_file" ] && break
+    sleep 0.05
+done
+[ -s "$display_file" ] || {
+    echo "Xvfb did not start" >&2
+    exit 1
+}
+export DISPLAY=":$(head -n 1 "$display_file")"
+
+echo "Running: start-up (${runs} runs of each program per platform), response (${clicks} clicks" \
+    "per page), equations, fonts" >&2
+# Each program prints a table; the header is kept from the first one only.
+"$bench/clcr-bench-startup" --runs "$runs" --platform offscreen --platform xcb
+"$bench/clcr-bench-response" --clicks "$clicks" 2>/dev/null | tail -n +3
+"$bench/clcr-bench-equations" --summary-table 2>/dev/null | tail -n +3
+fonts_status=0
+"$bench/clcr-bench-fonts" 2>/dev/null | tail -n +3 || fonts_status=$?
+
+memory=$(awk '/^MemTotal:/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
+cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+echo
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")
+echo "Machine: $(nproc) processors, ${cpu}, ${memory} of memory; $(uname -sr);" \
+    "Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo '?'), ${build_type:-RelWithDebInfo} build."
+exit "$fonts_status"
