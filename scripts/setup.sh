@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build, the program and the tests need on Debian 12, then configures and builds
-# into ./build. Sourced by run.sh and test.sh; runs as root or through sudo.
+# into ./build (or $CLCR_BUILD_DIR, with the CMake options in $CLCR_CMAKE_OPTIONS). Sourced by
+# run.sh, test.sh and sanitize.sh; runs as root or through sudo.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -16,22 +17,10 @@ packages=(
     dpkg-dev file
 )
 
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+source "$root/scripts/install-missing.sh"
+install_missing "${packages[@]}"
 
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
-        missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-
-# The number tests run again under these locales.
+# The number tests and the program tests run again under these locales.
 wanted_locales=(de_DE.UTF-8 fr_FR.UTF-8 ja_JP.UTF-8)
 generate=0
 for locale_name in "${wanted_locales[@]}"; do
@@ -45,5 +34,6 @@ if [ "$generate" -eq 1 ]; then
     as_root locale-gen
 fi
 
-cmake -S "$root" -B "$build" -G Ninja
+read -ra cmake_options <<<"${CLCR_CMAKE_OPTIONS:-}"
+cmake -S "$root" -B "$build" -G Ninja ${cmake_options[@]+"${cmake_options[@]}"}
 cmake --build "$build"

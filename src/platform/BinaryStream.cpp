@@ -54,6 +54,8 @@ std::unique_ptr<BinaryStream> BinaryStream::openBinaryFile(const QString& path)
 
 std::unique_ptr<BinaryStream> BinaryStream::createBinaryFile(const QString& path)
 {
+    if (path.isEmpty())
+        return nullptr;
     auto device = std::make_unique<QSaveFile>(path);
     // Never fall back to writing the old file in place, which a failed save would leave broken.
     device->setDirectWriteFallback(false);

@@ -19,8 +19,8 @@ class BinaryStream {
 public:
     // The existing file, read-only; nullptr when it is missing, not a regular file or unreadable.
     static std::unique_ptr<BinaryStream> openBinaryFile(const QString& path);
-    // A new file at path; nullptr when no temporary file can be made in its folder or path names
-    // something that cannot be replaced by a file.
+    // A new file at path; nullptr when path is empty, when no temporary file can be made in its
+    // folder, or when path names something that cannot be replaced by a file.
     static std::unique_ptr<BinaryStream> createBinaryFile(const QString& path);
 
     // Closes the stream as close() does, so that a stream let go is never left open.

@@ -33,8 +33,11 @@ long long leadingExponent(const QByteArray& number)
         const bool negative = *first == '-';
         if (*first == '+' || *first == '-')
             ++first;
-        if (std::from_chars(first, last, exponent).ec != std::errc())
-            exponent = std::numeric_limits<int>::max(); // far beyond any double either way
+        // Far beyond any double either way; held there, so that adding the place of the first
+        // digit below cannot overflow.
+        constexpr long long farBeyond = std::numeric_limits<int>::max();
+        if (std::from_chars(first, last, exponent).ec != std::errc() || exponent > farBeyond)
+            exponent = farBeyond;
         if (negative)
             exponent = -exponent;
     }

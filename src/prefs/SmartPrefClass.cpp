@@ -64,9 +64,10 @@ void SmartPrefClass::closeStream()
 void SmartPrefClass::CreateSmartPref(int& status, const QString& file, const QString& fileType)
 {
     Q_UNUSED(fileType);
-    // A new account may have no preferences folder yet. When it cannot be made the create below
-    // fails and reports it.
-    QDir().mkpath(QFileInfo(file).absolutePath());
+    // A new account may have no preferences folder yet. When it cannot be made, or there is no
+    // file item at all, the create below fails and reports it.
+    if (!file.isEmpty())
+        QDir().mkpath(QFileInfo(file).absolutePath());
     holdStream(BinaryStream::createBinaryFile(file));
     if (stream) {
         status = Done;

@@ -1,23 +1,17 @@
+#include "PositionFile.h"
 #include "TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <csignal>
 
 namespace {
 
 const QString preferenceName = u"Varnel15初期設定"_qs;
 
-QByteArray positionFile(double left, double top)
-{
-    QByteArray bytes(16, '\0');
-    qToBigEndian(left, bytes.data());
-    qToBigEndian(top, bytes.data() + 8);
-    return bytes;
-}
+using clcr::test::positionFile;
 
 } // namespace
 

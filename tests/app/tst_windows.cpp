@@ -1,3 +1,4 @@
+#include "PositionFile.h"
 #include "TestEnvironment.h"
 
 #include "app/AboutDialog.h"
@@ -17,20 +18,13 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
-#include <QtEndian>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 namespace {
 
-QByteArray positionFile(double left, double top)
-{
-    QByteArray bytes(16, '\0');
-    qToBigEndian(left, bytes.data());
-    qToBigEndian(top, bytes.data() + 8);
-    return bytes;
-}
+using clcr::test::positionFile;
 
 void writePreferenceFile(const QByteArray& bytes)
 {

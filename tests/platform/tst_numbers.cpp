@@ -49,6 +49,9 @@ const StringValCase stringValCases[] = {
     {"huge exponent", u"1e99999999999999999999999"_qs, inf},
     {"underflow", u"1e-999"_qs, 0.0},
     {"zero with huge exponent", u"0e99999999999999999999999"_qs, 0.0},
+    // Exponents at the edge of 64 bits, where adding the place of the first digit would overflow.
+    {"largest 64-bit exponent after two digits", u"10e9223372036854775807"_qs, inf},
+    {"negative largest 64-bit exponent after a fraction", u"0.01e-9223372036854775807"_qs, 0.0},
     {"subnormal", u"5e-324"_qs, 5e-324},
     {"hexadecimal is not read", u"0x10"_qs, 0.0},
     {"infinity word is not read", u"inf"_qs, 0.0},

@@ -200,6 +200,8 @@ private Q_SLOTS:
     void releasedWriteStreamIsSaved();
     void saveThatCannotBeMade_data();
     void saveThatCannotBeMade();
+    void folderWithoutAnAbsoluteConfigHome_data();
+    void folderWithoutAnAbsoluteConfigHome();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
 
@@ -682,6 +684,56 @@ void TestPrefs::saveThatCannotBeMade()
 
     QCOMPARE(RuntimeBeepCount(), beeps + 1);
     QCOMPARE(snapshot(scratch.path()), before);
+}
+
+void TestPrefs::folderWithoutAnAbsoluteConfigHome_data()
+{
+    // An empty value stands for a variable that is not set.
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("home only") << QByteArray("/home/someone") << QByteArray()
+                               << u"/home/someone/.config"_qs;
+    QTest::newRow("relative config home is ignored")
+        << QByteArray("/home/someone") << QByteArray("config") << u"/home/someone/.config"_qs;
+    QTest::newRow("no home") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("no home and a relative config home")
+        << QByteArray() << QByteArray("config") << QString();
+    QTest::newRow("relative home") << QByteArray("someone") << QByteArray() << QString();
+}
+
+void TestPrefs::folderWithoutAnAbsoluteConfigHome()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, folder);
+    const QByteArray realHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+    for (const auto& [name, value] : {std::pair{"HOME", home}, {"XDG_CONFIG_HOME", configHome}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(getPreferencesFolder(), folder);
+    if (!folder.isEmpty())
+        return;
+
+    // Without a folder nothing is read, and the save beeps rather than land in the working
+    // folder or in the root folder's "/.config".
+    const QString rootFile = u"/.config/Varnel15初期設定"_qs;
+    const bool rootFileExisted = QFileInfo::exists(rootFile);
+    QTemporaryDir workingFolder;
+    const QString previousWorkingFolder = QDir::currentPath();
+    const auto restoreWorkingFolder = qScopeGuard([&] { QDir::setCurrent(previousWorkingFolder); });
+    QVERIFY(QDir::setCurrent(workingFolder.path()));
+    const int beeps = RuntimeBeepCount();
+    QCOMPARE(preferenceFileItem(), QString());
+    QCOMPARE(readWindowPosition(), std::nullopt);
+    saveWindowPosition(QPoint(120, 45));
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(QFileInfo::exists(rootFile), rootFileExisted);
+    QVERIFY(QDir(workingFolder.path()).isEmpty());
 }
 
 void TestPrefs::failedWriteKeepsOldFile_data()

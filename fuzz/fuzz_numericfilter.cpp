@@ -1,0 +1,87 @@
+// The numeric field's text filter on any text and all four settings: it keeps exactly the digits,
+// the blank and editing codes, a sign in first place and the first point; a second pass changes
+// nothing, and the text never grows.
+
+#include "FuzzCheck.h"
+
+#include "numeric_field/NumericFilter.h"
+#include "platform/FullWidth.h"
+
+namespace {
+
+using fuzz::quoted;
+using fuzz::require;
+using NumericFilter::Settings;
+
+// Digits, the arrow codes 28 to 31, the space, backspace and forward delete.
+bool alwaysKept(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= 28 && c <= 32) || c == 8 || c == 127;
+}
+
+bool isSign(char16_t c)
+{
+    return c == u'+' || c == u'-';
+}
+
+// What the filter should leave, from its description rather than its code.
+QString expectedFilter(const QString& text, Settings settings)
+{
+    const QString ascii = asciiFromFullWidth(text);
+    const qsizetype firstPoint = ascii.indexOf(u'.');
+    QString kept;
+    for (qsizetype i = 0; i < ascii.size(); ++i) {
+        const char16_t c = ascii[i].unicode();
+        const bool leadingSign = i == 0 && isSign(c) && settings.plusMinusAllowed;
+        const bool keptPoint = i == firstPoint && !settings.integersOnly;
+        if (alwaysKept(c) || leadingSign || keptPoint)
+            kept += ascii[i];
+    }
+    return kept;
+}
+
+void check(const QString& text, Settings settings)
+{
+    const QString filtered = NumericFilter::filterText(text, settings);
+    const auto where = [&] {
+        return quoted(text) + u" (integers only "_qs + QString::number(settings.integersOnly) +
+               u", sign allowed "_qs + QString::number(settings.plusMinusAllowed) + u") gave "_qs +
+               quoted(filtered);
+    };
+    require(filtered.size() <= text.size(), "the filter never makes the text longer", where);
+    require(NumericFilter::filterText(filtered, settings) == filtered,
+            "a second pass changes nothing", where);
+
+    qsizetype points = 0;
+    for (qsizetype i = 0; i < filtered.size(); ++i) {
+        const char16_t c = filtered[i].unicode();
+        if (c == u'.') {
+            ++points;
+        } else if (isSign(c)) {
+            require(i == 0 && settings.plusMinusAllowed, "a sign stays only in first place", where);
+        } else {
+            require(alwaysKept(c), "only digits, blanks and editing codes stay", where);
+        }
+    }
+    require(points <= (settings.integersOnly ? 0 : 1), "one point at most, none for integers",
+            where);
+
+    const QString expected = expectedFilter(text, settings);
+    require(filtered == expected, "the filter keeps what it should",
+            [&] { return where() + u", expected "_qs + quoted(expected); });
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    // Bit 0 of the first byte: integers only; bit 1: a sign allowed. The program's fields run
+    // with 2.
+    const Settings settings{.integersOnly = (data[0] & 1) != 0,
+                            .plusMinusAllowed = (data[0] & 2) != 0};
+    check(fuzz::utf8Text(data + 1, size - 1), settings);
+    check(fuzz::utf16Text(data + 1, size - 1), settings);
+    return 0;
+}

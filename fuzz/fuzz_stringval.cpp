@@ -1,0 +1,148 @@
+// StringVal and runCDbl on any text: the number they read is the one the C library reads, in the C
+// locale, from the same ASCII prefix, and that prefix is all of the number the text begins with.
+
+#include "FuzzCheck.h"
+
+#include "platform/FullWidth.h"
+#include "platform/StringVal.h"
+
+#include <QByteArray>
+
+#include <cctype>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+using fuzz::describe;
+using fuzz::quoted;
+using fuzz::require;
+
+locale_t cLocale()
+{
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return locale;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// [sign] digits [. digits] [e [sign] digits], with at least one digit before the exponent.
+bool isPlainNumber(const QByteArray& number)
+{
+    qsizetype i = 0;
+    const qsizetype n = number.size();
+    const auto digitsFrom = [&] {
+        const qsizetype start = i;
+        while (i < n && isDigit(number[i]))
+            ++i;
+        return i - start;
+    };
+    if (i < n && (number[i] == '+' || number[i] == '-'))
+        ++i;
+    qsizetype mantissaDigits = digitsFrom();
+    if (i < n && number[i] == '.') {
+        ++i;
+        mantissaDigits += digitsFrom();
+    }
+    if (mantissaDigits == 0)
+        return false;
+    if (i < n && number[i] == 'e') {
+        ++i;
+        if (i < n && (number[i] == '+' || number[i] == '-'))
+            ++i;
+        if (digitsFrom() == 0)
+            return false;
+    }
+    return i == n;
+}
+
+// The text after the blanks StringVal skips, in ASCII: full-width forms as theirs, any other
+// character beyond ASCII as '#', which ends every number; cut at the first NUL, as strtod would.
+QByteArray asciiRest(QStringView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\u3000'))
+        ++i;
+    QByteArray rest;
+    for (; i < text.size(); ++i) {
+        const QChar c = asciiFromFullWidth(text[i]);
+        if (c.unicode() == 0)
+            break;
+        rest.append(c.unicode() < 0x80 ? char(c.unicode()) : '#');
+    }
+    return rest;
+}
+
+// Where strtod reads more than the decimal grammar (leading white space, hexadecimal, "inf" and
+// "nan"), the length it reads says nothing about StringVal.
+bool strtodReadsOnlyDecimal(const QByteArray& rest)
+{
+    if (rest.isEmpty())
+        return true;
+    if (std::isspace(static_cast<unsigned char>(rest[0])))
+        return false;
+    const qsizetype afterSign = (rest[0] == '+' || rest[0] == '-') ? 1 : 0;
+    if (afterSign < rest.size() && std::isalpha(static_cast<unsigned char>(rest[afterSign])))
+        return false;
+    return !(rest.mid(afterSign).startsWith("0x") || rest.mid(afterSign).startsWith("0X"));
+}
+
+bool sameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+void check(const QString& text)
+{
+    const double value = StringVal(text);
+    require(sameBits(runCDbl(text), value), "runCDbl reads what StringVal reads", [&] {
+        return quoted(text) + u": runCDbl "_qs + describe(runCDbl(text)) + u", StringVal "_qs +
+               describe(value);
+    });
+
+    const QByteArray prefix = StringValPrefix(text);
+    const QByteArray rest = asciiRest(text);
+    // The prefix writes every exponent mark as 'e'.
+    require(rest.left(prefix.size()).toLower() == prefix,
+            "the prefix is where the text begins, after its blanks",
+            [&] { return quoted(text) + u" gave the prefix "_qs + QString::fromLatin1(prefix); });
+    if (prefix.isEmpty()) {
+        require(sameBits(value, 0.0), "text without a number reads as 0",
+                [&] { return quoted(text) + u" read as "_qs + describe(value); });
+    } else {
+        require(isPlainNumber(prefix), "the prefix is a plain decimal number", [&] {
+            return quoted(text) + u" gave the prefix "_qs + QString::fromLatin1(prefix);
+        });
+        char* end = nullptr;
+        const double expected = strtod_l(prefix.constData(), &end, cLocale());
+        require(end == prefix.constData() + prefix.size(), "strtod reads the whole prefix", [&] {
+            return QString::fromLatin1(prefix) + u": strtod stopped after "_qs +
+                   QString::number(end - prefix.constData()) + u" characters"_qs;
+        });
+        require(sameBits(value, expected), "StringVal agrees with strtod to the bit", [&] {
+            return quoted(text) + u" (prefix "_qs + QString::fromLatin1(prefix) +
+                   u"): StringVal "_qs + describe(value) + u", strtod "_qs + describe(expected);
+        });
+    }
+
+    if (strtodReadsOnlyDecimal(rest)) {
+        char* end = nullptr;
+        strtod_l(rest.constData(), &end, cLocale());
+        require(end - rest.constData() == prefix.size(), "the prefix is the longest number", [&] {
+            return quoted(text) + u": prefix "_qs + QString::fromLatin1(prefix) +
+                   u", strtod read "_qs + QString::fromLatin1(rest.left(end - rest.constData()));
+        });
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    check(fuzz::utf8Text(data, size));
+    check(fuzz::utf16Text(data, size));
+    return 0;
+}

@@ -1,0 +1,562 @@
+#include "TestEnvironment.h"
+
+#include "app/Mini.h"
+#include "calc/Equations.h"
+#include "main_window/CLcrwindow.h"
+#include "main_window/ControlTable.h"
+#include "platform/Guard.h"
+#include "platform/RuntimeBeep.h"
+#include "platform/StaticText.h"
+#include "platform/StringFormat.h"
+#include "platform/StringVal.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHash>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRandomGenerator>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+// The seed of the run; CLCR_SOAK_SEED replays another.
+constexpr quint32 defaultSeed = 20240611;
+constexpr int actionCount = 8000;
+
+using Inputs = std::array<float, 3>;
+
+struct Page {
+    QStringView calculate;
+    QStringView clear;
+    QStringView alert;
+    // The inputs in the order the equation takes them; the Sanaka page's female row separately.
+    std::array<QStringView, 3> inputs;
+    std::array<QStringView, 3> femaleInputs;
+    QStringList results;
+    // Fields the clear button empties besides the inputs and results.
+    QStringList alsoCleared;
+    // The result texts the equation gives for the inputs.
+    QStringList (*expected)(const CLcrwindow& window, const Inputs& values);
+};
+
+bool checked(const CLcrwindow& window, const QString& name)
+{
+    return RuntimeControlReference<QRadioButton>(window, name)->isChecked();
+}
+
+QStringList shown(float estimate)
+{
+    return {StringFormat(double(estimate), u"**0.0"),
+            StringFormat(litresPerHour(estimate), u"*0.00")};
+}
+
+QStringList cockcroftGaultResults(const CLcrwindow& window, const Inputs& v)
+{
+    const float factor =
+        checked(window, u"FemaleButtonCG"_qs)
+            ? float(StringVal(
+                  RuntimeControlReference<QComboBox>(window, u"FemaleFctCG"_qs)->currentText()))
+            : 1.0f;
+    return shown(cockcroftGault(v[0], v[1], v[2], factor).estimate);
+}
+
+QStringList jelliffeResults(const CLcrwindow& window, const Inputs& v)
+{
+    const float factor = checked(window, u"FemaleButtonJF"_qs) ? float(0.9) : 1.0f;
+    const Jelliffe r = jelliffe(v[0], v[1], v[2], factor);
+    return shown(r.estimate) << StringFormat(double(r.estimateFor70kg), u"**0.0");
+}
+
+QStringList sanakaResults(const CLcrwindow& window, const Inputs& v)
+{
+    const Sex sex = checked(window, u"MaleButtonSnk"_qs) ? Sex::Male : Sex::Female;
+    return shown(sanaka(sex, v[0], v[1], v[2]).estimate);
+}
+
+QStringList paediatricResults(const CLcrwindow&, const Inputs& v)
+{
+    return shown(paediatric(v[0], v[1], v[2]).estimate);
+}
+
+const Page pages[] = {
+    {u"CGCalcButton",
+     u"CGClearButton",
+     u"cgAlart",
+     {u"YEARcg", u"BWcg", u"SCcg"},
+     {},
+     {u"CCrCG"_qs, u"CCrLhrCG"_qs},
+     {},
+     &cockcroftGaultResults},
+    {u"JFCalcButton",
+     u"JFClearButton",
+     u"jfAlart",
+     {u"YEARjf", u"BWjf", u"SCjf"},
+     {},
+     {u"CCrjf"_qs, u"CCrLhrjf"_qs, u"CCrB"_qs},
+     {},
+     &jelliffeResults},
+    {u"SnkCalcButton",
+     u"SnkClearButton",
+     u"SnkAlart",
+     {u"BWSnkM", u"AlbSnkM", u"ScSnkM"},
+     {u"BWSnkF", u"AlbSnkF", u"ScSnkF"},
+     {u"CCrSnk"_qs, u"CCrLhrSnk"_qs},
+     {},
+     &sanakaResults},
+    {u"KidCalcButton",
+     u"KidClearButton",
+     u"KidAlart",
+     {u"HtKid", u"BwKid", u"ScKid"},
+     {},
+     {u"CCrKid"_qs, u"CCrLhrKid"_qs},
+     {u"Ht"_qs},
+     &paediatricResults},
+};
+
+// What a user types: digits, signs and points most, with letters, blanks, full-width forms and
+// Japanese text among them.
+const QString typedCharacters = u"0123456789012345678901234567890123456789...---+ee aZx,"
+                                u"\uFF10\uFF11\uFF15\uFF19\uFF0E\uFF0D\uFF0B\u3000\t年齢kg"_qs;
+
+// The editing keys, each as likely as the others.
+const std::array editingKeys{Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Left,   Qt::Key_Right,
+                             Qt::Key_Home,      Qt::Key_End,     Qt::Key_Return, Qt::Key_Enter,
+                             Qt::Key_Tab,       Qt::Key_Backtab, Qt::Key_Escape, Qt::Key_Up,
+                             Qt::Key_Down};
+
+// The offscreen platform says so at every return from the mini window.
+QtMessageHandler testLog = nullptr;
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message != u"This plugin does not support raise()")
+        testLog(type, context, message);
+}
+
+QString lastFatal;
+void recordFatal(const char* what)
+{
+    lastFatal = QString::fromUtf8(what);
+}
+
+// The state an action is checked against.
+struct Snapshot {
+    QHash<QString, QString> texts;
+    QStringList alerts;
+    int beeps = 0;
+};
+
+} // namespace
+
+// The real main window under thousands of random key presses, pastes and clicks from a fixed
+// seed. After every calculation the shown results must be the equation's on the shown inputs, or,
+// when an input was missing or not above 0, the old results with a message; nothing else may
+// change behind the user's back, and nothing may fail.
+class SoakTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<CLcrwindow> window;
+    QRandomGenerator random;
+    // The calculate and clear presses of the action under way, by page.
+    QList<int> calculated;
+    QList<int> cleared;
+    // The last actions, for the failure message.
+    QStringList recent;
+    // Calculations checked, by outcome.
+    int passedChecks = 0;
+    int failedChecks = 0;
+
+    template <class T> T* control(QStringView name) const
+    {
+        return RuntimeControlReference<T>(*window, name.toString());
+    }
+    int pick(int size) { return int(random.bounded(quint32(size))); }
+    QString randomText(int maxLength);
+    QWidget* keyTarget() const;
+    QLineEdit* randomField();
+    QStringList textFieldsOf(int page) const;
+    Snapshot snapshot() const;
+
+    // Each action returns the widget whose text it may have changed, nullptr for none.
+    QWidget* act();
+    QWidget* typeKey();
+    QWidget* typeValue();
+    QWidget* typeFullWidth();
+    QWidget* paste();
+    QWidget* clickButton();
+    QWidget* clickField();
+    QWidget* switchPageByKey();
+    QWidget* pressReturn();
+    QWidget* bringBackFromMini();
+    void note(const QString& what);
+
+    void check(const Snapshot& before, const QWidget* edited);
+    void checkCalculation(int page, const Snapshot& before);
+    void checkClear(int page);
+    QString failureContext() const;
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void randomUseKeepsEveryPageRight();
+};
+
+void SoakTest::initTestCase()
+{
+    bool given = false;
+    const quint32 replayed = quint32(qEnvironmentVariableIntValue("CLCR_SOAK_SEED", &given));
+    const quint32 seed = given ? replayed : defaultSeed;
+    random.seed(seed);
+    qInfo("soak seed %u (replay another with CLCR_SOAK_SEED=<seed>)", seed);
+    setFatalReport(&recordFatal);
+    testLog = qInstallMessageHandler(&dropRaiseWarnings);
+
+    window = std::make_unique<CLcrwindow>();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    for (int page = 0; page < int(std::size(pages)); ++page) {
+        connect(control<QAbstractButton>(pages[page].calculate), &QAbstractButton::clicked, this,
+                [this, page] { calculated << page; });
+        connect(control<QAbstractButton>(pages[page].clear), &QAbstractButton::clicked, this,
+                [this, page] { cleared << page; });
+    }
+}
+
+void SoakTest::cleanupTestCase()
+{
+    window.reset();
+    Mini::instance()->hide();
+    setFatalReport(nullptr);
+    qInstallMessageHandler(testLog);
+}
+
+QString SoakTest::randomText(int maxLength)
+{
+    QString text;
+    for (int length = pick(maxLength + 1); length > 0; --length)
+        text += typedCharacters.at(pick(int(typedCharacters.size())));
+    return text;
+}
+
+QWidget* SoakTest::keyTarget() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus ? focus : window.get();
+}
+
+QStringList SoakTest::textFieldsOf(int page) const
+{
+    QStringList names;
+    for (const ControlSpec& spec : mainWindowControls()) {
+        if (spec.page == page &&
+            (spec.kind == ControlKind::EditField || spec.kind == ControlKind::NumbField))
+            names << spec.name.toString();
+    }
+    return names;
+}
+
+Snapshot SoakTest::snapshot() const
+{
+    Snapshot state;
+    for (int page = 0; page < int(std::size(pages)); ++page) {
+        for (const QString& name : textFieldsOf(page))
+            state.texts.insert(name, control<QLineEdit>(name)->text());
+        state.alerts << control<StaticText>(pages[page].alert)->caption();
+    }
+    state.beeps = RuntimeBeepCount();
+    return state;
+}
+
+void SoakTest::note(const QString& what)
+{
+    recent << what;
+    if (recent.size() > 12)
+        recent.removeFirst();
+}
+
+QWidget* SoakTest::typeKey()
+{
+    QWidget* target = keyTarget();
+    // Two in three keys are characters, the others editing keys.
+    if (pick(3) < 2) {
+        const QChar c = typedCharacters.at(pick(int(typedCharacters.size())));
+        note(u"type '"_qs + c + u"' into "_qs + target->objectName());
+        if (c.unicode() < 0x80)
+            QTest::keyClick(target, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), {});
+        return target;
+    }
+    const Qt::Key key = editingKeys[std::size_t(pick(int(editingKeys.size())))];
+    note(u"key "_qs + QKeySequence(key).toString() + u" into "_qs + target->objectName());
+    QTest::keyClick(target, key);
+    return target;
+}
+
+QWidget* SoakTest::typeValue()
+{
+    // A whole value typed over a field's text, as a user fills in a page.
+    QLineEdit* field = randomField();
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QString value = QString::number(1 + pick(150));
+    if (pick(2) == 0)
+        value += u'.' + QString::number(pick(100));
+    if (pick(8) == 0)
+        value.prepend(u'-');
+    note(u"type "_qs + value + u" over "_qs + field->objectName());
+    QTest::keyClicks(field, value);
+    return field;
+}
+
+QWidget* SoakTest::typeFullWidth()
+{
+    // What a Japanese input method in full-width mode commits.
+    QString digits;
+    for (int n = 1 + pick(4); n > 0; --n)
+        digits += QChar(char16_t(u'\uFF10' + pick(10)));
+    QWidget* target = keyTarget();
+    // The platform sends commits only where input methods are on, which a read-only field is not.
+    if (!target->testAttribute(Qt::WA_InputMethodEnabled))
+        return nullptr;
+    note(u"commit "_qs + digits + u" into "_qs + target->objectName());
+    QInputMethodEvent commit;
+    commit.setCommitString(digits);
+    QApplication::sendEvent(target, &commit);
+    return target;
+}
+
+QWidget* SoakTest::paste()
+{
+    const QString text = randomText(10);
+    QGuiApplication::clipboard()->setText(text);
+    QWidget* target = keyTarget();
+    note(u"paste \""_qs + text + u"\" into "_qs + target->objectName());
+    QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    return target;
+}
+
+QWidget* SoakTest::clickButton()
+{
+    QList<QAbstractButton*> buttons;
+    for (const ControlSpec& spec : mainWindowControls()) {
+        if (spec.kind != ControlKind::PushButton && spec.kind != ControlKind::RadioButton &&
+            spec.kind != ControlKind::BevelButton)
+            continue;
+        auto* button = control<QAbstractButton>(spec.name);
+        if (button->isVisible() && button->isEnabled())
+            buttons << button;
+    }
+    QAbstractButton* button = buttons.at(pick(int(buttons.size())));
+    note(u"click "_qs + button->objectName());
+    QTest::mouseClick(button, Qt::LeftButton);
+    return nullptr;
+}
+
+QLineEdit* SoakTest::randomField()
+{
+    QList<QLineEdit*> fields;
+    for (const QString& name : textFieldsOf(window->shownPage())) {
+        auto* field = control<QLineEdit>(name);
+        if (field->isEnabled())
+            fields << field;
+    }
+    return fields.at(pick(int(fields.size())));
+}
+
+QWidget* SoakTest::clickField()
+{
+    QLineEdit* field = randomField();
+    note(u"click into "_qs + field->objectName());
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(1 + pick(field->width() - 2), 5));
+    return nullptr;
+}
+
+QWidget* SoakTest::switchPageByKey()
+{
+    const int page = pick(4);
+    note(u"Ctrl+"_qs + QString::number(page + 1));
+    QTest::keyClick(keyTarget(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+    return nullptr;
+}
+
+QWidget* SoakTest::pressReturn()
+{
+    const Qt::Key key = pick(2) == 0 ? Qt::Key_Return : Qt::Key_Enter;
+    QWidget* target = keyTarget();
+    note(u"key "_qs + QKeySequence(key).toString() + u" into "_qs + target->objectName());
+    QTest::keyClick(target, key);
+    return target;
+}
+
+QWidget* SoakTest::bringBackFromMini()
+{
+    Mini* mini = Mini::instance();
+    if (pick(2) == 0) {
+        note(u"click the mini window"_qs);
+        QTest::mouseClick(mini->findControl(u"Canvas1"_qs), Qt::LeftButton, {}, QPoint(30, 30));
+    } else {
+        note(u"Return in the mini window"_qs);
+        QTest::keyClick(mini, Qt::Key_Return);
+    }
+    return nullptr;
+}
+
+QWidget* SoakTest::act()
+{
+    if (Mini::instance()->isVisible())
+        return bringBackFromMini();
+    // Weights: single keys most, then whole values, clicks, pastes, Return, input method commits
+    // and page keys.
+    const int draw = pick(100);
+    if (draw < 44)
+        return typeKey();
+    if (draw < 60)
+        return typeValue();
+    if (draw < 68)
+        return paste();
+    if (draw < 72)
+        return typeFullWidth();
+    if (draw < 78)
+        return pressReturn();
+    if (draw < 90)
+        return clickButton();
+    if (draw < 96)
+        return clickField();
+    return switchPageByKey();
+}
+
+QString SoakTest::failureContext() const
+{
+    return u"after: "_qs + recent.join(u" | "_qs);
+}
+
+void SoakTest::checkCalculation(int page, const Snapshot& before)
+{
+    const Page& p = pages[page];
+    const bool female = page == 2 && !checked(*window, u"MaleButtonSnk"_qs);
+    const auto& names = female ? p.femaleInputs : p.inputs;
+    bool valid = true;
+    Inputs values{};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const QString text = control<QLineEdit>(names[i])->text();
+        const double value = StringVal(text);
+        valid = valid && !text.isEmpty() && value > 0.0;
+        values[i] = float(value);
+    }
+    const QString alert = control<StaticText>(p.alert)->caption();
+    QStringList results;
+    for (const QString& name : p.results)
+        results << control<QLineEdit>(name)->text();
+
+    ++(valid ? passedChecks : failedChecks);
+    if (valid) {
+        QVERIFY2(alert.isEmpty(), qPrintable(u"an alert after a calculation that passed: "_qs +
+                                             alert + u"; "_qs + failureContext()));
+        const QStringList expected = p.expected(*window, values);
+        QVERIFY2(results == expected,
+                 qPrintable(u"shown "_qs + results.join(u", "_qs) + u", expected "_qs +
+                            expected.join(u", "_qs) + u"; "_qs + failureContext()));
+        return;
+    }
+    QVERIFY2(!alert.isEmpty(),
+             qPrintable(u"no message for a failed check; "_qs + failureContext()));
+    QVERIFY2(RuntimeBeepCount() > before.beeps,
+             qPrintable(u"no beep for a failed check; "_qs + failureContext()));
+    for (const QString& name : p.results)
+        QVERIFY2(control<QLineEdit>(name)->text() == before.texts.value(name),
+                 qPrintable(name + u" changed by a failed check; "_qs + failureContext()));
+}
+
+void SoakTest::checkClear(int page)
+{
+    const Page& p = pages[page];
+    QStringList emptied = p.results + p.alsoCleared;
+    for (const auto& row : {p.inputs, p.femaleInputs}) {
+        for (const QStringView name : row) {
+            if (!name.isEmpty())
+                emptied << name.toString();
+        }
+    }
+    for (const QString& name : emptied)
+        QVERIFY2(control<QLineEdit>(name)->text().isEmpty(),
+                 qPrintable(name + u" not emptied by clear; "_qs + failureContext()));
+}
+
+void SoakTest::check(const Snapshot& before, const QWidget* edited)
+{
+    QVERIFY2(lastFatal.isEmpty(), qPrintable(lastFatal + u"; "_qs + failureContext()));
+    for (const int page : std::as_const(calculated)) {
+        checkCalculation(page, before);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    for (const int page : std::as_const(cleared)) {
+        checkClear(page);
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // The height's copy in the surface-area line follows every move in the height field, and it
+    // takes typing of its own; when it changes, it is to the height.
+    const Snapshot after = snapshot();
+    const QString copy = after.texts.value(u"Ht"_qs);
+    if (copy != before.texts.value(u"Ht"_qs) && edited != control<QLineEdit>(u"Ht"))
+        QVERIFY2(copy == after.texts.value(u"HtKid"_qs),
+                 qPrintable(u"Ht became \""_qs + copy + u"\" beside HtKid \""_qs +
+                            after.texts.value(u"HtKid"_qs) + u"\"; "_qs + failureContext()));
+
+    // What no calculation or clear touched stays as it was, but for the field typed into.
+    QStringList mayChange{u"Ht"_qs};
+    if (edited)
+        mayChange << edited->objectName();
+    for (int page = 0; page < int(std::size(pages)); ++page) {
+        if (calculated.contains(page) || cleared.contains(page))
+            continue;
+        QVERIFY2(after.alerts.at(page) == before.alerts.at(page),
+                 qPrintable(u"alert of page "_qs + QString::number(page) + u" changed; "_qs +
+                            failureContext()));
+        for (const QString& name : textFieldsOf(page)) {
+            if (mayChange.contains(name) && !pages[page].results.contains(name))
+                continue;
+            QVERIFY2(after.texts.value(name) == before.texts.value(name),
+                     qPrintable(name + u" changed from \""_qs + before.texts.value(name) +
+                                u"\" to \""_qs + after.texts.value(name) + u"\"; "_qs +
+                                failureContext()));
+        }
+    }
+}
+
+void SoakTest::randomUseKeepsEveryPageRight()
+{
+    for (int step = 0; step < actionCount; ++step) {
+        const Snapshot before = snapshot();
+        calculated.clear();
+        cleared.clear();
+        const bool fromMini = Mini::instance()->isVisible();
+        const QWidget* edited = act();
+        if (fromMini) {
+            QVERIFY2(window->isVisible() && !Mini::instance()->isVisible(),
+                     qPrintable(u"the mini window did not give way; "_qs + failureContext()));
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        check(before, edited);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    qInfo("%d actions; calculations: %d passed their checks, %d failed them", actionCount,
+          passedChecks, failedChecks);
+    // A run that seldom reached either outcome would have checked little.
+    QVERIFY(passedChecks > actionCount / 100);
+    QVERIFY(failedChecks > actionCount / 100);
+}
+
+CLCR_TEST_MAIN(SoakTest)
+#include "tst_soak.moc"
