@@ -83,24 +83,24 @@ void CLcrwindow::CreateControls()
 {
     // Where each container's top left lies in window coordinates.
     QHash<QString, QPoint> origins;
-    for (const ControlSpec& spec : mainWindowControls()) {
+    for (const ControlSpec& row : mainWindowControls()) {
         QWidget* parent = content();
         QPoint origin;
-        if (!spec.container.isNull()) {
-            parent = findControl(spec.container.toString());
-            origin = origins.value(spec.container.toString());
-        } else if (spec.page != outsidePanel) {
+        if (!row.container.isNull()) {
+            parent = findControl(row.container.toString());
+            origin = origins.value(row.container.toString());
+        } else if (row.page != outsidePanel) {
             auto* panel = RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_qs);
-            parent = panel->page(spec.page);
+            parent = panel->page(row.page);
             origin = panel->pos();
         }
-        QWidget* control = createControl(spec, parent, origin);
-        addControl(spec.name.toString(), control);
-        origins.insert(spec.name.toString(), spec.rect.topLeft());
+        QWidget* control = createControl(row, parent, origin);
+        addControl(row.name.toString(), control);
+        origins.insert(row.name.toString(), row.rect.topLeft());
 
-        if (spec.kind == ControlKind::PagePanel)
+        if (row.kind == ControlKind::PagePanel)
             static_cast<PagePanel*>(control)->setPageCount(mainWindowSettings::pageCount);
-        if (spec.name == u"TitleGrp")
+        if (row.name == u"TitleGrp")
             static_cast<Canvas*>(control)->setBackdrop(PictureResource::get(titlePicture));
     }
     bindEvents();
@@ -129,8 +129,8 @@ void CLcrwindow::bindEvents()
         }
         case ControlEvent::KeyDown: {
             const auto keyHandler = binding.keyHandler;
-            connect(RuntimeControlReference<NumbField>(*this, name), &NumbField::KeyDownEvent,
-                    this, [this, keyHandler](const QString& key) {
+            connect(RuntimeControlReference<NumbField>(*this, name), &NumbField::KeyDownEvent, this,
+                    [this, keyHandler](const QString& key) {
                         runGuarded([this, keyHandler, &key] { (this->*keyHandler)(key); });
                     });
             break;

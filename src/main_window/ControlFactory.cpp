@@ -17,14 +17,14 @@
 
 namespace {
 
-bool has(const ControlSpec& spec, unsigned flag)
+bool has(const ControlSpec& row, unsigned flag)
 {
-    return (spec.look & flag) != 0;
+    return (row.look & flag) != 0;
 }
 
-QWidget* make(const ControlSpec& spec, QWidget* parent)
+QWidget* make(const ControlSpec& row, QWidget* parent)
 {
-    switch (spec.kind) {
+    switch (row.kind) {
     case ControlKind::Canvas:
         return new Canvas(parent);
     case ControlKind::PagePanel:
@@ -67,18 +67,18 @@ void setTextColour(QWidget* control, QRgb colour)
     control->setPalette(palette);
 }
 
-void applyText(const ControlSpec& spec, QWidget* control)
+void applyText(const ControlSpec& row, QWidget* control)
 {
-    const QString text = spec.text.toString();
+    const QString text = row.text.toString();
     if (auto* label = qobject_cast<StaticText*>(control)) {
         label->setCaption(text);
-        label->setWordWrap(has(spec, look::MultiLine));
-        label->setAlignment((has(spec, look::Centred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+        label->setWordWrap(has(row, look::MultiLine));
+        label->setAlignment((has(row, look::Centred) ? Qt::AlignHCenter : Qt::AlignLeft) |
                             Qt::AlignTop);
     } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->setReadOnly(has(spec, look::ReadOnly));
-        field->setAlignment(has(spec, look::RightAligned) ? Qt::AlignRight | Qt::AlignVCenter
-                                                          : Qt::AlignLeft | Qt::AlignVCenter);
+        field->setReadOnly(has(row, look::ReadOnly));
+        field->setAlignment(has(row, look::RightAligned) ? Qt::AlignRight | Qt::AlignVCenter
+                                                         : Qt::AlignLeft | Qt::AlignVCenter);
         field->setText(text);
         // A numeric field drops its word through its filter; it still shows what it takes.
         if (qobject_cast<NumbField*>(control))
@@ -89,21 +89,21 @@ void applyText(const ControlSpec& spec, QWidget* control)
         group->setTitle(text);
     } else if (auto* bevel = qobject_cast<BevelButton*>(control)) {
         bevel->setCaption(text);
-        bevel->setValue(has(spec, look::Selected));
+        bevel->setValue(has(row, look::Selected));
     } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
         radio->setText(text);
-        radio->setChecked(has(spec, look::Selected));
+        radio->setChecked(has(row, look::Selected));
     } else if (auto* button = qobject_cast<QPushButton*>(control)) {
         button->setText(text);
-        button->setDefault(has(spec, look::DefaultButton));
+        button->setDefault(has(row, look::DefaultButton));
         button->setAutoDefault(false);
     }
 }
 
-QFont fontOf(const ControlSpec& spec, int pixelSize)
+QFont fontOf(const ControlSpec& row, int pixelSize)
 {
-    return FontBook::font(spec.font.toString(), pixelSize, has(spec, look::Bold),
-                          has(spec, look::Italic));
+    return FontBook::font(row.font.toString(), pixelSize, has(row, look::Bold),
+                          has(row, look::Italic));
 }
 
 constexpr int smallestReadableSize = 8;
@@ -117,38 +117,38 @@ bool takesFont(ControlKind kind)
 
 } // namespace
 
-QWidget* createControl(const ControlSpec& spec, QWidget* parent, QPoint origin)
+QWidget* createControl(const ControlSpec& row, QWidget* parent, QPoint origin)
 {
-    QWidget* control = make(spec, parent);
-    if (spec.kind == ControlKind::Line) {
-        static_cast<Line*>(control)->setEnds(spec.line.p1() - origin, spec.line.p2() - origin, 1);
+    QWidget* control = make(row, parent);
+    if (row.kind == ControlKind::Line) {
+        static_cast<Line*>(control)->setEnds(row.line.p1() - origin, row.line.p2() - origin, 1);
     } else {
-        control->setGeometry(spec.rect.translated(-origin));
+        control->setGeometry(row.rect.translated(-origin));
     }
 
     if (auto* shape = qobject_cast<RoundRectangle*>(control)) {
-        if (spec.colour != defaultColour)
-            shape->setFillColor(QColor::fromRgb(spec.colour));
-        if (spec.border != defaultColour)
-            shape->setBorderColor(QColor::fromRgb(spec.border));
+        if (row.colour != defaultColour)
+            shape->setFillColor(QColor::fromRgb(row.colour));
+        if (row.border != defaultColour)
+            shape->setBorderColor(QColor::fromRgb(row.border));
         shape->setCornerSize(16, 16);
-    } else if (spec.colour != defaultColour) {
-        setTextColour(control, spec.colour);
+    } else if (row.colour != defaultColour) {
+        setTextColour(control, row.colour);
     }
 
     // The font before the text, so that the text is laid out once, in its own font.
-    if (takesFont(spec.kind))
-        control->setFont(fontOf(spec, spec.fontSize));
-    if (!spec.text.isNull() || spec.kind == ControlKind::EditField ||
-        spec.kind == ControlKind::NumbField)
-        applyText(spec, control);
+    if (takesFont(row.kind))
+        control->setFont(fontOf(row, row.fontSize));
+    if (!row.text.isNull() || row.kind == ControlKind::EditField ||
+        row.kind == ControlKind::NumbField)
+        applyText(row, control);
     // The font that stands in for the original one may set a wrapped text a little wider; a
     // smaller size keeps every line inside the text's box rather than cut off at its foot.
     if (auto* label = qobject_cast<StaticText*>(control); label && label->wordWrap())
-        label->shrinkToFitWhenShown(spec.font.toString(), smallestReadableSize);
-    if (!spec.accessibleName.isNull())
-        control->setAccessibleName(spec.accessibleName.toString());
-    if (!spec.accessibleDescription.isNull())
-        control->setAccessibleDescription(spec.accessibleDescription.toString());
+        label->shrinkToFitWhenShown(row.font.toString(), smallestReadableSize);
+    if (!row.accessibleName.isNull())
+        control->setAccessibleName(row.accessibleName.toString());
+    if (!row.accessibleDescription.isNull())
+        control->setAccessibleDescription(row.accessibleDescription.toString());
     return control;
 }

@@ -22,8 +22,7 @@ struct EventBinding {
 std::span<const EventBinding> mainWindowBindings();
 
 // The bevel buttons of the four pages, in page order.
-inline constexpr QStringView pageButtons[] = {u"CGButton", u"JFButton", u"SnkButton",
-                                              u"KidButton"};
+inline constexpr QStringView pageButtons[] = {u"CGButton", u"JFButton", u"SnkButton", u"KidButton"};
 // The calculate button of each page, which Return presses.
 inline constexpr QStringView calculateButtons[] = {u"CGCalcButton", u"JFCalcButton",
                                                    u"SnkCalcButton", u"KidCalcButton"};

@@ -44,11 +44,11 @@ int CLcrwindow::shownPage() const
 void CLcrwindow::focusFirstField()
 {
     const int page = shownPage();
-    for (const ControlSpec& spec : mainWindowControls()) {
-        if (spec.page != page ||
-            (spec.kind != ControlKind::EditField && spec.kind != ControlKind::NumbField))
+    for (const ControlSpec& row : mainWindowControls()) {
+        if (row.page != page ||
+            (row.kind != ControlKind::EditField && row.kind != ControlKind::NumbField))
             continue;
-        auto* field = RuntimeControlReference<QLineEdit>(*this, spec.name.toString());
+        auto* field = RuntimeControlReference<QLineEdit>(*this, row.name.toString());
         if (field->isEnabled() && !field->isReadOnly()) {
             field->setFocus(Qt::OtherFocusReason);
             return;

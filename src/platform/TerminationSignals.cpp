@@ -27,11 +27,12 @@ void onTerminationSignal(QObject* context, std::function<void()> handler)
     if (signalPipe[0] < 0 && ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, context);
-    QObject::connect(notifier, &QSocketNotifier::activated, context, [handler = std::move(handler)] {
-        char byte;
-        [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
-        handler();
-    });
+    QObject::connect(notifier, &QSocketNotifier::activated, context,
+                     [handler = std::move(handler)] {
+                         char byte;
+                         [[maybe_unused]] const auto read = ::read(signalPipe[0], &byte, 1);
+                         handler();
+                     });
     struct sigaction action = {};
     action.sa_handler = &wake;
     sigemptyset(&action.sa_mask);

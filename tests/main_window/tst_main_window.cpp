@@ -84,21 +84,21 @@ void MainWindowTest::everyControlIsBuiltWhereItsTableSays()
     QCOMPARE(controls.size(), std::size_t(131));
     QSet<QString> names;
     int expectedNumber = 1;
-    for (const ControlSpec& spec : controls) {
-        QCOMPARE(spec.number, expectedNumber++);
-        const QString name = spec.name.toString();
+    for (const ControlSpec& row : controls) {
+        QCOMPARE(row.number, expectedNumber++);
+        const QString name = row.name.toString();
         QVERIFY2(!names.contains(name), qPrintable(name));
         names.insert(name);
 
         QWidget* built = window->findControl(name);
         QVERIFY2(built, qPrintable(name));
-        if (spec.kind == ControlKind::Line)
+        if (row.kind == ControlKind::Line)
             continue;
-        if (spec.kind == ControlKind::NumbField)
+        if (row.kind == ControlKind::NumbField)
             QVERIFY2(qobject_cast<NumbField*>(built), qPrintable(name));
         // Rectangles are measured in the window's content, whatever the control sits on.
         const QRect placed(built->mapTo(window->content(), QPoint(0, 0)), built->size());
-        QVERIFY2(placed == spec.rect, qPrintable(name));
+        QVERIFY2(placed == row.rect, qPrintable(name));
     }
 }
 
@@ -106,17 +106,17 @@ void MainWindowTest::controlsOfAPageLiveOnThatPage()
 {
     auto* panel = control<PagePanel>(u"CLcrPanel"_qs);
     QCOMPARE(panel->count(), 4);
-    for (const ControlSpec& spec : mainWindowControls()) {
-        QWidget* built = window->findControl(spec.name.toString());
-        if (spec.page == outsidePanel) {
+    for (const ControlSpec& row : mainWindowControls()) {
+        QWidget* built = window->findControl(row.name.toString());
+        if (row.page == outsidePanel) {
             QVERIFY(built == panel || !panel->isAncestorOf(built));
             continue;
         }
-        QVERIFY2(panel->page(spec.page)->isAncestorOf(built), qPrintable(spec.name.toString()));
-        if (!spec.container.isNull())
-            QCOMPARE(built->parentWidget(), window->findControl(spec.container.toString()));
+        QVERIFY2(panel->page(row.page)->isAncestorOf(built), qPrintable(row.name.toString()));
+        if (!row.container.isNull())
+            QCOMPARE(built->parentWidget(), window->findControl(row.container.toString()));
         // Only page 0 is on show at first.
-        QCOMPARE(built->isVisible(), spec.page == 0);
+        QCOMPARE(built->isVisible(), row.page == 0);
     }
 }
 
@@ -174,13 +174,13 @@ void MainWindowTest::initialState()
     for (const char* name : {"FemaleButtonCG", "FemaleButtonJF", "FemaleButtonSnk"})
         QVERIFY(!control<QRadioButton>(QString::fromLatin1(name))->isChecked());
 
-    for (const ControlSpec& spec : mainWindowControls()) {
-        const QString name = spec.name.toString();
-        if (spec.kind == ControlKind::NumbField) {
+    for (const ControlSpec& row : mainWindowControls()) {
+        const QString name = row.name.toString();
+        if (row.kind == ControlKind::NumbField) {
             // The word went through the numeric filter; it stays as the hint of what to type.
             QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
-            QCOMPARE(control<QLineEdit>(name)->placeholderText(), spec.text.toString());
-        } else if (spec.kind == ControlKind::EditField && (spec.look & look::ReadOnly)) {
+            QCOMPARE(control<QLineEdit>(name)->placeholderText(), row.text.toString());
+        } else if (row.kind == ControlKind::EditField && (row.look & look::ReadOnly)) {
             QVERIFY(control<QLineEdit>(name)->text().isEmpty());
             QVERIFY(control<QLineEdit>(name)->isReadOnly());
         } else if (name.endsWith(u"Alart")) {
@@ -326,14 +326,14 @@ void MainWindowTest::tabFollowsCreationOrderWithinThePage()
         QList<int> numbers;
         const auto controls = mainWindowControls();
         for (QWidget* widget : visited) {
-            const auto spec = std::find_if(controls.begin(), controls.end(), [&](const auto& s) {
+            const auto row = std::find_if(controls.begin(), controls.end(), [&](const auto& s) {
                 return s.name == widget->objectName();
             });
-            QVERIFY2(spec != controls.end(), qPrintable(widget->objectName()));
-            if (spec->page == outsidePanel)
+            QVERIFY2(row != controls.end(), qPrintable(widget->objectName()));
+            if (row->page == outsidePanel)
                 continue;
-            QCOMPARE(spec->page, page);
-            numbers << spec->number;
+            QCOMPARE(row->page, page);
+            numbers << row->number;
         }
         int descents = 0;
         for (qsizetype i = 1; i < numbers.size(); ++i)
@@ -354,12 +354,12 @@ void MainWindowTest::controlKeysShowThePages()
 
 void MainWindowTest::fieldsHaveAccessibleNames()
 {
-    for (const ControlSpec& spec : mainWindowControls()) {
-        if (spec.kind != ControlKind::EditField && spec.kind != ControlKind::NumbField)
+    for (const ControlSpec& row : mainWindowControls()) {
+        if (row.kind != ControlKind::EditField && row.kind != ControlKind::NumbField)
             continue;
-        QWidget* built = window->findControl(spec.name.toString());
-        QVERIFY2(!built->accessibleName().isEmpty(), qPrintable(spec.name.toString()));
-        QVERIFY2(!built->accessibleDescription().isEmpty(), qPrintable(spec.name.toString()));
+        QWidget* built = window->findControl(row.name.toString());
+        QVERIFY2(!built->accessibleName().isEmpty(), qPrintable(row.name.toString()));
+        QVERIFY2(!built->accessibleDescription().isEmpty(), qPrintable(row.name.toString()));
     }
     QCOMPARE(control<QLineEdit>(u"SCcg"_qs)->accessibleName(), u"血清クレアチニン値"_qs);
     QCOMPARE(control<QLineEdit>(u"CCrCG"_qs)->accessibleName(),

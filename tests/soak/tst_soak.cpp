@@ -253,10 +253,10 @@ QWidget* SoakTest::keyTarget() const
 QStringList SoakTest::textFieldsOf(int page) const
 {
     QStringList names;
-    for (const ControlSpec& spec : mainWindowControls()) {
-        if (spec.page == page &&
-            (spec.kind == ControlKind::EditField || spec.kind == ControlKind::NumbField))
-            names << spec.name.toString();
+    for (const ControlSpec& entry : mainWindowControls()) {
+        if (entry.page == page &&
+            (entry.kind == ControlKind::EditField || entry.kind == ControlKind::NumbField))
+            names << entry.name.toString();
     }
     return names;
 }
@@ -345,11 +345,11 @@ QWidget* SoakTest::paste()
 QWidget* SoakTest::clickButton()
 {
     QList<QAbstractButton*> buttons;
-    for (const ControlSpec& spec : mainWindowControls()) {
-        if (spec.kind != ControlKind::PushButton && spec.kind != ControlKind::RadioButton &&
-            spec.kind != ControlKind::BevelButton)
+    for (const ControlSpec& entry : mainWindowControls()) {
+        if (entry.kind != ControlKind::PushButton && entry.kind != ControlKind::RadioButton &&
+            entry.kind != ControlKind::BevelButton)
             continue;
-        auto* button = control<QAbstractButton>(spec.name);
+        auto* button = control<QAbstractButton>(entry.name);
         if (button->isVisible() && button->isEnabled())
             buttons << button;
     }

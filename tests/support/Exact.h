@@ -23,7 +23,7 @@ inline bool exactlyEqual(double actual, double expected, const char* what, const
 
 #define CLCR_COMPARE_EXACT(actual, expected)                                                       \
     do {                                                                                           \
-        if (!clcr::test::exactlyEqual(double(actual), double(expected), #actual, __FILE__,        \
+        if (!clcr::test::exactlyEqual(double(actual), double(expected), #actual, __FILE__,         \
                                       __LINE__))                                                   \
             return;                                                                                \
     } while (false)
