@@ -3,7 +3,6 @@
 #include "app/Mini.h"
 #include "main_window/ControlFactory.h"
 #include "main_window/ControlTable.h"
-#include "platform/Canvas.h"
 #include "platform/Guard.h"
 
 #include <QGuiApplication>
@@ -36,7 +35,8 @@ constexpr std::array<ControlSpec, 6> aboutControls{{
      .colour = 0xFF90DAFF},
     {.number = 5, .name = u"StaticText5", .kind = K::StaticText, .rect = {61, 154, 185, 16},
      .text = u"clcr-team@example.org", .fontSize = 11, .look = Centred, .colour = 0xFF81CAFF},
-    {.number = 6, .name = u"Canvas1", .kind = K::Canvas, .rect = {20, 51, 67, 68}},
+    {.number = 6, .name = u"Canvas1", .kind = K::Canvas, .rect = {20, 51, 67, 68},
+     .accessibleName = u"CLcr"},
 }};
 // clang-format on
 
@@ -67,14 +67,7 @@ void AboutDialog::Layout()
 
 void AboutDialog::CreateControls()
 {
-    for (const ControlSpec& row : aboutControls) {
-        QWidget* control = createControl(row, content(), QPoint());
-        addControl(row.name.toString(), control);
-        if (auto* canvas = qobject_cast<Canvas*>(control)) {
-            canvas->setBackdrop(minicon());
-            canvas->setAccessibleName(QStringLiteral("CLcr"));
-        }
-    }
+    addControls(*this, aboutControls, minicon());
 }
 
 bool AboutDialog::MouseDown(int, int)

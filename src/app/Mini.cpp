@@ -1,7 +1,8 @@
 #include "app/Mini.h"
 
 #include "main_window/CLcrwindow.h"
-#include "platform/Canvas.h"
+#include "main_window/ControlFactory.h"
+#include "main_window/ControlTable.h"
 #include "platform/Guard.h"
 #include "platform/PictureResource.h"
 
@@ -10,7 +11,19 @@
 #include <QPointer>
 
 namespace {
+
 constexpr int miniconPicture = 170;
+
+// The picture covers the whole window, and a little more.
+constexpr ControlSpec miniControls[] = {
+    {.number = 1,
+     .name = u"Canvas1",
+     .kind = ControlKind::Canvas,
+     .rect = {0, 0, 66, 66},
+     .accessibleName = u"CLcr",
+     .accessibleDescription = u"クリックすると計算画面に戻ります"},
+};
+
 } // namespace
 
 const QPixmap* minicon()
@@ -46,12 +59,7 @@ void Mini::Layout()
 
 void Mini::CreateControls()
 {
-    auto* canvas = new Canvas(content());
-    addControl(QStringLiteral("Canvas1"), canvas);
-    canvas->setBackdrop(minicon());
-    canvas->setGeometry(0, 0, 66, 66);
-    canvas->setAccessibleName(QStringLiteral("CLcr"));
-    canvas->setAccessibleDescription(QStringLiteral("クリックすると計算画面に戻ります"));
+    addControls(*this, miniControls, minicon());
 }
 
 bool Mini::MouseDown(int, int)

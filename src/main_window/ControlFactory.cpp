@@ -8,6 +8,7 @@
 #include "platform/PagePanel.h"
 #include "platform/Shapes.h"
 #include "platform/StaticText.h"
+#include "platform/Window.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -100,9 +101,9 @@ void applyText(const ControlSpec& row, QWidget* control)
     }
 }
 
-QFont fontOf(const ControlSpec& row, int pixelSize)
+QFont fontOf(const ControlSpec& row)
 {
-    return FontBook::font(row.font.toString(), pixelSize, has(row, look::Bold),
+    return FontBook::font(row.font.toString(), row.fontSize, has(row, look::Bold),
                           has(row, look::Italic));
 }
 
@@ -138,7 +139,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, QPoint origin)
 
     // The font before the text, so that the text is laid out once, in its own font.
     if (takesFont(row.kind))
-        control->setFont(fontOf(row, row.fontSize));
+        control->setFont(fontOf(row));
     if (!row.text.isNull() || row.kind == ControlKind::EditField ||
         row.kind == ControlKind::NumbField)
         applyText(row, control);
@@ -151,4 +152,14 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent, QPoint origin)
     if (!row.accessibleDescription.isNull())
         control->setAccessibleDescription(row.accessibleDescription.toString());
     return control;
+}
+
+void addControls(Window& window, std::span<const ControlSpec> rows, const QPixmap* backdrop)
+{
+    for (const ControlSpec& row : rows) {
+        QWidget* control = createControl(row, window.content(), QPoint());
+        window.addControl(row.name.toString(), control);
+        if (auto* canvas = qobject_cast<Canvas*>(control))
+            canvas->setBackdrop(backdrop);
+    }
 }
