@@ -4,10 +4,10 @@
 // clcr-bench-equations [--summary-table] [Google Benchmark options]
 // --summary-table prints the results as rows of the benchmarks' common table.
 
-#include "calc/Equations.h"
+#include "core/Equations.h"
 #include "SummaryTable.h"
-#include "platform/StringFormat.h"
-#include "platform/StringVal.h"
+#include "core/StringFormat.h"
+#include "core/StringVal.h"
 
 #include <QString>
 #include <array>

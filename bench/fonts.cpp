@@ -5,11 +5,11 @@
 // clcr-bench-fonts; exits with 1 when the font that the program chose fails either test.
 
 #include "SummaryTable.h"
-#include "app/AboutDialog.h"
+#include "windows/AboutDialog.h"
 #include "app/App.h"
-#include "app/Menu.h"
+#include "windows/Menu.h"
 #include "main_window/CLcrwindow.h"
-#include "platform/FontBook.h"
+#include "controls/FontBook.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -4,8 +4,8 @@
 
 #include "FuzzCheck.h"
 
-#include "numeric_field/NumericFilter.h"
-#include "platform/FullWidth.h"
+#include "core/NumericFilter.h"
+#include "core/FullWidth.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "FuzzCheck.h"
 
-#include "platform/PreferencesFolder.h"
-#include "prefs/SmartPrefClass.h"
-#include "prefs/WindowPositionStore.h"
+#include "core/PreferencesFolder.h"
+#include "core/SmartPrefClass.h"
+#include "core/WindowPositionStore.h"
 
 #include <QByteArray>
 #include <QFile>

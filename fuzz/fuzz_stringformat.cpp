@@ -4,8 +4,8 @@
 
 #include "FuzzCheck.h"
 
-#include "platform/StringFormat.h"
-#include "platform/StringVal.h"
+#include "core/StringFormat.h"
+#include "core/StringVal.h"
 
 #include <algorithm>
 #include <cmath>

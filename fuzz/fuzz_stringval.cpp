@@ -3,8 +3,8 @@
 
 #include "FuzzCheck.h"
 
-#include "platform/FullWidth.h"
-#include "platform/StringVal.h"
+#include "core/FullWidth.h"
+#include "core/StringVal.h"
 
 #include <QByteArray>
 

@@ -1,11 +1,11 @@
 #include "app/App.h"
 
-#include "app/Menu.h"
+#include "windows/Menu.h"
 #include "main_window/CLcrwindow.h"
-#include "platform/FontBook.h"
-#include "platform/Guard.h"
-#include "platform/RuntimeBeep.h"
-#include "platform/TerminationSignals.h"
+#include "controls/FontBook.h"
+#include "controls/Guard.h"
+#include "core/RuntimeBeep.h"
+#include "app/TerminationSignals.h"
 
 #include <QDir>
 #include <QIcon>

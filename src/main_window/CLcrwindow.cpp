@@ -1,14 +1,15 @@
 #include "main_window/CLcrwindow.h"
 
-#include "app/Menu.h"
-#include "main_window/ControlFactory.h"
+#include "windows/Menu.h"
+#include "controls/ControlFactory.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
-#include "numeric_field/NumbField.h"
-#include "platform/Canvas.h"
-#include "platform/Guard.h"
-#include "platform/PagePanel.h"
-#include "platform/PictureResource.h"
+#include "controls/NumbField.h"
+#include "controls/Canvas.h"
+#include "controls/Guard.h"
+#include "controls/PagePanel.h"
+#include "controls/PictureResource.h"
+#include "windows/Mini.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,11 @@
 #pragma once
 
-#include "platform/Window.h"
+#include "controls/Window.h"
 
 #include <functional>
+#include <memory>
 
+class Mini;
 class QAction;
 struct PageChecks;
 struct PageResults;
@@ -52,6 +54,9 @@ public:
     void KidButton_Action();
     void MiniButton_Action();
 
+    // The small window that stands in for this one while it is put away.
+    Mini* mini() const { return miniWindow.get(); }
+
     // The page on show, 0 to 3.
     int shownPage() const;
     // Presses the calculate button of the page on show, as the Return key does.
@@ -77,5 +82,6 @@ private:
                        const std::function<float()>& equation,
                        const std::function<void()>& furtherResults = {});
 
+    std::unique_ptr<Mini> miniWindow;
     bool runFinished = false;
 };

@@ -1,8 +1,8 @@
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
-#include "platform/BevelButton.h"
-#include "platform/PagePanel.h"
+#include "controls/BevelButton.h"
+#include "controls/PagePanel.h"
 
 #include <QLineEdit>
 

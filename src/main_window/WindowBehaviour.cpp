@@ -1,8 +1,8 @@
-#include "app/AboutDialog.h"
-#include "app/Menu.h"
-#include "app/Mini.h"
+#include "windows/AboutDialog.h"
+#include "windows/Menu.h"
+#include "windows/Mini.h"
 #include "main_window/CLcrwindow.h"
-#include "prefs/WindowPositionStore.h"
+#include "core/WindowPositionStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -51,9 +51,9 @@ void CLcrwindow::Open()
     for (const QStringView name : {u"BWSnkF", u"AlbSnkF", u"ScSnkF"})
         setControlEnabled(*this, name, false);
 
-    Mini* mini = Mini::instance();
-    mini->move(firstRunPosition);
-    mini->hide();
+    miniWindow = std::make_unique<Mini>(this);
+    miniWindow->move(firstRunPosition);
+    miniWindow->hide();
 
     focusFirstField();
 }
@@ -77,5 +77,5 @@ bool CLcrwindow::aboutMenu_Action()
 void CLcrwindow::MiniButton_Action()
 {
     hide();
-    Mini::instance()->show();
+    miniWindow->show();
 }

@@ -2,7 +2,7 @@
 
 #include "main_window/CLcrwindow.h"
 #include "main_window/EventBindings.h"
-#include "platform/StaticText.h"
+#include "controls/StaticText.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

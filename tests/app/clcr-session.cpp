@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "main_window/CLcrwindow.h"
-#include "platform/RuntimeBeep.h"
+#include "core/RuntimeBeep.h"
 
 #include <QLocale>
 #include <QTimer>

@@ -1,17 +1,17 @@
 #include "PositionFile.h"
 #include "TestEnvironment.h"
 
-#include "app/AboutDialog.h"
+#include "windows/AboutDialog.h"
 #include "app/App.h"
-#include "app/Menu.h"
-#include "app/Mini.h"
+#include "windows/Menu.h"
+#include "windows/Mini.h"
 #include "main_window/CLcrwindow.h"
-#include "platform/BevelButton.h"
-#include "platform/Canvas.h"
-#include "platform/PictureResource.h"
-#include "platform/PreferencesFolder.h"
-#include "platform/RuntimeBeep.h"
-#include "platform/StaticText.h"
+#include "controls/BevelButton.h"
+#include "controls/Canvas.h"
+#include "controls/PictureResource.h"
+#include "core/PreferencesFolder.h"
+#include "core/RuntimeBeep.h"
+#include "controls/StaticText.h"
 
 #include <QAction>
 #include <QDir>
@@ -77,7 +77,6 @@ void WindowsTest::init()
 void WindowsTest::cleanup()
 {
     window.reset();
-    Mini::instance()->hide();
     QFile::remove(preferenceFileItem());
 }
 
@@ -172,7 +171,7 @@ void WindowsTest::miniButtonSwapsInTheMiniWindow()
     window->move(150, 60);
     auto* age = RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_qs);
     age->setText(u"60"_qs);
-    Mini* mini = Mini::instance();
+    Mini* mini = window->mini();
     QVERIFY(!mini->isVisible());
 
     QTest::mouseClick(RuntimeControlReference<BevelButton>(*window, u"MiniButton"_qs),
@@ -189,7 +188,7 @@ void WindowsTest::miniButtonSwapsInTheMiniWindow()
     QVERIFY(window->isVisible());
     QCOMPARE(window->pos(), QPoint(150, 60));
     QCOMPARE(age->text(), u"60"_qs);
-    QCOMPARE(Mini::instance(), mini);
+    QCOMPARE(window->mini(), mini);
 }
 
 void WindowsTest::endOfRunWhileMiniIsShownSavesTheMainWindowsPosition()
@@ -265,7 +264,7 @@ void WindowsTest::picturesAreReadOnce()
     for (int i = 0; i < 3; ++i) {
         Menu::instance()->item(u"aboutMenu"_qs)->trigger();
         window->MiniButton_Action();
-        Mini::instance()->MouseDown(1, 1);
+        window->mini()->MouseDown(1, 1);
     }
     QCOMPARE(PictureResource::decodeCount(), decodes);
     QVERIFY(minicon());

@@ -2,8 +2,8 @@
 #include "TestEnvironment.h"
 
 #include "main_window/ControlTable.h"
-#include "platform/BevelButton.h"
-#include "platform/StaticText.h"
+#include "controls/BevelButton.h"
+#include "controls/StaticText.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -4,11 +4,11 @@
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
-#include "numeric_field/NumbField.h"
-#include "platform/BevelButton.h"
-#include "platform/Guard.h"
-#include "platform/PagePanel.h"
-#include "platform/StaticText.h"
+#include "controls/NumbField.h"
+#include "controls/BevelButton.h"
+#include "controls/Guard.h"
+#include "controls/PagePanel.h"
+#include "controls/StaticText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,14 +1,14 @@
 #include "TestEnvironment.h"
 
-#include "app/Mini.h"
-#include "calc/Equations.h"
+#include "windows/Mini.h"
+#include "core/Equations.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
-#include "platform/Guard.h"
-#include "platform/RuntimeBeep.h"
-#include "platform/StaticText.h"
-#include "platform/StringFormat.h"
-#include "platform/StringVal.h"
+#include "controls/Guard.h"
+#include "core/RuntimeBeep.h"
+#include "controls/StaticText.h"
+#include "core/StringFormat.h"
+#include "core/StringVal.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -231,7 +231,6 @@ void SoakTest::initTestCase()
 void SoakTest::cleanupTestCase()
 {
     window.reset();
-    Mini::instance()->hide();
     setFatalReport(nullptr);
     qInstallMessageHandler(testLog);
 }
@@ -397,7 +396,7 @@ QWidget* SoakTest::pressReturn()
 
 QWidget* SoakTest::bringBackFromMini()
 {
-    Mini* mini = Mini::instance();
+    Mini* mini = window->mini();
     if (pick(2) == 0) {
         note(u"click the mini window"_qs);
         QTest::mouseClick(mini->findControl(u"Canvas1"_qs), Qt::LeftButton, {}, QPoint(30, 30));
@@ -410,7 +409,7 @@ QWidget* SoakTest::bringBackFromMini()
 
 QWidget* SoakTest::act()
 {
-    if (Mini::instance()->isVisible())
+    if (window->mini()->isVisible())
         return bringBackFromMini();
     // Weights: single keys most, then whole values, clicks, pastes, Return, input method commits
     // and page keys.
@@ -539,10 +538,10 @@ void SoakTest::randomUseKeepsEveryPageRight()
         const Snapshot before = snapshot();
         calculated.clear();
         cleared.clear();
-        const bool fromMini = Mini::instance()->isVisible();
+        const bool fromMini = window->mini()->isVisible();
         const QWidget* edited = act();
         if (fromMini) {
-            QVERIFY2(window->isVisible() && !Mini::instance()->isVisible(),
+            QVERIFY2(window->isVisible() && !window->mini()->isVisible(),
                      qPrintable(u"the mini window did not give way; "_qs + failureContext()));
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));

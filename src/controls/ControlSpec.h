@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QLine>
+#include <QRect>
+#include <QRgb>
+#include <QStringView>
+
+enum class ControlKind {
+    Canvas,
+    PagePanel,
+    RoundRectangle,
+    StaticText,
+    EditField,
+    NumbField,
+    RadioButton,
+    GroupBox,
+    PushButton,
+    PopupMenu,
+    Separator,
+    Line,
+    BevelButton,
+};
+
+// Looks a control may have, combined as bits.
+namespace look {
+enum : unsigned {
+    Centred = 1u << 0,
+    Bold = 1u << 1,
+    Italic = 1u << 2,
+    MultiLine = 1u << 3,
+    ReadOnly = 1u << 4,
+    DefaultButton = 1u << 5,
+    RightAligned = 1u << 6,
+    // A radio button selected, a bevel button held down.
+    Selected = 1u << 7,
+};
+}
+
+inline constexpr int outsidePanel = -1;
+inline constexpr QRgb defaultColour = 0;
+
+// One control of the main window, as it is created. Rectangles and line ends are in the window's
+// content coordinates, also for controls that sit on a page or on a title plate.
+struct ControlSpec {
+    int number;
+    QStringView name;
+    ControlKind kind;
+    int page = outsidePanel;
+    QRect rect = {};
+    QLine line = {};
+    QStringView text = {};
+    QStringView font = u"osaka";
+    int fontSize = 12;
+    unsigned look = 0;
+    // The text colour, or a round rectangle's fill.
+    QRgb colour = defaultColour;
+    QRgb border = defaultColour;
+    // The round rectangle that a title sits on; otherwise the page (or the window).
+    QStringView container = {};
+    // What a screen reader says for a field, and what it adds about it.
+    QStringView accessibleName = {};
+    QStringView accessibleDescription = {};
+};

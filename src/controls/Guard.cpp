@@ -1,0 +1,52 @@
+#include "controls/Guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// EX_SOFTWARE: an internal software error.
+constexpr int internalErrorStatus = 70;
+
+void defaultReport(const char* what)
+{
+    std::fprintf(stderr, "clcr: internal error: %s\n", what);
+    std::fflush(stderr);
+    const QString platform = QGuiApplication::platformName();
+    if (qApp && platform != u"offscreen" && platform != u"minimal")
+        QMessageBox::critical(nullptr, QStringLiteral("CLcr"),
+                              QStringLiteral("内部エラーのため終了します。\n\n") +
+                                  QString::fromUtf8(what));
+    std::_Exit(internalErrorStatus);
+}
+
+FatalReport installedReport = &defaultReport;
+
+} // namespace
+
+void reportFatal(const char* what) noexcept
+{
+    try {
+        installedReport(what);
+    } catch (...) {
+        std::_Exit(internalErrorStatus);
+    }
+}
+
+void setFatalReport(FatalReport report)
+{
+    installedReport = report ? report : &defaultReport;
+}
+
+void runGuarded(const std::function<void()>& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        reportFatal(failure.what());
+    } catch (...) {
+        reportFatal("unknown failure");
+    }
+}

@@ -1,0 +1,114 @@
+#include "controls/NumbField.h"
+
+#include "core/FullWidth.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+QString filterKey(const QKeyEvent& event)
+{
+    return NumericFilter::keyString(event.key(), event.text());
+}
+
+// Shortcut keys (Command on macOS) are commands for the line edit and the menus, not characters.
+bool isCommand(const QKeyEvent& event)
+{
+    return event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+bool isTab(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+} // namespace
+
+NumbField::NumbField(QWidget* parent)
+    : QLineEdit(parent)
+{
+    // textChanged rather than textEdited: program assignments are filtered too.
+    connect(this, &QLineEdit::textChanged, this, &NumbField::TextChange);
+}
+
+bool NumbField::KeyDown(const QString& key)
+{
+    blockTextChange = false;
+    switch (NumericFilter::keyVerdict(NumericFilter::keyCode(key), text(), insertionPoint(),
+                                      settings)) {
+    case NumericFilter::KeyVerdict::Swallow:
+        return true;
+    case NumericFilter::KeyVerdict::PassSilently:
+        return false;
+    case NumericFilter::KeyVerdict::PassUnfiltered:
+        blockTextChange = true;
+        break;
+    case NumericFilter::KeyVerdict::Pass:
+        break;
+    }
+    Q_EMIT KeyDownEvent(key);
+    return false;
+}
+
+void NumbField::TextChange()
+{
+    if (blockTextChange) {
+        blockTextChange = false;
+        return;
+    }
+    const QString current = text();
+    const QString filtered = NumericFilter::filterText(current, settings);
+    if (filtered == current)
+        return;
+    // What survives of the text before the cursor is what the filter keeps of that part alone,
+    // so the insertion point stays behind the user's change.
+    const auto cursor = NumericFilter::filterText(current.left(cursorPosition()), settings).size();
+    setText(filtered);
+    setCursorPosition(int(cursor));
+    Q_EMIT TextChangeEvent();
+}
+
+void NumbField::Open()
+{
+    setIntegersOnly(false);
+    setPlusMinusAllowed(true);
+    setBlocktextchange(false);
+    Q_EMIT OpenEvent();
+}
+
+bool NumbField::checkchar(const QString& key, int position) const
+{
+    return NumericFilter::checkchar(NumericFilter::keyCode(asciiFromFullWidth(key)), position,
+                                    asciiFromFullWidth(text()), settings);
+}
+
+bool NumbField::event(QEvent* event)
+{
+    // QWidget::event moves the focus on tab before keyPressEvent could see it; the keystroke
+    // filter still hears the key, which clears blocktextchange.
+    if (event->type() == QEvent::KeyPress) {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (isTab(key) && !isCommand(key))
+            KeyDown(filterKey(key));
+    }
+    return QLineEdit::event(event);
+}
+
+void NumbField::keyPressEvent(QKeyEvent* event)
+{
+    if (isCommand(*event) || isTab(*event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (KeyDown(filterKey(*event))) {
+        // Refused by the field, though not by the window: Return still reaches its default action.
+        event->ignore();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+int NumbField::insertionPoint() const
+{
+    return hasSelectedText() ? selectionStart() : cursorPosition();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/NumericFilter.h"
+
+#include <QLineEdit>
+
+class QKeyEvent;
+
+// An edit field that keeps its text numeric. A keystroke filter refuses every key but digits, one
+// decimal point, a leading sign and the editing keys; a text filter strips the refused characters
+// whenever the text changes by other means (paste, drop, input method, setText). An accepted
+// keystroke sets blocktextchange, so that the change it makes skips the text filter once.
+//
+// Its own handlers raise the events the field's users bind to: KeyDownEvent for a key let through
+// (tab excepted), before the key reaches the text; TextChangeEvent when the text filter changed
+// the text; OpenEvent from Open(). The line edit's other signals (cursorPositionChanged,
+// selectionChanged, textChanged …) reach the users as they are.
+class NumbField : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(bool blocktextchange READ blocktextchange WRITE setBlocktextchange)
+    Q_PROPERTY(bool IntegersOnly READ IntegersOnly WRITE setIntegersOnly)
+    Q_PROPERTY(bool PlusMinusAllowed READ PlusMinusAllowed WRITE setPlusMinusAllowed)
+
+public:
+    explicit NumbField(QWidget* parent = nullptr);
+
+    bool blocktextchange() const { return blockTextChange; }
+    void setBlocktextchange(bool on) { blockTextChange = on; }
+    bool IntegersOnly() const { return settings.integersOnly; }
+    void setIntegersOnly(bool on) { settings.integersOnly = on; }
+    bool PlusMinusAllowed() const { return settings.plusMinusAllowed; }
+    void setPlusMinusAllowed(bool on) { settings.plusMinusAllowed = on; }
+
+    // The keystroke filter; true swallows the key.
+    bool KeyDown(const QString& key);
+    // The text filter; runs on every change of the text.
+    void TextChange();
+    // Gives the filters their working settings. The window that builds the field calls it once,
+    // after creating its controls.
+    void Open();
+    // True when the character key, at the 1-based position in the current text, is to be removed
+    // by the text filter.
+    bool checkchar(const QString& key, int position) const;
+
+Q_SIGNALS:
+    void KeyDownEvent(const QString& key);
+    void TextChangeEvent();
+    void OpenEvent();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int insertionPoint() const;
+
+    bool blockTextChange = false;
+    NumericFilter::Settings settings;
+};

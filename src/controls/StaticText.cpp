@@ -1,0 +1,48 @@
+#include "controls/StaticText.h"
+
+#include "controls/FontBook.h"
+
+StaticText::StaticText(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+QString StaticText::displayText(const QString& caption)
+{
+    QString shown = caption;
+    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
+void StaticText::setCaption(const QString& caption)
+{
+    rawCaption = caption;
+    // QLabel tells a screen reader that its name, the text, changed.
+    setText(displayText(caption));
+}
+
+void StaticText::shrinkToFitWhenShown(const QString& fontFamily, int smallestSize)
+{
+    fitFamily = fontFamily;
+    smallestFitSize = smallestSize;
+}
+
+void StaticText::showEvent(QShowEvent* event)
+{
+    if (smallestFitSize > 0)
+        shrinkToFit();
+    QLabel::showEvent(event);
+}
+
+void StaticText::shrinkToFit()
+{
+    const QFont start = font();
+    for (int size = start.pixelSize() - 1;
+         size >= smallestFitSize && heightForWidth(width()) > height(); --size)
+        setFont(FontBook::font(fitFamily, size, start.bold(), start.italic()));
+    smallestFitSize = 0;
+}

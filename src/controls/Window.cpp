@@ -1,0 +1,29 @@
+#include "controls/Window.h"
+
+#include <QLayout>
+
+Window::Window(QWidget* parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , contentArea(new QWidget(this))
+{
+    contentArea->setObjectName(QStringLiteral("content"));
+    setCentralWidget(contentArea);
+    // The window is exactly its content plus the menu bar: no resizing.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::setContentSize(int width, int height)
+{
+    contentArea->setFixedSize(width, height);
+}
+
+void Window::addControl(const QString& name, QWidget* control)
+{
+    control->setObjectName(name);
+    controls.insert(name, control);
+}
+
+QWidget* Window::findControl(const QString& name) const
+{
+    return controls.value(name);
+}

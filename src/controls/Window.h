@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/NilObjectException.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+// A window whose controls are registered under their names and found again by them. Controls sit
+// on a content area of a fixed size, below the menu bar where the platform puts one in the window.
+class Window : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Window(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+
+    // The area that the controls' rectangles are measured in.
+    QWidget* content() const { return contentArea; }
+    void setContentSize(int width, int height);
+
+    void addControl(const QString& name, QWidget* control);
+    // The control registered under name, or nullptr.
+    QWidget* findControl(const QString& name) const;
+
+private:
+    QWidget* contentArea;
+    QHash<QString, QPointer<QWidget>> controls;
+};
+
+// The window's control of that name, of the kind asked for; a missing name or a control of
+// another kind raises NilObjectException.
+template <class Control> Control* RuntimeControlReference(const Window& window, const QString& name)
+{
+    auto* control = qobject_cast<Control*>(window.findControl(name));
+    if (!control)
+        throw NilObjectException("no control named \"" + name.toStdString() + "\" of kind " +
+                                 Control::staticMetaObject.className() + " in window \"" +
+                                 window.objectName().toStdString() + "\"");
+    return control;
+}

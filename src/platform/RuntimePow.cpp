@@ -1,8 +1,0 @@
-#include "platform/RuntimePow.h"
-
-#include <cmath>
-
-double RuntimePow(double base, double exponent)
-{
-    return std::pow(base, exponent);
-}

@@ -1,0 +1,84 @@
+#include "windows/AboutDialog.h"
+
+#include "windows/Mini.h"
+#include "controls/ControlFactory.h"
+#include "controls/ControlSpec.h"
+#include "controls/Guard.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <array>
+
+namespace {
+
+using K = ControlKind;
+using namespace look;
+
+constexpr QSize aboutSize{309, 177};
+constexpr QRgb darkBlue = 0xFF04007A;
+
+// clang-format off
+constexpr std::array<ControlSpec, 6> aboutControls{{
+    {.number = 1, .name = u"StaticText1", .kind = K::StaticText, .rect = {113, 41, 100, 15},
+     .text = u"Ver. 1.5", .font = u"Times", .fontSize = 16, .look = Centred | Bold,
+     .colour = 0xFFFFBD45},
+    {.number = 2, .name = u"StaticText2", .kind = K::StaticText, .rect = {41, 10, 222, 18},
+     .text = u"クレアチニン・クリアランス推定", .fontSize = 14, .look = Centred,
+     .colour = 0xFF25F427},
+    {.number = 3, .name = u"StaticText3", .kind = K::StaticText, .rect = {85, 67, 194, 64},
+     .text = u"Cockcroft && Gault Equation\rJelliffe Equation\rSanaka Equation\rPediartic "
+             u"Equation\r",
+     .look = Centred | MultiLine, .colour = 0xFFFFF408},
+    {.number = 4, .name = u"StaticText4", .kind = K::StaticText, .rect = {54, 139, 200, 17},
+     .text = u"CLcr 開発チーム  2026年12月18日", .fontSize = 11, .look = Centred,
+     .colour = 0xFF90DAFF},
+    {.number = 5, .name = u"StaticText5", .kind = K::StaticText, .rect = {61, 154, 185, 16},
+     .text = u"clcr-team@example.org", .fontSize = 11, .look = Centred, .colour = 0xFF81CAFF},
+    {.number = 6, .name = u"Canvas1", .kind = K::Canvas, .rect = {20, 51, 67, 68},
+     .accessibleName = u"CLcr"},
+}};
+// clang-format on
+
+} // namespace
+
+AboutDialog::AboutDialog()
+    : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("AboutDialog"));
+    // Nothing shows a hidden About window again, so it goes once it is put away.
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+}
+
+void AboutDialog::Layout()
+{
+    setWindowTitle(QStringLiteral("About CLcr"));
+    setContentSize(aboutSize.width(), aboutSize.height());
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor::fromRgb(darkBlue));
+    setPalette(background);
+    setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() -
+             QPoint(aboutSize.width(), aboutSize.height()) / 2);
+}
+
+void AboutDialog::CreateControls()
+{
+    addControls(*this, aboutControls, minicon());
+}
+
+bool AboutDialog::MouseDown(int, int)
+{
+    close();
+    return false;
+}
+
+void AboutDialog::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    runGuarded([this, at] { MouseDown(at.x(), at.y()); });
+    event->accept();
+}

@@ -1,0 +1,165 @@
+#include "windows/Menu.h"
+
+#include "core/NilObjectException.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+
+namespace {
+
+enum class Row { Title, Item, Separator };
+
+struct MenuRow {
+    Row kind;
+    const char16_t* name;
+    const char16_t* text;
+    Qt::Key shortcut; // pressed with Ctrl (Command on macOS); Key_unknown for none
+    QAction::MenuRole role;
+};
+
+// Explicit roles keep macOS from moving items by guessing from their texts.
+constexpr MenuRow menuRows[] = {
+    {Row::Title, u"", u"ファイル", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"FileQuit", u"終了", Qt::Key_Q, QAction::QuitRole},
+    {Row::Title, u"", u"編集", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"EditUndo", u"取り消し", Qt::Key_Z, QAction::NoRole},
+    {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"EditCut", u"カット", Qt::Key_X, QAction::NoRole},
+    {Row::Item, u"EditCopy", u"コピー", Qt::Key_C, QAction::NoRole},
+    {Row::Item, u"EditPaste", u"ペースト", Qt::Key_V, QAction::NoRole},
+    {Row::Item, u"EditClear", u"クリア", Qt::Key_unknown, QAction::NoRole},
+    {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"aboutMenu", u"CLcrについて...", Qt::Key_unknown, QAction::AboutRole},
+};
+
+bool editable(const QLineEdit& field)
+{
+    return !field.isReadOnly();
+}
+
+bool hasSelection(const QLineEdit& field)
+{
+    return field.hasSelectedText();
+}
+
+struct EditCommand {
+    const char16_t* name;
+    void (*run)(QLineEdit&);
+    bool (*available)(const QLineEdit&);
+};
+
+constexpr EditCommand editCommands[] = {
+    {u"EditUndo", [](QLineEdit& field) { field.undo(); },
+     [](const QLineEdit& field) { return editable(field) && field.isUndoAvailable(); }},
+    {u"EditCut", [](QLineEdit& field) { field.cut(); },
+     [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
+    {u"EditCopy", [](QLineEdit& field) { field.copy(); }, hasSelection},
+    {u"EditPaste", [](QLineEdit& field) { field.paste(); },
+     [](const QLineEdit& field) {
+         return editable(field) && !QGuiApplication::clipboard()->text().isEmpty();
+     }},
+    // del() alone would take the character after the cursor when nothing is selected.
+    {u"EditClear", [](QLineEdit& field) { field.del(); },
+     [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
+};
+
+QLineEdit* focusedField()
+{
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+} // namespace
+
+Menu* Menu::instance()
+{
+    static QPointer<Menu> shared;
+    if (!shared)
+        shared = new Menu;
+    return shared;
+}
+
+Menu::Menu()
+{
+    buildMenus();
+    bindCommands();
+    followFocus(QApplication::focusWidget());
+}
+
+QAction* Menu::item(const QString& name) const
+{
+    QAction* action = items.value(name);
+    if (!action)
+        throw NilObjectException("no menu item named \"" + name.toStdString() + "\"");
+    return action;
+}
+
+void Menu::buildMenus()
+{
+    QMenu* menu = nullptr;
+    for (const MenuRow& row : menuRows) {
+        const QString text = QString::fromUtf16(row.text);
+        switch (row.kind) {
+        case Row::Title:
+            menu = addMenu(text);
+            // The field's state may have changed without a signal (read-only, say).
+            connect(menu, &QMenu::aboutToShow, this, &Menu::updateEditItems);
+            break;
+        case Row::Separator:
+            menu->addSeparator();
+            break;
+        case Row::Item: {
+            QAction* action = menu->addAction(text);
+            const QString name = QString::fromUtf16(row.name);
+            action->setObjectName(name);
+            if (row.shortcut != Qt::Key_unknown)
+                action->setShortcut(QKeySequence(Qt::CTRL | row.shortcut));
+            action->setMenuRole(row.role);
+            items.insert(name, action);
+            break;
+        }
+        }
+    }
+}
+
+void Menu::bindCommands()
+{
+    connect(item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QCoreApplication::quit);
+    // A field with the focus takes Ctrl+Z/X/C/V itself, so these run only from the menu or when
+    // the field refuses the key (a read-only field and paste); the check keeps them at that.
+    for (const EditCommand& command : editCommands) {
+        connect(item(QString::fromUtf16(command.name)), &QAction::triggered, this, [&command] {
+            QLineEdit* field = focusedField();
+            if (field && command.available(*field))
+                command.run(*field);
+        });
+    }
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { followFocus(now); });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Menu::updateEditItems);
+}
+
+void Menu::followFocus(QWidget* now)
+{
+    for (const QMetaObject::Connection& connection : fieldConnections)
+        disconnect(connection);
+    fieldConnections.clear();
+    if (auto* field = qobject_cast<QLineEdit*>(now)) {
+        fieldConnections = {
+            connect(field, &QLineEdit::selectionChanged, this, &Menu::updateEditItems),
+            connect(field, &QLineEdit::textChanged, this, &Menu::updateEditItems),
+        };
+    }
+    updateEditItems();
+}
+
+void Menu::updateEditItems()
+{
+    QLineEdit* field = focusedField();
+    for (const EditCommand& command : editCommands)
+        item(QString::fromUtf16(command.name))->setEnabled(field && command.available(*field));
+}

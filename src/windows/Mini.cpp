@@ -1,0 +1,86 @@
+#include "windows/Mini.h"
+
+#include "controls/ControlFactory.h"
+#include "controls/ControlSpec.h"
+#include "controls/Guard.h"
+#include "controls/PictureResource.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+
+constexpr int miniconPicture = 170;
+
+// The picture covers the whole window, and a little more.
+constexpr ControlSpec miniControls[] = {
+    {.number = 1,
+     .name = u"Canvas1",
+     .kind = ControlKind::Canvas,
+     .rect = {0, 0, 66, 66},
+     .accessibleName = u"CLcr",
+     .accessibleDescription = u"クリックすると計算画面に戻ります"},
+};
+
+} // namespace
+
+const QPixmap* minicon()
+{
+    return PictureResource::get(miniconPicture);
+}
+
+Mini::Mini(QPointer<QWidget> replacedWindow)
+    : Window(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    , replaced(std::move(replacedWindow))
+{
+    setObjectName(QStringLiteral("Mini"));
+    Layout();
+    CreateControls();
+}
+
+void Mini::Layout()
+{
+    setContentSize(64, 64);
+    setWindowTitle(QStringLiteral("CLcr"));
+    // The background colour is given but not switched on: the picture covers the window.
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+}
+
+void Mini::CreateControls()
+{
+    addControls(*this, miniControls, minicon());
+}
+
+bool Mini::MouseDown(int, int)
+{
+    hide();
+    if (replaced) {
+        replaced->show();
+        replaced->raise();
+        replaced->activateWindow();
+    }
+    return false;
+}
+
+void Mini::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    runGuarded([this, at] { MouseDown(at.x(), at.y()); });
+    event->accept();
+}
+
+void Mini::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        runGuarded([this] { MouseDown(0, 0); });
+        event->accept();
+        break;
+    default:
+        Window::keyPressEvent(event);
+    }
+}

@@ -1,0 +1,214 @@
+#include "TestEnvironment.h"
+
+#include "core/StringFormat.h"
+#include "core/StringVal.h"
+
+#include <QLocale>
+#include <clocale>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+struct StringValCase {
+    const char* name;
+    QString text;
+    double value;
+};
+
+const StringValCase stringValCases[] = {
+    {"integer", u"60"_qs, 60.0},
+    {"decimal", u"0.8"_qs, 0.8},
+    {"leading blanks", u"  \t50"_qs, 50.0},
+    {"leading ideographic space", u"\u30001.5"_qs, 1.5},
+    {"plus sign", u"+5"_qs, 5.0},
+    {"minus sign", u"-3"_qs, -3.0},
+    {"sign then blank", u"- 5"_qs, 0.0},
+    {"point first", u".5"_qs, 0.5},
+    {"point last", u"5."_qs, 5.0},
+    {"lone point", u"."_qs, 0.0},
+    {"lone sign", u"-"_qs, 0.0},
+    {"sign and point", u"-."_qs, 0.0},
+    {"empty", QString(), 0.0},
+    {"blanks", u"   "_qs, 0.0},
+    {"letters", u"abc"_qs, 0.0},
+    {"initial word", u"SrCr"_qs, 0.0},
+    {"trailing text", u"12abc"_qs, 12.0},
+    {"second point ends the number", u"1.2.3"_qs, 1.2},
+    {"inner blank ends the number", u"1 000"_qs, 1.0},
+    {"comma is not a point", u"1,5"_qs, 1.0},
+    {"exponent", u"1.5e2"_qs, 150.0},
+    {"capital exponent with sign", u"2E-1"_qs, 0.2},
+    {"exponent without digits", u"1e"_qs, 1.0},
+    {"exponent sign without digits", u"1e+"_qs, 1.0},
+    {"exponent then text", u"3e1kg"_qs, 30.0},
+    {"overflow", u"1e999"_qs, inf},
+    {"negative overflow", u"-1e999"_qs, -inf},
+    {"huge exponent", u"1e99999999999999999999999"_qs, inf},
+    {"underflow", u"1e-999"_qs, 0.0},
+    {"zero with huge exponent", u"0e99999999999999999999999"_qs, 0.0},
+    // Exponents at the edge of 64 bits, where adding the place of the first digit would overflow.
+    {"largest 64-bit exponent after two digits", u"10e9223372036854775807"_qs, inf},
+    {"negative largest 64-bit exponent after a fraction", u"0.01e-9223372036854775807"_qs, 0.0},
+    {"subnormal", u"5e-324"_qs, 5e-324},
+    {"hexadecimal is not read", u"0x10"_qs, 0.0},
+    {"infinity word is not read", u"inf"_qs, 0.0},
+    {"nan word is not read", u"nan"_qs, 0.0},
+    {"full-width digits and point", u"\uFF16\uFF10\uFF0E\uFF15"_qs, 60.5},
+    {"full-width minus", u"\uFF0D\uFF13"_qs, -3.0},
+    {"full-width plus", u"\uFF0B\uFF17"_qs, 7.0},
+    {"mathematical minus is not a sign", u"\u22123"_qs, 0.0},
+};
+
+struct FormatCase {
+    const char* name;
+    double value;
+    QString pattern;
+    QString text;
+};
+
+const FormatCase formatCases[] = {
+    {"estimate", double(69.44444274902344f), u"**0.0"_qs, u"69.4"_qs},
+    {"litres per hour", 4.166666564941406, u"*0.00"_qs, u"4.17"_qs},
+    {"exact tie rounds away from zero", 74.25, u"**0.0"_qs, u"74.3"_qs},
+    {"negative tie", -74.25, u"**0.0"_qs, u"-74.3"_qs},
+    {"tie at two decimals", 0.125, u"*0.00"_qs, u"0.13"_qs},
+    {"below a decimal tie", 9.95, u"**0.0"_qs, u"9.9"_qs},
+    {"above a decimal tie", 99.95, u"**0.0"_qs, u"100.0"_qs},
+    {"just above a tie", 3.0375, u"*0.00"_qs, u"3.04"_qs},
+    {"below a tie at two decimals", 1.005, u"*0.00"_qs, u"1.00"_qs},
+    {"carry through nines", 9.99, u"**0.0"_qs, u"10.0"_qs},
+    {"more integer digits than the pattern", 1234.56, u"**0.0"_qs, u"1234.6"_qs},
+    {"leading zero kept", 0.04, u"**0.0"_qs, u"0.0"_qs},
+    {"zero", 0.0, u"**0.0"_qs, u"0.0"_qs},
+    {"negative zero shows no sign", -0.0, u"**0.0"_qs, u"0.0"_qs},
+    {"negative rounding to zero shows no sign", -0.04, u"**0.0"_qs, u"0.0"_qs},
+    {"negative rounding away from zero", -0.05, u"**0.0"_qs, u"-0.1"_qs},
+    {"negative", -12.5, u"**0.0"_qs, u"-12.5"_qs},
+    {"tiny", 5e-324, u"*0.00"_qs, u"0.00"_qs},
+    {"large exact integer", 1e22, u"**0.0"_qs, u"10000000000000000000000.0"_qs},
+    {"largest double", std::numeric_limits<double>::max(), u"*0.00"_qs,
+     u"17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955863"
+     u"27668781715404589535143824642343213268894641827684675467035375169860499105765512820762454900"
+     u"90389328944075868508455133942304583236903222948165808559332123348274797826204144723168738177"
+     u"18091929988125040402618412485836"
+     u"8.00"_qs},
+    {"infinity", inf, u"**0.0"_qs, u"INF"_qs},
+    {"negative infinity", -inf, u"*0.00"_qs, u"-INF"_qs},
+    {"not a number", std::numeric_limits<double>::quiet_NaN(), u"**0.0"_qs, u"NAN"_qs},
+    {"no decimals", 2.5, u"**0"_qs, u"3"_qs},
+    {"several integer zeros", 7.0, u"000.0"_qs, u"007.0"_qs},
+};
+
+} // namespace
+
+class NumbersTest : public QObject {
+    Q_OBJECT
+
+private:
+    void addStringValRows();
+    void addStringFormatRows();
+
+private Q_SLOTS:
+    void stringVal_data() { addStringValRows(); }
+    void stringVal();
+    void runCDblReadsThePopupItems();
+
+    void stringFormat_data() { addStringFormatRows(); }
+    void stringFormat();
+    void stringFormatRejectsOtherPatterns();
+
+    void sameResultsUnderOtherLocales_data();
+    void sameResultsUnderOtherLocales();
+};
+
+void NumbersTest::addStringValRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    for (const auto& row : stringValCases)
+        QTest::newRow(row.name) << row.text << row.value;
+}
+
+void NumbersTest::stringVal()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const double read = StringVal(text);
+    QCOMPARE(read, value);
+    QCOMPARE(std::signbit(read), std::signbit(value));
+}
+
+void NumbersTest::runCDblReadsThePopupItems()
+{
+    QCOMPARE(float(runCDbl(u"0.85")), 0.85f);
+    QCOMPARE(float(runCDbl(u"0.80")), 0.8f);
+    // Narrowed to single, both lie slightly above the decimal value.
+    QVERIFY(double(float(runCDbl(u"0.85"))) > 0.85);
+    QVERIFY(double(float(runCDbl(u"0.80"))) > 0.8);
+}
+
+void NumbersTest::addStringFormatRows()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    for (const auto& row : formatCases)
+        QTest::newRow(row.name) << row.value << row.pattern << row.text;
+}
+
+void NumbersTest::stringFormat()
+{
+    QFETCH(double, value);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QCOMPARE(StringFormat(value, pattern), text);
+}
+
+void NumbersTest::stringFormatRejectsOtherPatterns()
+{
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StringFormat(1.0, u"#,##0.0"));
+}
+
+void NumbersTest::sameResultsUnderOtherLocales_data()
+{
+    QTest::addColumn<QByteArray>("locale");
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8");
+    QTest::newRow("French") << QByteArray("fr_FR.UTF-8");
+    QTest::newRow("Japanese") << QByteArray("ja_JP.UTF-8");
+}
+
+void NumbersTest::sameResultsUnderOtherLocales()
+{
+    QFETCH(QByteArray, locale);
+    const QByteArray previous = std::setlocale(LC_ALL, nullptr);
+    const QLocale previousQtLocale;
+    QVERIFY2(std::setlocale(LC_ALL, locale.constData()),
+             "the locale is missing; the set-up script generates it");
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale.left(5))));
+
+    // Every row of both tables again, under this locale.
+    bool same = true;
+    for (const auto& row : stringValCases) {
+        const double read = StringVal(row.text);
+        if (read != row.value && !(std::isnan(read) && std::isnan(row.value))) {
+            qWarning() << "StringVal" << row.name << read;
+            same = false;
+        }
+    }
+    for (const auto& row : formatCases) {
+        const QString text = StringFormat(row.value, row.pattern);
+        if (text != row.text) {
+            qWarning() << "StringFormat" << row.name << text;
+            same = false;
+        }
+    }
+    std::setlocale(LC_ALL, previous.constData());
+    QLocale::setDefault(previousQtLocale);
+    QVERIFY(same);
+}
+
+QTEST_APPLESS_MAIN(NumbersTest)
+#include "tst_numbers.moc"

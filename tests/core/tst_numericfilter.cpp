@@ -1,0 +1,205 @@
+#include "TestEnvironment.h"
+
+#include "core/NumericFilter.h"
+
+using NumericFilter::KeyVerdict;
+using NumericFilter::Settings;
+
+Q_DECLARE_METATYPE(KeyVerdict)
+Q_DECLARE_METATYPE(Settings)
+
+namespace NumericFilter {
+// Names the verdicts in failure messages.
+char* toString(KeyVerdict verdict)
+{
+    static const char* const names[] = {"Swallow", "Pass", "PassUnfiltered", "PassSilently"};
+    return qstrdup(names[int(verdict)]);
+}
+} // namespace NumericFilter
+
+namespace {
+constexpr Settings working{false, true};
+constexpr Settings integers{true, true};
+constexpr Settings noSigns{false, false};
+} // namespace
+
+class TestNumericFilter : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keyCodes_data();
+    void keyCodes();
+    void keyVerdict_data();
+    void keyVerdict();
+    void checkchar_data();
+    void checkchar();
+    void filterText_data();
+    void filterText();
+};
+
+void TestNumericFilter::keyCodes_data()
+{
+    QTest::addColumn<int>("qtKey");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << QString() << 28;
+    QTest::newRow("right arrow") << int(Qt::Key_Right) << QString() << 29;
+    QTest::newRow("up arrow") << int(Qt::Key_Up) << QString() << 30;
+    QTest::newRow("down arrow") << int(Qt::Key_Down) << QString() << 31;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_qs << 8;
+    QTest::newRow("forward delete") << int(Qt::Key_Delete) << u"\x7f"_qs << 127;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << u"\t"_qs << 9;
+    QTest::newRow("shift tab") << int(Qt::Key_Backtab) << QString() << 9;
+    QTest::newRow("return") << int(Qt::Key_Return) << u"\r"_qs << 13;
+    QTest::newRow("enter is not return") << int(Qt::Key_Enter) << u"\r"_qs << 3;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << u"\x1b"_qs << 27;
+    QTest::newRow("digit by its text") << int(Qt::Key_5) << u"5"_qs << int('5');
+    QTest::newRow("letter by its text") << int(Qt::Key_A) << u"a"_qs << int('a');
+    QTest::newRow("shifted key by its text") << int(Qt::Key_Plus) << u"+"_qs << int('+');
+    QTest::newRow("first character of a longer text") << int(Qt::Key_E) << u"\u00b4e"_qs << 0xb4;
+    QTest::newRow("key without text") << int(Qt::Key_Home) << QString() << 0;
+}
+
+void TestNumericFilter::keyCodes()
+{
+    QFETCH(int, qtKey);
+    QFETCH(QString, text);
+    QFETCH(int, code);
+    QCOMPARE(NumericFilter::keyCode(NumericFilter::keyString(qtKey, text)), code);
+}
+
+void TestNumericFilter::keyVerdict_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<KeyVerdict>("verdict");
+
+    const auto row = [](const char* name, int code, const QString& text, int start,
+                        Settings settings, KeyVerdict verdict) {
+        QTest::newRow(name) << code << text << start << settings << verdict;
+    };
+    row("digit zero", '0', u"12"_qs, 2, working, KeyVerdict::PassUnfiltered);
+    row("digit nine", '9', QString(), 0, noSigns, KeyVerdict::PassUnfiltered);
+    row("slash below the digits", '/', u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("colon above the digits", ':', u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("left arrow", 28, u"12"_qs, 2, working, KeyVerdict::Pass);
+    row("down arrow", 31, u"12"_qs, 2, working, KeyVerdict::Pass);
+    row("space", ' ', u"12"_qs, 2, working, KeyVerdict::Pass);
+    row("exclamation mark above the space", '!', u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("escape below the arrows", 27, u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("backspace", 8, u"12"_qs, 0, working, KeyVerdict::PassUnfiltered);
+    row("forward delete", 127, u"12"_qs, 2, working, KeyVerdict::PassUnfiltered);
+    row("tab", 9, u"12"_qs, 2, working, KeyVerdict::PassSilently);
+    row("return", 13, u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("enter", 3, u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("key without text", 0, u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("letter", 'a', u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("comma", ',', u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("full-width digit key", 0xFF11, u"12"_qs, 2, working, KeyVerdict::Swallow);
+    row("first point", '.', u"12"_qs, 1, working, KeyVerdict::PassUnfiltered);
+    row("point into empty text", '.', QString(), 0, working, KeyVerdict::PassUnfiltered);
+    row("second point", '.', u"1.2"_qs, 3, working, KeyVerdict::Swallow);
+    row("point over the selected point", '.', u"1.2"_qs, 1, working, KeyVerdict::Swallow);
+    row("point with integers only", '.', u"12"_qs, 2, integers, KeyVerdict::Swallow);
+    row("minus at the start", '-', u"5"_qs, 0, working, KeyVerdict::PassUnfiltered);
+    row("plus at the start", '+', u"5"_qs, 0, working, KeyVerdict::PassUnfiltered);
+    row("minus before a minus", '-', u"-5"_qs, 0, working, KeyVerdict::PassUnfiltered);
+    row("minus after the start", '-', u"5"_qs, 1, working, KeyVerdict::Swallow);
+    row("plus at the end", '+', u"5"_qs, 1, working, KeyVerdict::Swallow);
+    row("minus without signs", '-', u"5"_qs, 0, noSigns, KeyVerdict::Swallow);
+    row("plus without signs", '+', QString(), 0, noSigns, KeyVerdict::Swallow);
+}
+
+void TestNumericFilter::keyVerdict()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(Settings, settings);
+    QFETCH(KeyVerdict, verdict);
+    QCOMPARE(NumericFilter::keyVerdict(code, text, selectionStart, settings), verdict);
+}
+
+void TestNumericFilter::checkchar_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<bool>("removed");
+
+    const auto row = [](const char* name, int code, int position, const QString& text,
+                        Settings settings, bool removed) {
+        QTest::newRow(name) << code << position << text << settings << removed;
+    };
+    row("digit", '7', 1, u"7"_qs, working, false);
+    row("space", ' ', 2, u"1 2"_qs, working, false);
+    row("arrow code", 28, 1, u"\x1c"_qs, working, false);
+    row("backspace code", 8, 1, u"\b"_qs, working, false);
+    row("delete code", 127, 1, u"\x7f"_qs, working, false);
+    row("tab", 9, 2, u"1\t2"_qs, working, true);
+    row("letter", 'a', 1, u"a1"_qs, working, true);
+    row("first point", '.', 2, u"1.2.3"_qs, working, false);
+    row("later point", '.', 4, u"1.2.3"_qs, working, true);
+    row("point with integers only", '.', 2, u"1.2"_qs, integers, true);
+    row("sign first", '-', 1, u"-5"_qs, working, false);
+    row("sign second", '-', 2, u"--5"_qs, working, true);
+    row("plus later", '+', 3, u"12+"_qs, working, true);
+    row("sign first without signs", '+', 1, u"+5"_qs, noSigns, true);
+}
+
+void TestNumericFilter::checkchar()
+{
+    QFETCH(int, code);
+    QFETCH(int, position);
+    QFETCH(QString, text);
+    QFETCH(Settings, settings);
+    QFETCH(bool, removed);
+    QCOMPARE(NumericFilter::checkchar(code, position, text, settings), removed);
+}
+
+void TestNumericFilter::filterText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Settings>("settings");
+    QTest::addColumn<QString>("result");
+
+    const auto row = [](const char* name, const QString& text, Settings settings,
+                        const QString& result) {
+        QTest::newRow(name) << text << settings << result;
+    };
+    row("clean number", u"-12.5"_qs, working, u"-12.5"_qs);
+    row("empty", QString(), working, QString());
+    row("letter, second point and inner sign", u"a1.2.3-4"_qs, working, u"1.234"_qs);
+    row("doubled minus", u"--5"_qs, working, u"-5"_qs);
+    row("minus after plus", u"+-5"_qs, working, u"+5"_qs);
+    row("trailing minus", u"5-"_qs, working, u"5"_qs);
+    row("sign without signs", u"-5"_qs, noSigns, u"5"_qs);
+    row("point with integers only", u"1.5"_qs, integers, u"15"_qs);
+    row("points only", u"..."_qs, working, u"."_qs);
+    row("spaces stay", u" 1 000 "_qs, working, u" 1 000 "_qs);
+    row("ideographic space", u"1\u30002"_qs, working, u"12"_qs);
+    row("tab and line break", u"1\t2\r\n3"_qs, working, u"123"_qs);
+    row("label word", u"年齢"_qs, working, QString());
+    row("label word then digit", u"年齢5"_qs, working, u"5"_qs);
+    row("full-width number", u"\uFF16\uFF10\uFF0E\uFF15"_qs, working, u"60.5"_qs);
+    row("full-width minus", u"\uFF0D\uFF13"_qs, working, u"-3"_qs);
+    row("full-width plus", u"\uFF0B\uFF17"_qs, working, u"+7"_qs);
+    row("full-width point after a point", u"1.2\uFF0E3"_qs, working, u"1.23"_qs);
+    row("full-width minus not first", u"1\uFF0D2"_qs, working, u"12"_qs);
+    row("character outside the basic plane", u"1\U0001F600 2"_qs, working, u"1 2"_qs);
+}
+
+void TestNumericFilter::filterText()
+{
+    QFETCH(QString, text);
+    QFETCH(Settings, settings);
+    QFETCH(QString, result);
+    QCOMPARE(NumericFilter::filterText(text, settings), result);
+}
+
+CLCR_TEST_MAIN(TestNumericFilter)
+#include "tst_numericfilter.moc"

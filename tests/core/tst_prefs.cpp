@@ -1,0 +1,779 @@
+#include "TestEnvironment.h"
+
+#include "core/BinaryStream.h"
+#include "core/PreferencesFolder.h"
+#include "core/RuntimeBeep.h"
+#include "core/SmartPrefClass.h"
+#include "core/WindowPositionStore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <bit>
+#include <functional>
+#include <limits>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+constexpr int int32Min = std::numeric_limits<int>::min();
+constexpr int int32Max = std::numeric_limits<int>::max();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+QString prefFile()
+{
+    return clcr::test::preferencesFolder() + u"/Varnel15初期設定"_qs;
+}
+
+// The eight bytes of value, most significant first, built here rather than by the code under test.
+QByteArray bigEndian(double value)
+{
+    const auto bits = std::bit_cast<quint64>(value);
+    QByteArray bytes;
+    for (int shift = 56; shift >= 0; shift -= 8)
+        bytes.append(static_cast<char>((bits >> shift) & 0xFF));
+    return bytes;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
+}
+
+// Everything under path, names and contents, so that any change there shows.
+QByteArray snapshot(const QString& path)
+{
+    if (!QFileInfo(path).isDir())
+        return path.toUtf8() + ": " + fileBytes(path).toHex() + '\n';
+    QByteArray result = path.toUtf8() + "/\n";
+    QStringList names =
+        QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& name : names)
+        result += snapshot(path + u'/' + name);
+    return result;
+}
+
+void setConfigHome(const QString& path)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
+}
+
+using StreamCall = std::function<QVariant(SmartPrefClass&, int&)>;
+
+struct MethodCase {
+    const char* name;
+    StreamCall call;
+    int statusWithoutStream;
+    QVariant resultWithoutStream;
+};
+
+const MethodCase methodCases[] = {
+    {"WriteSmartPrefByInteger",
+     [](SmartPrefClass& p, int& s) {
+         p.WriteSmartPrefByInteger(s, 7);
+         return QVariant();
+     },
+     2, QVariant()},
+    {"WriteSmartPrefByBoolean",
+     [](SmartPrefClass& p, int& s) {
+         p.WriteSmartPrefByBoolean(s, true);
+         return QVariant();
+     },
+     2, QVariant()},
+    {"WriteSmartPrefByString",
+     [](SmartPrefClass& p, int& s) {
+         p.WriteSmartPrefByString(s, u"x"_qs);
+         return QVariant();
+     },
+     2, QVariant()},
+    {"ReadSmartPrefByInteger",
+     [](SmartPrefClass& p, int& s) { return QVariant(p.ReadSmartPrefByInteger(s)); }, 2,
+     QVariant(0)},
+    {"ReadSmartPrefByBoolean",
+     [](SmartPrefClass& p, int& s) { return QVariant(p.ReadSmartPrefByBoolean(s)); }, 2,
+     QVariant(false)},
+    {"ReadSmartPrefByString",
+     [](SmartPrefClass& p, int& s) { return QVariant(p.ReadSmartPrefByString(s)); }, 2,
+     QVariant(QString())},
+    {"CloseSmartPref",
+     [](SmartPrefClass& p, int& s) {
+         p.CloseSmartPref(s);
+         return QVariant();
+     },
+     3, QVariant()},
+};
+
+#ifdef Q_OS_UNIX
+// While it lives, no file of this process can grow beyond limit bytes: a write past it fails as
+// on a full disk, with the signal that would end the process ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved{};
+    void (*previousHandler)(int) = nullptr;
+};
+
+// How many descriptors of this process refer to path (Linux exposes them under /proc).
+int openDescriptorsOf(const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    int count = 0;
+    QDirIterator descriptors(u"/proc/self/fd"_qs, QDir::System | QDir::Files);
+    while (descriptors.hasNext())
+        count += QFileInfo(descriptors.next()).symLinkTarget() == target ? 1 : 0;
+    return count;
+}
+#endif
+
+} // namespace
+
+class TestPrefs : public QObject {
+    Q_OBJECT
+public:
+    enum class Stored { File, Nothing, Directory, UnreadableFile, DanglingLink, NamedPipe };
+    Q_ENUM(Stored)
+    enum class Obstacle { ConfigHomeIsFile, ConfigHomeUnderFile, FileNameIsFolder, ReadOnlyFolder };
+    Q_ENUM(Obstacle)
+    enum class Ending { Closed, Released, WindowPositionSave };
+    Q_ENUM(Ending)
+    enum class Kind { Integer, Boolean, String };
+    Q_ENUM(Kind)
+
+private Q_SLOTS:
+    void init();
+
+    void fileItemIsInPreferencesFolder();
+
+    void positionIsStoredAsTwoBigEndianDoubles_data();
+    void positionIsStoredAsTwoBigEndianDoubles();
+    void valuesAreWrittenInOrderWithoutFraming();
+
+    void readsStoredValues_data();
+    void readsStoredValues();
+    void stringsRoundTrip_data();
+    void stringsRoundTrip();
+
+    void methodsWithoutStream_data();
+    void methodsWithoutStream();
+    void closedStreamStaysHeld();
+
+    void readingBadFiles_data();
+    void readingBadFiles();
+    void releasedReadStreamClosesFile();
+
+    void saveCreatesMissingFolder();
+    void saveInProgressLeavesOldFile();
+    void releasedWriteStreamIsSaved();
+    void saveThatCannotBeMade_data();
+    void saveThatCannotBeMade();
+    void folderWithoutAnAbsoluteConfigHome_data();
+    void folderWithoutAnAbsoluteConfigHome();
+    void failedWriteKeepsOldFile_data();
+    void failedWriteKeepsOldFile();
+
+private:
+    static QVariant read(SmartPrefClass& pref, Kind kind, int& status);
+};
+
+QVariant TestPrefs::read(SmartPrefClass& pref, Kind kind, int& status)
+{
+    switch (kind) {
+    case Kind::Integer:
+        return pref.ReadSmartPrefByInteger(status);
+    case Kind::Boolean:
+        return pref.ReadSmartPrefByBoolean(status);
+    case Kind::String:
+        return pref.ReadSmartPrefByString(status);
+    }
+    return {};
+}
+
+void TestPrefs::init()
+{
+    setConfigHome(clcr::test::preferencesFolder());
+    QDir folder(clcr::test::preferencesFolder());
+    QVERIFY(folder.removeRecursively());
+    QVERIFY(folder.mkpath(u"."_qs));
+}
+
+void TestPrefs::fileItemIsInPreferencesFolder()
+{
+    QCOMPARE(getPreferencesFolder(), clcr::test::preferencesFolder());
+    QCOMPARE(preferenceFileItem(), prefFile());
+}
+
+void TestPrefs::positionIsStoredAsTwoBigEndianDoubles_data()
+{
+    QTest::addColumn<QPoint>("position");
+    QTest::addColumn<QByteArray>("oldFile");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("first save") << QPoint(120, 45) << QByteArray()
+                                << QByteArray::fromHex("405e000000000000"
+                                                       "4046800000000000");
+    QTest::newRow("negative position") << QPoint(-30, -12) << QByteArray()
+                                       << QByteArray::fromHex("c03e000000000000"
+                                                              "c028000000000000");
+    QTest::newRow("32-bit limits") << QPoint(int32Min, int32Max) << QByteArray()
+                                   << QByteArray::fromHex("c1e0000000000000"
+                                                          "41dfffffffc00000");
+    QTest::newRow("over a longer old file") << QPoint(120, 45) << QByteArray(40, '\x7f')
+                                            << QByteArray::fromHex("405e000000000000"
+                                                                   "4046800000000000");
+}
+
+void TestPrefs::positionIsStoredAsTwoBigEndianDoubles()
+{
+    QFETCH(QPoint, position);
+    QFETCH(QByteArray, oldFile);
+    QFETCH(QByteArray, expected);
+    if (!oldFile.isEmpty())
+        writeFile(prefFile(), oldFile);
+    const int beeps = RuntimeBeepCount();
+
+    saveWindowPosition(position);
+
+    QCOMPARE(fileBytes(prefFile()), expected);
+    const std::optional<QPoint> restored = readWindowPosition();
+    QVERIFY(restored.has_value());
+    QCOMPARE(*restored, position);
+    QCOMPARE(RuntimeBeepCount(), beeps);
+}
+
+void TestPrefs::valuesAreWrittenInOrderWithoutFraming()
+{
+    int status = -1;
+    {
+        SmartPrefClass pref;
+        pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+        QCOMPARE(status, 0);
+        QVERIFY(pref.B());
+        pref.WriteSmartPrefByInteger(status, 120);
+        pref.WriteSmartPrefByBoolean(status, true);
+        pref.WriteSmartPrefByString(status, u"abc"_qs);
+        pref.WriteSmartPrefByBoolean(status, false);
+        pref.WriteSmartPrefByInteger(status, -1);
+        QCOMPARE(status, 0);
+        pref.CloseSmartPref(status);
+        QCOMPARE(status, 0);
+    }
+    QCOMPARE(fileBytes(prefFile()), QByteArray::fromHex("405e000000000000"
+                                                        "01"
+                                                        "03616263"
+                                                        "00"
+                                                        "bff0000000000000"));
+
+    SmartPrefClass pref;
+    pref.OpenSmartPref(status, prefFile());
+    QCOMPARE(status, 0);
+    QCOMPARE(pref.ReadSmartPrefByInteger(status), 120);
+    QCOMPARE(pref.ReadSmartPrefByBoolean(status), true);
+    QCOMPARE(pref.ReadSmartPrefByString(status), u"abc"_qs);
+    QCOMPARE(pref.ReadSmartPrefByBoolean(status), false);
+    QCOMPARE(pref.ReadSmartPrefByInteger(status), -1);
+    QCOMPARE(status, 0);
+}
+
+void TestPrefs::readsStoredValues_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QVariant>("expected");
+
+    const struct {
+        const char* name;
+        double stored;
+        int expected;
+    } integers[] = {
+        {"positive fraction truncates", 99.9, 99},
+        {"negative fraction truncates toward zero", -99.9, -99},
+        {"negative zero", -0.0, 0},
+        {"far above the range", 1e12, int32Max},
+        {"far below the range", -1e12, int32Min},
+        {"not a number", notANumber, int32Min},
+        {"infinity", inf, int32Max},
+        {"minus infinity", -inf, int32Min},
+        {"largest 32-bit integer", 2147483647.0, int32Max},
+        {"fraction above the largest", 2147483647.75, int32Max},
+        {"just beyond the largest", 2147483648.0, int32Max},
+        {"smallest 32-bit integer", -2147483648.0, int32Min},
+        {"fraction below the smallest truncates into the range", -2147483648.75, int32Min},
+        {"just beyond the smallest", -2147483649.0, int32Min},
+    };
+    for (const auto& row : integers)
+        QTest::newRow(row.name) << bigEndian(row.stored) << Kind::Integer << QVariant(row.expected);
+    QTest::newRow("integer in a 7-byte file")
+        << bigEndian(120.0).left(7) << Kind::Integer << QVariant(0);
+    QTest::newRow("integer at the end of the file") << QByteArray() << Kind::Integer << QVariant(0);
+
+    QTest::newRow("byte 1 is true") << QByteArray("\x01", 1) << Kind::Boolean << QVariant(true);
+    QTest::newRow("byte 0 is false") << QByteArray("\x00", 1) << Kind::Boolean << QVariant(false);
+    QTest::newRow("byte 2 is false") << QByteArray("\x02", 1) << Kind::Boolean << QVariant(false);
+    QTest::newRow("byte 255 is false") << QByteArray("\xff", 1) << Kind::Boolean << QVariant(false);
+    QTest::newRow("Boolean at the end of the file")
+        << QByteArray() << Kind::Boolean << QVariant(false);
+
+    QTest::newRow("ASCII string") << QByteArray("\x03"
+                                                "abc")
+                                  << Kind::String << QVariant(u"abc"_qs);
+    QTest::newRow("UTF-8 string") << QByteArray("\x06"
+                                                "\xe5\x88\x9d\xe6\x9c\x9f")
+                                  << Kind::String << QVariant(u"初期"_qs);
+    QTest::newRow("empty string") << QByteArray("\x00", 1) << Kind::String << QVariant(QString());
+    QTest::newRow("string longer than the file") << QByteArray("\x05"
+                                                               "abc")
+                                                 << Kind::String << QVariant(QString());
+    QTest::newRow("string at the end of the file")
+        << QByteArray() << Kind::String << QVariant(QString());
+}
+
+void TestPrefs::readsStoredValues()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(Kind, kind);
+    QFETCH(QVariant, expected);
+    writeFile(prefFile(), stored);
+
+    SmartPrefClass pref;
+    int status = -1;
+    pref.OpenSmartPref(status, prefFile());
+    QCOMPARE(status, 0);
+    status = -1;
+    QCOMPARE(read(pref, kind, status), expected);
+    QCOMPARE(status, 0);
+
+    // Past the value the stream is at the end: the end-of-file value, still with status 0.
+    status = -1;
+    const QVariant atEnd = read(pref, kind, status);
+    QCOMPARE(atEnd, QVariant(expected.metaType()));
+    QCOMPARE(status, 0);
+}
+
+void TestPrefs::stringsRoundTrip_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("ASCII") << u"Varnel"_qs << u"Varnel"_qs;
+    QTest::newRow("Japanese") << u"初期設定"_qs << u"初期設定"_qs;
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("255 bytes exactly") << QString(255, u'a') << QString(255, u'a');
+    QTest::newRow("too long ASCII is cut at 255 bytes") << QString(300, u'a') << QString(255, u'a');
+    // 1 + 3 × 100 bytes; 255 would fall inside the 85th character, so 84 of them remain.
+    QTest::newRow("too long Japanese is cut before a split character")
+        << u'a' + QString(100, u'設') << u'a' + QString(84, u'設');
+    // Four bytes each (surrogate pairs in UTF-16): 63 fit in 252 bytes.
+    QTest::newRow("too long emoji is cut before a split character")
+        << QString(u"😀"_qs).repeated(70) << QString(u"😀"_qs).repeated(63);
+}
+
+void TestPrefs::stringsRoundTrip()
+{
+    QFETCH(QString, written);
+    QFETCH(QString, stored);
+    int status = -1;
+    {
+        SmartPrefClass pref;
+        pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+        pref.WriteSmartPrefByString(status, written);
+        QCOMPARE(status, 0);
+    }
+    const QByteArray text = stored.toUtf8();
+    QCOMPARE(fileBytes(prefFile()), char(text.size()) + text);
+
+    SmartPrefClass pref;
+    pref.OpenSmartPref(status, prefFile());
+    QCOMPARE(pref.ReadSmartPrefByString(status), stored);
+    QCOMPARE(status, 0);
+}
+
+void TestPrefs::methodsWithoutStream_data()
+{
+    QTest::addColumn<QString>("openedFile");
+    QTest::addColumn<QString>("createdFile");
+    QTest::addColumn<int>("method");
+
+    const QString missing = clcr::test::preferencesFolder() + u"/missing"_qs;
+    // A file cannot be made inside a plain file.
+    const QString impossible = prefFile() + u"/inside"_qs;
+    const struct {
+        const char* name;
+        QString opened;
+        QString created;
+    } states[] = {
+        {"new object", QString(), QString()},
+        {"after opening a missing file", missing, QString()},
+        {"after a failed create", QString(), impossible},
+    };
+    for (const auto& state : states) {
+        for (int method = 0; method < int(std::size(methodCases)); ++method) {
+            QTest::addRow("%s, %s", state.name, methodCases[method].name)
+                << state.opened << state.created << method;
+        }
+    }
+}
+
+void TestPrefs::methodsWithoutStream()
+{
+    QFETCH(QString, openedFile);
+    QFETCH(QString, createdFile);
+    QFETCH(int, method);
+    writeFile(prefFile(), "old");
+    const QByteArray before = snapshot(clcr::test::preferencesFolder());
+
+    SmartPrefClass pref;
+    int status = -1;
+    if (!openedFile.isEmpty()) {
+        pref.OpenSmartPref(status, openedFile);
+        QCOMPARE(status, 2);
+    }
+    if (!createdFile.isEmpty()) {
+        pref.CreateSmartPref(status, createdFile, u"pref"_qs);
+        QCOMPARE(status, 1);
+    }
+    QVERIFY(!pref.B());
+
+    const MethodCase& tested = methodCases[method];
+    status = -1;
+    QCOMPARE(tested.call(pref, status), tested.resultWithoutStream);
+    QCOMPARE(status, tested.statusWithoutStream);
+    QCOMPARE(snapshot(clcr::test::preferencesFolder()), before);
+}
+
+void TestPrefs::closedStreamStaysHeld()
+{
+    writeFile(prefFile(), bigEndian(120.0));
+    const int beeps = RuntimeBeepCount();
+    SmartPrefClass pref;
+    int status = -1;
+    pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+    pref.WriteSmartPrefByInteger(status, 45);
+    pref.CloseSmartPref(status);
+    QCOMPARE(status, 0);
+    QVERIFY(pref.B());
+    QVERIFY(!pref.B()->isOpen());
+
+    // The stream is closed but still held: the status says so, nothing more is written.
+    status = -1;
+    pref.WriteSmartPrefByInteger(status, 99);
+    QCOMPARE(status, 0);
+    status = -1;
+    pref.CloseSmartPref(status);
+    QCOMPARE(status, 0);
+    QCOMPARE(fileBytes(prefFile()), bigEndian(45.0));
+    QCOMPARE(RuntimeBeepCount(), beeps);
+}
+
+void TestPrefs::readingBadFiles_data()
+{
+    QTest::addColumn<Stored>("stored");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QPoint>("position");
+
+    const QByteArray left = bigEndian(120.0);
+    const QByteArray top = bigEndian(45.0);
+    QTest::newRow("missing file") << Stored::Nothing << QByteArray() << false << QPoint();
+    QTest::newRow("empty file") << Stored::File << QByteArray() << true << QPoint(0, 0);
+    QTest::newRow("8 bytes: left only") << Stored::File << left << true << QPoint(120, 0);
+    QTest::newRow("15 bytes: top cut short")
+        << Stored::File << left + top.left(7) << true << QPoint(120, 0);
+    QTest::newRow("24 bytes: the rest is ignored")
+        << Stored::File << left + top + bigEndian(7.0) << true << QPoint(120, 45);
+    QTest::newRow("bytes that are not numbers")
+        << Stored::File << QByteArray(16, '\xff') << true << QPoint(int32Min, int32Min);
+    QTest::newRow("text") << Stored::File << QByteArray("garbage!garbage!") << true
+                          << QPoint(int32Max, int32Max);
+    QTest::newRow("directory of that name")
+        << Stored::Directory << QByteArray() << false << QPoint();
+    QTest::newRow("unreadable file") << Stored::UnreadableFile << left + top << false << QPoint();
+    QTest::newRow("dangling symbolic link")
+        << Stored::DanglingLink << QByteArray() << false << QPoint();
+    QTest::newRow("named pipe") << Stored::NamedPipe << QByteArray() << false << QPoint();
+}
+
+void TestPrefs::readingBadFiles()
+{
+    QFETCH(Stored, stored);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, opens);
+    QFETCH(QPoint, position);
+
+    switch (stored) {
+    case Stored::Nothing:
+        break;
+    case Stored::File:
+        writeFile(prefFile(), content);
+        break;
+    case Stored::Directory:
+        QVERIFY(QDir().mkpath(prefFile()));
+        break;
+    case Stored::UnreadableFile: {
+        writeFile(prefFile(), content);
+        QVERIFY(QFile::setPermissions(prefFile(), {}));
+        QFile probe(prefFile());
+        if (probe.open(QIODevice::ReadOnly))
+            QSKIP("permission bits do not stop this process from reading (running as root)");
+        break;
+    }
+    case Stored::DanglingLink:
+        QVERIFY(QFile::link(clcr::test::preferencesFolder() + u"/nowhere"_qs, prefFile()));
+        break;
+    case Stored::NamedPipe:
+#ifdef Q_OS_UNIX
+        QCOMPARE(mkfifo(QFile::encodeName(prefFile()).constData(), 0600), 0);
+#else
+        QSKIP("named pipes are a POSIX matter");
+#endif
+        break;
+    }
+
+    const std::optional<QPoint> restored = readWindowPosition();
+    QCOMPARE(restored.has_value(), opens);
+    if (opens)
+        QCOMPARE(*restored, position);
+}
+
+void TestPrefs::releasedReadStreamClosesFile()
+{
+#ifdef Q_OS_LINUX
+    writeFile(prefFile(), bigEndian(120.0));
+    {
+        SmartPrefClass pref;
+        int status = -1;
+        pref.OpenSmartPref(status, prefFile());
+        QCOMPARE(status, 0);
+        QCOMPARE(openDescriptorsOf(prefFile()), 1);
+    }
+    QCOMPARE(openDescriptorsOf(prefFile()), 0);
+#else
+    QSKIP("open descriptors are counted through /proc");
+#endif
+}
+
+void TestPrefs::saveCreatesMissingFolder()
+{
+    QTemporaryDir scratch;
+    const QString folder = scratch.path() + u"/new/config"_qs;
+    setConfigHome(folder);
+    const int beeps = RuntimeBeepCount();
+
+    saveWindowPosition(QPoint(120, 45));
+
+    QCOMPARE(fileBytes(folder + u"/Varnel15初期設定"_qs), bigEndian(120.0) + bigEndian(45.0));
+    QCOMPARE(RuntimeBeepCount(), beeps);
+}
+
+void TestPrefs::saveInProgressLeavesOldFile()
+{
+    const QByteArray old = bigEndian(7.0) + bigEndian(8.0);
+    writeFile(prefFile(), old);
+    SmartPrefClass pref;
+    int status = -1;
+    pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+    QCOMPARE(status, 0);
+    pref.WriteSmartPrefByInteger(status, 120);
+    pref.WriteSmartPrefByInteger(status, 45);
+    QCOMPARE(fileBytes(prefFile()), old);
+
+    pref.CloseSmartPref(status);
+    QCOMPARE(fileBytes(prefFile()), bigEndian(120.0) + bigEndian(45.0));
+}
+
+void TestPrefs::releasedWriteStreamIsSaved()
+{
+    writeFile(prefFile(), bigEndian(7.0) + bigEndian(8.0));
+    const int beeps = RuntimeBeepCount();
+    {
+        SmartPrefClass pref;
+        int status = -1;
+        pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+        pref.WriteSmartPrefByInteger(status, 120);
+        pref.WriteSmartPrefByInteger(status, 45);
+    }
+    QCOMPARE(fileBytes(prefFile()), bigEndian(120.0) + bigEndian(45.0));
+    QCOMPARE(QDir(clcr::test::preferencesFolder())
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{u"Varnel15初期設定"_qs});
+    QCOMPARE(RuntimeBeepCount(), beeps);
+}
+
+void TestPrefs::saveThatCannotBeMade_data()
+{
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::newRow("config home is a plain file") << Obstacle::ConfigHomeIsFile;
+    QTest::newRow("config home lies under a plain file") << Obstacle::ConfigHomeUnderFile;
+    QTest::newRow("preference file name is a folder") << Obstacle::FileNameIsFolder;
+    QTest::newRow("folder is read-only") << Obstacle::ReadOnlyFolder;
+}
+
+void TestPrefs::saveThatCannotBeMade()
+{
+    QFETCH(Obstacle, obstacle);
+    QTemporaryDir scratch;
+    const QString plainFile = scratch.path() + u"/plain"_qs;
+    const QString folder = scratch.path() + u"/config"_qs;
+    const QString file = folder + u"/Varnel15初期設定"_qs;
+    writeFile(plainFile, "not a folder");
+    QVERIFY(QDir().mkpath(folder));
+    const auto restorePermissions = qScopeGuard([&] {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+
+    switch (obstacle) {
+    case Obstacle::ConfigHomeIsFile:
+        setConfigHome(plainFile);
+        break;
+    case Obstacle::ConfigHomeUnderFile:
+        setConfigHome(plainFile + u"/config"_qs);
+        break;
+    case Obstacle::FileNameIsFolder:
+        setConfigHome(folder);
+        QVERIFY(QDir().mkpath(file));
+        writeFile(file + u"/inside"_qs, "kept");
+        break;
+    case Obstacle::ReadOnlyFolder: {
+        setConfigHome(folder);
+        writeFile(file, bigEndian(7.0) + bigEndian(8.0));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder + u"/probe"_qs);
+        if (probe.open(QIODevice::WriteOnly))
+            QSKIP("permission bits do not stop this process from writing (running as root); "
+                  "the plain-file rows make the save fail instead");
+        break;
+    }
+    }
+    const QByteArray before = snapshot(scratch.path());
+    const int beeps = RuntimeBeepCount();
+
+    saveWindowPosition(QPoint(120, 45));
+
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(snapshot(scratch.path()), before);
+}
+
+void TestPrefs::folderWithoutAnAbsoluteConfigHome_data()
+{
+    // An empty value stands for a variable that is not set.
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("home only") << QByteArray("/home/someone") << QByteArray()
+                               << u"/home/someone/.config"_qs;
+    QTest::newRow("relative config home is ignored")
+        << QByteArray("/home/someone") << QByteArray("config") << u"/home/someone/.config"_qs;
+    QTest::newRow("no home") << QByteArray() << QByteArray() << QString();
+    QTest::newRow("no home and a relative config home")
+        << QByteArray() << QByteArray("config") << QString();
+    QTest::newRow("relative home") << QByteArray("someone") << QByteArray() << QString();
+}
+
+void TestPrefs::folderWithoutAnAbsoluteConfigHome()
+{
+    QFETCH(QByteArray, home);
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, folder);
+    const QByteArray realHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+    for (const auto& [name, value] : {std::pair{"HOME", home}, {"XDG_CONFIG_HOME", configHome}}) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QCOMPARE(getPreferencesFolder(), folder);
+    if (!folder.isEmpty())
+        return;
+
+    // Without a folder nothing is read, and the save beeps rather than land in the working
+    // folder or in the root folder's "/.config".
+    const QString rootFile = u"/.config/Varnel15初期設定"_qs;
+    const bool rootFileExisted = QFileInfo::exists(rootFile);
+    QTemporaryDir workingFolder;
+    const QString previousWorkingFolder = QDir::currentPath();
+    const auto restoreWorkingFolder = qScopeGuard([&] { QDir::setCurrent(previousWorkingFolder); });
+    QVERIFY(QDir::setCurrent(workingFolder.path()));
+    const int beeps = RuntimeBeepCount();
+    QCOMPARE(preferenceFileItem(), QString());
+    QCOMPARE(readWindowPosition(), std::nullopt);
+    saveWindowPosition(QPoint(120, 45));
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(QFileInfo::exists(rootFile), rootFileExisted);
+    QVERIFY(QDir(workingFolder.path()).isEmpty());
+}
+
+void TestPrefs::failedWriteKeepsOldFile_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("stream closed") << Ending::Closed;
+    QTest::newRow("stream released without closing") << Ending::Released;
+    QTest::newRow("window position save") << Ending::WindowPositionSave;
+}
+
+void TestPrefs::failedWriteKeepsOldFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(Ending, ending);
+    const QByteArray old = bigEndian(7.0) + bigEndian(8.0);
+    writeFile(prefFile(), old);
+    const QByteArray before = snapshot(clcr::test::preferencesFolder());
+    const int beeps = RuntimeBeepCount();
+    int status = -1;
+    {
+        // Nothing can be written, as on a full disk; the limit is lifted before anything is
+        // checked.
+        const FileSizeLimit fullDisk(0);
+        if (ending == Ending::WindowPositionSave) {
+            saveWindowPosition(QPoint(120, 45));
+        } else {
+            SmartPrefClass pref;
+            pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+            pref.WriteSmartPrefByInteger(status, 120);
+            pref.WriteSmartPrefByInteger(status, 45);
+            if (ending == Ending::Closed)
+                pref.CloseSmartPref(status);
+        }
+    }
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(snapshot(clcr::test::preferencesFolder()), before);
+#else
+    QSKIP("the full disk is simulated with a POSIX file size limit");
+#endif
+}
+
+CLCR_TEST_MAIN(TestPrefs)
+#include "tst_prefs.moc"

@@ -1,0 +1,464 @@
+#include "TestEnvironment.h"
+
+#include "windows/Menu.h"
+#include "controls/NumbField.h"
+#include "core/NilObjectException.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList editItemNames{u"EditUndo"_qs, u"EditCut"_qs, u"EditCopy"_qs, u"EditPaste"_qs,
+                                u"EditClear"_qs};
+
+enum class Target { Field, ReadOnlyField, Button };
+enum class Choice { Trigger, ClickInOpenMenu };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+Q_DECLARE_METATYPE(Choice)
+
+class TestMenu : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menuTitles();
+    void items_data();
+    void items();
+    void oneSharedInstance();
+    void rebuiltAfterItsWindowDeletedIt();
+    void itemLookup_data();
+    void itemLookup();
+
+    void editCommands_data();
+    void editCommands();
+    void shortcutKeys_data();
+    void shortcutKeys();
+    void enabledStates_data();
+    void enabledStates();
+    void stateChangedWithoutSignalIsSeenWhenTheMenuOpens();
+    void commandsRefusedByAFieldTurnedReadOnly_data();
+    void commandsRefusedByAFieldTurnedReadOnly();
+    void quitItemEndsTheEventLoop();
+
+private:
+    // Puts clipboard on the clipboard, focuses target, types typed into it and selects length
+    // characters from selectionStart.
+    void prepare(QLineEdit* target, const QString& typed, int selectionStart, int length,
+                 const QString& clipboard);
+    QMenu* editMenu() const;
+    void openEditMenu();
+    QStringList enabledEditItems() const;
+
+    QMainWindow* window = nullptr;
+    Menu* menu = nullptr;
+    NumbField* field = nullptr;
+    NumbField* readOnlyField = nullptr;
+    QPushButton* button = nullptr;
+};
+
+void TestMenu::init()
+{
+    window = new QMainWindow;
+    menu = Menu::instance();
+    window->setMenuBar(menu);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    field = new NumbField;
+    readOnlyField = new NumbField;
+    button = new QPushButton(u"計算"_qs);
+    layout->addWidget(field);
+    layout->addWidget(readOnlyField);
+    layout->addWidget(button);
+    window->setCentralWidget(content);
+    field->Open();
+    readOnlyField->Open();
+    readOnlyField->setText(u"12"_qs);
+    readOnlyField->setReadOnly(true);
+    QGuiApplication::clipboard()->clear();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+}
+
+void TestMenu::cleanup()
+{
+    delete window;
+}
+
+void TestMenu::prepare(QLineEdit* target, const QString& typed, int selectionStart, int length,
+                       const QString& clipboard)
+{
+    QGuiApplication::clipboard()->setText(clipboard);
+    target->setFocus();
+    QTest::keyClicks(target, typed);
+    if (length > 0)
+        target->setSelection(selectionStart, length);
+}
+
+QMenu* TestMenu::editMenu() const
+{
+    return menu->actions().at(1)->menu();
+}
+
+void TestMenu::openEditMenu()
+{
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+                      menu->actionGeometry(menu->actions().at(1)).center());
+    QTRY_VERIFY(editMenu()->isVisible());
+}
+
+QStringList TestMenu::enabledEditItems() const
+{
+    QStringList enabled;
+    for (const QString& name : editItemNames) {
+        if (menu->item(name)->isEnabled())
+            enabled.append(name);
+    }
+    return enabled;
+}
+
+void TestMenu::menuTitles()
+{
+    QStringList titles;
+    for (const QAction* title : menu->actions())
+        titles.append(title->text());
+    QCOMPARE(titles, (QStringList{u"ファイル"_qs, u"編集"_qs}));
+    QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 1);
+    QCOMPARE(editMenu()->actions().size(), 8);
+}
+
+void TestMenu::items_data()
+{
+    QTest::addColumn<int>("menuIndex");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<int>("role");
+
+    const auto row = [](const char* rowName, int menuIndex, int position, const QString& name,
+                        const QString& text, const QString& shortcut, QAction::MenuRole role) {
+        QTest::newRow(rowName) << menuIndex << position << name << text << shortcut << int(role);
+    };
+    row("quit", 0, 0, u"FileQuit"_qs, u"終了"_qs, u"Ctrl+Q"_qs, QAction::QuitRole);
+    row("undo", 1, 0, u"EditUndo"_qs, u"取り消し"_qs, u"Ctrl+Z"_qs, QAction::NoRole);
+    row("first separator", 1, 1, QString(), QString(), QString(), {});
+    row("cut", 1, 2, u"EditCut"_qs, u"カット"_qs, u"Ctrl+X"_qs, QAction::NoRole);
+    row("copy", 1, 3, u"EditCopy"_qs, u"コピー"_qs, u"Ctrl+C"_qs, QAction::NoRole);
+    row("paste", 1, 4, u"EditPaste"_qs, u"ペースト"_qs, u"Ctrl+V"_qs, QAction::NoRole);
+    row("clear without shortcut", 1, 5, u"EditClear"_qs, u"クリア"_qs, QString(), QAction::NoRole);
+    row("second separator", 1, 6, QString(), QString(), QString(), {});
+    row("about, last of the edit menu", 1, 7, u"aboutMenu"_qs, u"CLcrについて..."_qs, QString(),
+        QAction::AboutRole);
+}
+
+void TestMenu::items()
+{
+    QFETCH(int, menuIndex);
+    QFETCH(int, position);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, shortcut);
+    QFETCH(int, role);
+    const QAction* action = menu->actions().at(menuIndex)->menu()->actions().at(position);
+    QCOMPARE(action->isSeparator(), name.isEmpty());
+    QCOMPARE(action->objectName(), name);
+    QCOMPARE(action->text(), text);
+    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shortcut);
+    if (!action->isSeparator()) {
+        QCOMPARE(int(action->menuRole()), role);
+        QCOMPARE(menu->item(name), action);
+    }
+}
+
+void TestMenu::oneSharedInstance()
+{
+    QCOMPARE(Menu::instance(), menu);
+    QCOMPARE(Menu::instance(), menu);
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(editMenu()->actions().size(), 8);
+}
+
+void TestMenu::rebuiltAfterItsWindowDeletedIt()
+{
+    const QPointer<Menu> old = menu;
+    delete window;
+    window = nullptr;
+    QVERIFY(old.isNull());
+
+    Menu* rebuilt = Menu::instance();
+    QVERIFY(rebuilt);
+    QCOMPARE(rebuilt->actions().size(), 2);
+    QCOMPARE(rebuilt->item(u"EditPaste"_qs)->text(), u"ペースト"_qs);
+    QCOMPARE(Menu::instance(), rebuilt);
+}
+
+void TestMenu::itemLookup_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+
+    QTest::newRow("quit") << u"FileQuit"_qs << true;
+    QTest::newRow("about") << u"aboutMenu"_qs << true;
+    QTest::newRow("missing item") << u"EditRedo"_qs << false;
+    QTest::newRow("name in another case") << u"editpaste"_qs << false;
+    QTest::newRow("empty name of a separator") << QString() << false;
+    QTest::newRow("menu title text") << u"編集"_qs << false;
+}
+
+void TestMenu::itemLookup()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+    if (found)
+        QCOMPARE(menu->item(name)->objectName(), name);
+    else
+        QVERIFY_THROWS_EXCEPTION(NilObjectException, menu->item(name));
+}
+
+void TestMenu::editCommands_data()
+{
+    QTest::addColumn<Choice>("choice");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    struct Case {
+        const char* name;
+        const char16_t* command;
+        QString typed;
+        int selectionStart;
+        int selectionLength;
+        QString clipboard;
+        QString result;
+        QString clipboardAfter;
+    };
+    const Case cases[] = {
+        {"undo typing", u"EditUndo", u"12"_qs, 0, 0, {}, {}, {}},
+        {"cut", u"EditCut", u"12.5"_qs, 0, 2, {}, u".5"_qs, u"12"_qs},
+        {"copy", u"EditCopy", u"12.5"_qs, 0, 4, {}, u"12.5"_qs, u"12.5"_qs},
+        {"paste passes the filter",
+         u"EditPaste",
+         {},
+         0,
+         0,
+         u"a1.2.3-4"_qs,
+         u"1.234"_qs,
+         u"a1.2.3-4"_qs},
+        {"paste full-width",
+         u"EditPaste",
+         {},
+         0,
+         0,
+         u"\uFF16\uFF10\uFF0E\uFF15"_qs,
+         u"60.5"_qs,
+         u"\uFF16\uFF10\uFF0E\uFF15"_qs},
+        {"paste over the selection", u"EditPaste", u"12.5"_qs, 2, 2, u"7"_qs, u"127"_qs, u"7"_qs},
+        {"clear the selection", u"EditClear", u"12.5"_qs, 2, 2, u"9"_qs, u"12"_qs, u"9"_qs},
+    };
+    for (const Case& c : cases) {
+        for (const auto& [choice, how] :
+             {std::pair{Choice::Trigger, "triggered"}, {Choice::ClickInOpenMenu, "clicked"}}) {
+            QTest::addRow("%s, %s", c.name, how)
+                << choice << QString::fromUtf16(c.command) << c.typed << c.selectionStart
+                << c.selectionLength << c.clipboard << c.result << c.clipboardAfter;
+        }
+    }
+}
+
+void TestMenu::editCommands()
+{
+    QFETCH(Choice, choice);
+    QFETCH(QString, command);
+    QFETCH(QString, typed);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, result);
+    QFETCH(QString, clipboardAfter);
+    prepare(field, typed, selectionStart, selectionLength, clipboard);
+    QAction* item = menu->item(command);
+
+    if (choice == Choice::Trigger) {
+        item->trigger();
+    } else {
+        openEditMenu();
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(item->isEnabled());
+        QTest::mouseClick(editMenu(), Qt::LeftButton, {},
+                          editMenu()->actionGeometry(item).center());
+        QTRY_VERIFY(!editMenu()->isVisible());
+    }
+
+    QCOMPARE(field->text(), result);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+}
+
+void TestMenu::shortcutKeys_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    QTest::newRow("paste once") << Target::Field << QString() << 0 << 0 << u"12"_qs
+                                << int(Qt::Key_V) << u"12"_qs << u"12"_qs;
+    QTest::newRow("paste passes the filter")
+        << Target::Field << QString() << 0 << 0 << u"a1.2.3-4"_qs << int(Qt::Key_V) << u"1.234"_qs
+        << u"a1.2.3-4"_qs;
+    QTest::newRow("cut") << Target::Field << u"12.5"_qs << 0 << 2 << QString() << int(Qt::Key_X)
+                         << u".5"_qs << u"12"_qs;
+    QTest::newRow("copy") << Target::Field << u"12.5"_qs << 2 << 2 << QString() << int(Qt::Key_C)
+                          << u"12.5"_qs << u".5"_qs;
+    QTest::newRow("undo") << Target::Field << u"12"_qs << 0 << 0 << QString() << int(Qt::Key_Z)
+                          << QString() << QString();
+    // The read-only field already holds "12".
+    QTest::newRow("no paste into a read-only field")
+        << Target::ReadOnlyField << QString() << 0 << 0 << u"3"_qs << int(Qt::Key_V) << u"12"_qs
+        << u"3"_qs;
+    QTest::newRow("no cut from a read-only field")
+        << Target::ReadOnlyField << QString() << 0 << 2 << u"3"_qs << int(Qt::Key_X) << u"12"_qs
+        << u"3"_qs;
+    QTest::newRow("copy from a read-only field")
+        << Target::ReadOnlyField << QString() << 0 << 1 << u"3"_qs << int(Qt::Key_C) << u"12"_qs
+        << u"1"_qs;
+}
+
+void TestMenu::shortcutKeys()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, typed);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(int, key);
+    QFETCH(QString, result);
+    QFETCH(QString, clipboardAfter);
+    NumbField* focused = target == Target::Field ? field : readOnlyField;
+    prepare(focused, typed, selectionStart, selectionLength, clipboard);
+
+    QTest::keyClick(focused, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(focused->text(), result);
+    QCOMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+}
+
+void TestMenu::enabledStates_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QStringList>("enabled");
+
+    QTest::newRow("empty field, empty clipboard")
+        << Target::Field << QString() << 0 << 0 << QString() << QStringList();
+    QTest::newRow("empty field, text on the clipboard")
+        << Target::Field << QString() << 0 << 0 << u"5"_qs << QStringList{u"EditPaste"_qs};
+    QTest::newRow("typed text") << Target::Field << u"12"_qs << 0 << 0 << QString()
+                                << QStringList{u"EditUndo"_qs};
+    QTest::newRow("typed and selected, text on the clipboard")
+        << Target::Field << u"12"_qs << 0 << 1 << u"5"_qs << editItemNames;
+    QTest::newRow("read-only field with selection and clipboard")
+        << Target::ReadOnlyField << QString() << 0 << 1 << u"5"_qs << QStringList{u"EditCopy"_qs};
+    QTest::newRow("focus on a button")
+        << Target::Button << QString() << 0 << 0 << u"5"_qs << QStringList();
+}
+
+void TestMenu::enabledStates()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, typed);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, enabled);
+    QGuiApplication::clipboard()->setText(u"5"_qs);
+    QCOMPARE(enabledEditItems(), QStringList{u"EditPaste"_qs});
+
+    if (target == Target::Button) {
+        QGuiApplication::clipboard()->setText(clipboard);
+        button->setFocus();
+    } else {
+        prepare(target == Target::Field ? field : readOnlyField, typed, selectionStart,
+                selectionLength, clipboard);
+    }
+    // Kept current as the focus, the selection, the text and the clipboard change.
+    QCOMPARE(enabledEditItems(), enabled);
+    openEditMenu();
+    QCOMPARE(enabledEditItems(), enabled);
+    QVERIFY(menu->item(u"FileQuit"_qs)->isEnabled());
+    editMenu()->close();
+}
+
+void TestMenu::stateChangedWithoutSignalIsSeenWhenTheMenuOpens()
+{
+    prepare(field, u"12"_qs, 0, 2, u"5"_qs);
+    QCOMPARE(enabledEditItems(), editItemNames);
+
+    field->setReadOnly(true);
+    openEditMenu();
+
+    QCOMPARE(enabledEditItems(), QStringList{u"EditCopy"_qs});
+    editMenu()->close();
+}
+
+void TestMenu::commandsRefusedByAFieldTurnedReadOnly_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("paste") << int(Qt::Key_V);
+    QTest::newRow("cut") << int(Qt::Key_X);
+}
+
+// The field no longer takes these keys, so the menu's shortcut runs, before any menu has shown
+// the field's new state; the command still refuses.
+void TestMenu::commandsRefusedByAFieldTurnedReadOnly()
+{
+    QFETCH(int, key);
+    prepare(field, u"12"_qs, 0, 1, u"5"_qs);
+    field->setReadOnly(true);
+
+    QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
+
+    QCOMPARE(field->text(), u"12"_qs);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"5"_qs);
+}
+
+void TestMenu::quitItemEndsTheEventLoop()
+{
+    QTimer::singleShot(0, field,
+                       [this] { QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier); });
+    // Ends the loop with a failure should quitting not work.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    watchdog.start(30000);
+
+    QCOMPARE(QApplication::exec(), 0);
+}
+
+CLCR_TEST_MAIN(TestMenu)
+#include "tst_menu.moc"
