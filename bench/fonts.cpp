@@ -5,11 +5,11 @@
 // clcr-bench-fonts; exits with 1 when the font that the program chose fails either test.
 
 #include "SummaryTable.h"
-#include "windows/AboutDialog.h"
 #include "app/App.h"
-#include "windows/Menu.h"
-#include "main_window/CLcrwindow.h"
 #include "controls/FontBook.h"
+#include "main_window/CLcrwindow.h"
+#include "windows/AboutDialog.h"
+#include "windows/Menu.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,9 +24,11 @@
 #include <algorithm>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList candidates = {u"IPAPGothic"_qs, u"Noto Sans CJK JP"_qs};
+const QStringList candidates = {u"IPAPGothic"_s, u"Noto Sans CJK JP"_s};
 
 QStringList textsOf(const QWidget& widget)
 {
@@ -74,7 +76,7 @@ QList<char32_t> interfaceCharacters(const QList<const QWidget*>& windows, const 
 
 bool proportional(const QRawFont& font)
 {
-    const auto glyphs = font.glyphIndexesForString(u"iW"_qs);
+    const auto glyphs = font.glyphIndexesForString(u"iW"_s);
     const auto advances = font.advancesForGlyphIndexes(glyphs);
     return advances.size() == 2 && advances[0].x() != advances[1].x();
 }
@@ -89,7 +91,7 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
     App app(argc, argv);
 
-    const QString chosen = FontBook::font(u"osaka"_qs, 12).family();
+    const QString chosen = FontBook::font(u"osaka"_s, 12).family();
     AboutDialog about;
     const QList<char32_t> characters =
         interfaceCharacters({CLcrwindow::instance(), &about}, chosen);

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 int main(int argc, char** argv)
 {
     FirstPaintProbe probe(argc, argv);
@@ -18,7 +20,7 @@ int main(int argc, char** argv)
     QWidget window;
     window.resize(mainWindowSettings::width, mainWindowSettings::height);
     if (japanese) {
-        auto* line = new QLabel(QStringLiteral("推定クレアチニン・クリアランス値"), &window);
+        auto* line = new QLabel(u"推定クレアチニン・クリアランス値"_s, &window);
         line->move(20, 20);
     }
     window.show();

@@ -12,6 +12,8 @@
 // clear message when a property fails, so that libFuzzer keeps the input that broke it.
 namespace fuzz {
 
+using namespace Qt::StringLiterals;
+
 [[noreturn]] inline void fail(const char* property, const QString& detail)
 {
     std::fprintf(stderr, "\nproperty violated: %s\n%s\n", property, detail.toUtf8().constData());
@@ -43,12 +45,12 @@ inline QString utf16Text(const std::uint8_t* data, std::size_t size)
 // Text for a message: printable ASCII as it is, every other code unit as \uXXXX.
 inline QString quoted(QStringView text)
 {
-    QString out = QStringLiteral("\"");
+    QString out = u"\""_s;
     for (const QChar c : text) {
         if (c.unicode() >= 0x20 && c.unicode() < 0x7f && c != u'\\' && c != u'"')
             out += c;
         else
-            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+            out += u"\\u%1"_s.arg(c.unicode(), 4, 16, QChar(u'0'));
     }
     return out + u'"';
 }
@@ -56,8 +58,7 @@ inline QString quoted(QStringView text)
 // A double for a message: shortest round-trip digits and its bits.
 inline QString describe(double value)
 {
-    return QStringLiteral("%1 (bits 0x%2)")
-        .arg(value, 0, 'g', 17)
+    return u"%1 (bits 0x%2)"_s.arg(value, 0, 'g', 17)
         .arg(std::bit_cast<std::uint64_t>(value), 16, 16, QChar(u'0'));
 }
 

@@ -4,8 +4,10 @@
 
 #include "FuzzCheck.h"
 
-#include "core/NumericFilter.h"
 #include "core/FullWidth.h"
+#include "core/NumericFilter.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -44,8 +46,8 @@ void check(const QString& text, Settings settings)
 {
     const QString filtered = NumericFilter::filterText(text, settings);
     const auto where = [&] {
-        return quoted(text) + u" (integers only "_qs + QString::number(settings.integersOnly) +
-               u", sign allowed "_qs + QString::number(settings.plusMinusAllowed) + u") gave "_qs +
+        return quoted(text) + u" (integers only "_s + QString::number(settings.integersOnly) +
+               u", sign allowed "_s + QString::number(settings.plusMinusAllowed) + u") gave "_s +
                quoted(filtered);
     };
     require(filtered.size() <= text.size(), "the filter never makes the text longer", where);
@@ -68,7 +70,7 @@ void check(const QString& text, Settings settings)
 
     const QString expected = expectedFilter(text, settings);
     require(filtered == expected, "the filter keeps what it should",
-            [&] { return where() + u", expected "_qs + quoted(expected); });
+            [&] { return where() + u", expected "_s + quoted(expected); });
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <climits>
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using fuzz::require;
@@ -88,7 +90,7 @@ void writeFile(const QByteArray& bytes)
     QFile file(preferenceFileItem());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         fuzz::fail("the preference file can be written",
-                   file.fileName() + u": "_qs + file.errorString());
+                   file.fileName() + u": "_s + file.errorString());
 }
 
 QString hex(const QByteArray& bytes)
@@ -103,10 +105,9 @@ void checkWindowPosition(const QByteArray& bytes)
     const int top = decoder.integer();
     const std::optional<QPoint> position = readWindowPosition();
     require(position == QPoint(left, top), "the window position is the first two integers", [&] {
-        return hex(bytes) + u": read "_qs +
-               (position ? QStringLiteral("%1, %2").arg(position->x()).arg(position->y())
-                         : QStringLiteral("nothing")) +
-               QStringLiteral(", expected %1, %2").arg(left).arg(top);
+        return hex(bytes) + u": read "_s +
+               (position ? u"%1, %2"_s.arg(position->x()).arg(position->y()) : u"nothing"_s) +
+               u", expected %1, %2"_s.arg(left).arg(top);
     });
 }
 
@@ -116,12 +117,10 @@ template <class Value>
 void compare(const Value& read, const Value& expected, int status, const QByteArray& bytes,
              int step)
 {
-    require(status == SmartPrefClass::Done, "a read with a stream held reports done", [&] {
-        return hex(bytes) + QStringLiteral(": read %1 gave the status %2").arg(step).arg(status);
-    });
+    require(status == SmartPrefClass::Done, "a read with a stream held reports done",
+            [&] { return hex(bytes) + u": read %1 gave the status %2"_s.arg(step).arg(status); });
     require(read == expected, "each read gives what the bytes hold", [&] {
-        return hex(bytes) +
-               QStringLiteral(": read %1 gave %2, expected %3").arg(step).arg(read).arg(expected);
+        return hex(bytes) + u": read %1 gave %2, expected %3"_s.arg(step).arg(read).arg(expected);
     });
 }
 
@@ -131,7 +130,7 @@ void checkReads(const QByteArray& bytes, const std::uint8_t* kinds, std::size_t 
     int status = -1;
     pref.OpenSmartPref(status, preferenceFileItem());
     require(status == SmartPrefClass::Done, "an existing file opens",
-            [&] { return QStringLiteral("status %1").arg(status); });
+            [&] { return u"status %1"_s.arg(status); });
 
     Decoder decoder(bytes);
     int step = 0;

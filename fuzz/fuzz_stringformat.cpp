@@ -13,6 +13,8 @@
 #include <locale.h>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using fuzz::describe;
@@ -78,35 +80,32 @@ void check(double value, const Pattern& pattern)
 {
     const QString text = StringFormat(value, pattern.text);
     const auto where = [&] {
-        return describe(value) + u" with "_qs + pattern.text.toString() + u" gave \""_qs + text +
+        return describe(value) + u" with "_s + pattern.text.toString() + u" gave \""_s + text +
                u'"';
     };
     if (!std::isfinite(value)) {
-        const QString expected = std::isnan(value) ? QStringLiteral("NAN")
-                                 : value < 0       ? QStringLiteral("-INF")
-                                                   : QStringLiteral("INF");
+        const QString expected = std::isnan(value) ? u"NAN"_s : value < 0 ? u"-INF"_s : u"INF"_s;
         require(text == expected, "a value that is not finite shows by name", where);
         return;
     }
 
     const std::string expected = expectedText(value, pattern.decimals);
     require(text == QString::fromStdString(expected),
-            "the text is the value rounded half away from zero", [&] {
-                return where() + u", expected \""_qs + QString::fromStdString(expected) + u'"';
-            });
+            "the text is the value rounded half away from zero",
+            [&] { return where() + u", expected \""_s + QString::fromStdString(expected) + u'"'; });
 
     const double readBack = StringVal(text);
     const double nearest = strtod_l(expected.c_str(), nullptr, cLocale());
     require(std::bit_cast<std::uint64_t>(readBack) == std::bit_cast<std::uint64_t>(nearest),
             "StringVal reads the text back as the rounded value",
-            [&] { return where() + u", read back as "_qs + describe(readBack); });
+            [&] { return where() + u", read back as "_s + describe(readBack); });
 
     // Rounding moves the value by half a unit of the last shown place at most; the slack covers
     // the two doubles' own spacing.
     const double halfUnit = 0.5 * std::pow(10.0, -pattern.decimals);
     const double slack = 4 * std::max(ulp(value), ulp(readBack));
     require(std::fabs(readBack - value) <= halfUnit + slack, "the text lies near the value",
-            [&] { return where() + u", read back as "_qs + describe(readBack); });
+            [&] { return where() + u", read back as "_s + describe(readBack); });
 }
 
 template <class Number> void checkEach(const std::uint8_t* data, std::size_t size)

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <locale.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using fuzz::describe;
@@ -99,7 +101,7 @@ void check(const QString& text)
 {
     const double value = StringVal(text);
     require(sameBits(runCDbl(text), value), "runCDbl reads what StringVal reads", [&] {
-        return quoted(text) + u": runCDbl "_qs + describe(runCDbl(text)) + u", StringVal "_qs +
+        return quoted(text) + u": runCDbl "_s + describe(runCDbl(text)) + u", StringVal "_s +
                describe(value);
     });
 
@@ -108,23 +110,23 @@ void check(const QString& text)
     // The prefix writes every exponent mark as 'e'.
     require(rest.left(prefix.size()).toLower() == prefix,
             "the prefix is where the text begins, after its blanks",
-            [&] { return quoted(text) + u" gave the prefix "_qs + QString::fromLatin1(prefix); });
+            [&] { return quoted(text) + u" gave the prefix "_s + QString::fromLatin1(prefix); });
     if (prefix.isEmpty()) {
         require(sameBits(value, 0.0), "text without a number reads as 0",
-                [&] { return quoted(text) + u" read as "_qs + describe(value); });
+                [&] { return quoted(text) + u" read as "_s + describe(value); });
     } else {
         require(isPlainNumber(prefix), "the prefix is a plain decimal number", [&] {
-            return quoted(text) + u" gave the prefix "_qs + QString::fromLatin1(prefix);
+            return quoted(text) + u" gave the prefix "_s + QString::fromLatin1(prefix);
         });
         char* end = nullptr;
         const double expected = strtod_l(prefix.constData(), &end, cLocale());
         require(end == prefix.constData() + prefix.size(), "strtod reads the whole prefix", [&] {
-            return QString::fromLatin1(prefix) + u": strtod stopped after "_qs +
-                   QString::number(end - prefix.constData()) + u" characters"_qs;
+            return QString::fromLatin1(prefix) + u": strtod stopped after "_s +
+                   QString::number(end - prefix.constData()) + u" characters"_s;
         });
         require(sameBits(value, expected), "StringVal agrees with strtod to the bit", [&] {
-            return quoted(text) + u" (prefix "_qs + QString::fromLatin1(prefix) +
-                   u"): StringVal "_qs + describe(value) + u", strtod "_qs + describe(expected);
+            return quoted(text) + u" (prefix "_s + QString::fromLatin1(prefix) +
+                   u"): StringVal "_s + describe(value) + u", strtod "_s + describe(expected);
         });
     }
 
@@ -132,8 +134,8 @@ void check(const QString& text)
         char* end = nullptr;
         strtod_l(rest.constData(), &end, cLocale());
         require(end - rest.constData() == prefix.size(), "the prefix is the longest number", [&] {
-            return quoted(text) + u": prefix "_qs + QString::fromLatin1(prefix) +
-                   u", strtod read "_qs + QString::fromLatin1(rest.left(end - rest.constData()));
+            return quoted(text) + u": prefix "_s + QString::fromLatin1(prefix) +
+                   u", strtod read "_s + QString::fromLatin1(rest.left(end - rest.constData()));
         });
     }
 }

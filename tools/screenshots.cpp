@@ -2,14 +2,16 @@
 // the documentation. Run it through scripts/screenshots.sh.
 
 #include "app/App.h"
-#include "main_window/CLcrwindow.h"
 #include "core/RuntimeBeep.h"
+#include "main_window/CLcrwindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,7 +41,7 @@ int main(int argc, char** argv)
 {
     // The program's own application object: its style and its fonts.
     App app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : u"."_s;
     const QString suffix = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     QDir().mkpath(folder);
 
@@ -47,22 +49,22 @@ int main(int argc, char** argv)
         {"cockcroft-gault",
          "CGButton",
          "FemaleButtonCG",
-         {u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs},
+         {u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s},
          "CGCalcButton"},
         {"jelliffe",
          "JFButton",
          nullptr,
-         {u"YEARjf=60"_qs, u"SCjf=0.8"_qs, u"BWjf=50"_qs},
+         {u"YEARjf=60"_s, u"SCjf=0.8"_s, u"BWjf=50"_s},
          "JFCalcButton"},
         {"sanaka",
          "SnkButton",
          nullptr,
-         {u"BWSnkM=50"_qs, u"AlbSnkM=4.0"_qs, u"ScSnkM=0.8"_qs},
+         {u"BWSnkM=50"_s, u"AlbSnkM=4.0"_s, u"ScSnkM=0.8"_s},
          "SnkCalcButton"},
         {"paediatric",
          "KidButton",
          nullptr,
-         {u"HtKid=100"_qs, u"Ht=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs},
+         {u"HtKid=100"_s, u"Ht=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s},
          "KidCalcButton"},
     };
 
@@ -76,7 +78,7 @@ int main(int argc, char** argv)
         press(window, shot.calculate);
         QApplication::processEvents();
         const QString path =
-            QDir(folder).filePath(QString::fromLatin1(shot.file) + suffix + QStringLiteral(".png"));
+            QDir(folder).filePath(QString::fromLatin1(shot.file) + suffix + u".png"_s);
         if (!window.grab().save(path)) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

@@ -1,31 +1,33 @@
 #include "app/App.h"
 
-#include "windows/Menu.h"
-#include "main_window/CLcrwindow.h"
+#include "app/TerminationSignals.h"
 #include "controls/FontBook.h"
 #include "controls/Guard.h"
 #include "core/RuntimeBeep.h"
-#include "app/TerminationSignals.h"
+#include "main_window/CLcrwindow.h"
+#include "windows/Menu.h"
 
 #include <QDir>
 #include <QIcon>
 #include <QStyleFactory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The name of the installed desktop entry and icon, by which the desktop matches the windows to
 // them.
-const QString applicationId = QStringLiteral("io.github.clcr.Calculator");
+const QString applicationId = u"io.github.clcr.Calculator"_s;
 } // namespace
 
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(QStringLiteral("CLcr"));
-    setApplicationVersion(QStringLiteral("1.5"));
+    setApplicationName(u"CLcr"_s);
+    setApplicationVersion(u"1.5"_s);
     setDesktopFileName(applicationId);
     setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
-    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setStyle(QStyleFactory::create(u"Fusion"_s));
     setFont(FontBook::interfaceFont(font()));
     // The run ends with the main window or the Quit item, never because a window was put away.
     setQuitOnLastWindowClosed(false);
@@ -65,7 +67,7 @@ bool App::notify(QObject* receiver, QEvent* event)
 QIcon App::programIcon()
 {
     QIcon compiledIn;
-    const QDir icons(QStringLiteral(":/icons"));
+    const QDir icons(u":/icons"_s);
     for (const QString& file : icons.entryList(QDir::Files))
         compiledIn.addFile(icons.filePath(file));
     return QIcon::fromTheme(applicationId, compiledIn);

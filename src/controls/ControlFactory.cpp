@@ -1,10 +1,10 @@
 #include "controls/ControlFactory.h"
 
-#include "controls/ControlSpec.h"
-#include "controls/NumbField.h"
 #include "controls/BevelButton.h"
 #include "controls/Canvas.h"
+#include "controls/ControlSpec.h"
 #include "controls/FontBook.h"
+#include "controls/NumbField.h"
 #include "controls/PagePanel.h"
 #include "controls/Shapes.h"
 #include "controls/StaticText.h"

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <algorithm>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Look {
@@ -23,13 +25,12 @@ void installSubstitutions()
 {
     // Japanese fonts of Debian first (the first one found serves), then whatever fontconfig has.
     // Proportional ones, since the Latin text of the formulas is laid out for a proportional font.
-    const QStringList japanese = {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"),
-                                  QStringLiteral("Noto Sans JP"), QStringLiteral("Osaka")};
+    const QStringList japanese = {u"IPAPGothic"_s, u"Noto Sans CJK JP"_s, u"Noto Sans JP"_s,
+                                  u"Osaka"_s};
     for (const char* name : {"osaka", "Osaka"})
         QFont::insertSubstitutions(QString::fromLatin1(name), japanese);
-    QFont::insertSubstitutions(QStringLiteral("Times"),
-                               {QStringLiteral("Nimbus Roman"), QStringLiteral("Liberation Serif"),
-                                QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(u"Times"_s,
+                               {u"Nimbus Roman"_s, u"Liberation Serif"_s, u"DejaVu Serif"_s});
 }
 
 // The family itself if it is installed, else the first installed family that stands for it;
@@ -60,7 +61,7 @@ QString installedFamily(const QString& family)
     return *found;
 }
 
-const QString japaneseFamily = QStringLiteral("osaka");
+const QString japaneseFamily = u"osaka"_s;
 
 } // namespace
 

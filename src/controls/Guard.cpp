@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // EX_SOFTWARE: an internal software error.
@@ -16,9 +18,8 @@ void defaultReport(const char* what)
     std::fflush(stderr);
     const QString platform = QGuiApplication::platformName();
     if (qApp && platform != u"offscreen" && platform != u"minimal")
-        QMessageBox::critical(nullptr, QStringLiteral("CLcr"),
-                              QStringLiteral("内部エラーのため終了します。\n\n") +
-                                  QString::fromUtf8(what));
+        QMessageBox::critical(nullptr, u"CLcr"_s,
+                              u"内部エラーのため終了します。\n\n"_s + QString::fromUtf8(what));
     std::_Exit(internalErrorStatus);
 }
 

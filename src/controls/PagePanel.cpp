@@ -1,5 +1,7 @@
 #include "controls/PagePanel.h"
 
+using namespace Qt::StringLiterals;
+
 PagePanel::PagePanel(QWidget* parent)
     : QStackedWidget(parent)
 {
@@ -9,7 +11,7 @@ void PagePanel::setPageCount(int count)
 {
     while (this->count() < count) {
         auto* newPage = new QWidget(this);
-        newPage->setObjectName(QStringLiteral("page%1").arg(this->count()));
+        newPage->setObjectName(u"page%1"_s.arg(this->count()));
         addWidget(newPage);
     }
 }

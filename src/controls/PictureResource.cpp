@@ -4,6 +4,8 @@
 #include <QString>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QHash<int, std::shared_ptr<QPixmap>>& heldPictures()
 {
@@ -21,7 +23,7 @@ const QPixmap* PictureResource::get(int number)
     if (const auto held = pictures.find(number); held != pictures.end())
         return held->get();
     ++decodes;
-    auto picture = std::make_shared<QPixmap>(QStringLiteral(":/pictures/%1.png").arg(number));
+    auto picture = std::make_shared<QPixmap>(u":/pictures/%1.png"_s.arg(number));
     if (picture->isNull())
         return nullptr;
     picture->setDevicePixelRatio(pictureScale);

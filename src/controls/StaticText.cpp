@@ -2,6 +2,8 @@
 
 #include "controls/FontBook.h"
 
+using namespace Qt::StringLiterals;
+
 StaticText::StaticText(QWidget* parent)
     : QLabel(parent)
 {
@@ -13,7 +15,7 @@ StaticText::StaticText(QWidget* parent)
 QString StaticText::displayText(const QString& caption)
 {
     QString shown = caption;
-    shown.replace(QStringLiteral("&&"), QStringLiteral("&"));
+    shown.replace(u"&&"_s, u"&"_s);
     shown.replace(u'\r', u'\n');
     return shown;
 }

@@ -2,11 +2,13 @@
 
 #include <QLayout>
 
+using namespace Qt::StringLiterals;
+
 Window::Window(QWidget* parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
     , contentArea(new QWidget(this))
 {
-    contentArea->setObjectName(QStringLiteral("content"));
+    contentArea->setObjectName(u"content"_s);
     setCentralWidget(contentArea);
     // The window is exactly its content plus the menu bar: no resizing.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

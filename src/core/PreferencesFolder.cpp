@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+using namespace Qt::StringLiterals;
+
 QString getPreferencesFolder()
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -11,7 +13,7 @@ QString getPreferencesFolder()
     // working folder, or the root folder's "/.config", which belong to no user.
     if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME"))) {
         const QString home = qEnvironmentVariable("HOME");
-        return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + u"/.config"_qs) : QString();
+        return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + u"/.config"_s) : QString();
     }
 #endif
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -20,5 +22,5 @@ QString getPreferencesFolder()
 QString preferenceFileItem()
 {
     const QString folder = getPreferencesFolder();
-    return folder.isEmpty() ? QString() : folder + u'/' + u"Varnel15初期設定"_qs;
+    return folder.isEmpty() ? QString() : folder + u'/' + u"Varnel15初期設定"_s;
 }

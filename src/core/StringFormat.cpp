@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Pattern {
@@ -54,9 +56,9 @@ QString StringFormat(double value, QStringView patternText)
 {
     const Pattern pattern = parsePattern(patternText);
     if (std::isnan(value))
-        return QStringLiteral("NAN");
+        return u"NAN"_s;
     if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+        return value < 0 ? u"-INF"_s : u"INF"_s;
 
     std::string digits = exactDigits(std::fabs(value), pattern.decimals);
     const bool roundUp = digits.back() >= '5';

@@ -3,6 +3,8 @@
 #include "core/PreferencesFolder.h"
 #include "core/SmartPrefClass.h"
 
+using namespace Qt::StringLiterals;
+
 std::optional<QPoint> readWindowPosition()
 {
     SmartPrefClass pref;
@@ -20,7 +22,7 @@ void saveWindowPosition(QPoint position)
 {
     SmartPrefClass pref;
     int status = 0;
-    pref.CreateSmartPref(status, preferenceFileItem(), u"pref"_qs);
+    pref.CreateSmartPref(status, preferenceFileItem(), u"pref"_s);
     if (status == SmartPrefClass::CannotCreate)
         return;
     pref.WriteSmartPrefByInteger(status, position.x());

@@ -1,14 +1,14 @@
 #include "main_window/CLcrwindow.h"
 
-#include "windows/Menu.h"
-#include "controls/ControlFactory.h"
-#include "main_window/ControlTable.h"
-#include "main_window/EventBindings.h"
-#include "controls/NumbField.h"
 #include "controls/Canvas.h"
+#include "controls/ControlFactory.h"
 #include "controls/Guard.h"
+#include "controls/NumbField.h"
 #include "controls/PagePanel.h"
 #include "controls/PictureResource.h"
+#include "main_window/ControlTable.h"
+#include "main_window/EventBindings.h"
+#include "windows/Menu.h"
 #include "windows/Mini.h"
 
 #include <QAbstractButton>
@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QShortcut>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -49,7 +51,7 @@ CLcrwindow::CLcrwindow(QWidget* parent)
 {
     if (!theWindow)
         theWindow = this;
-    setObjectName(QStringLiteral("CLcrwindow"));
+    setObjectName(u"CLcrwindow"_s);
     setPalette(lightPalette());
     CreateControls();
     Layout();
@@ -91,7 +93,7 @@ void CLcrwindow::CreateControls()
             parent = findControl(row.container.toString());
             origin = origins.value(row.container.toString());
         } else if (row.page != outsidePanel) {
-            auto* panel = RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_qs);
+            auto* panel = RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_s);
             parent = panel->page(row.page);
             origin = panel->pos();
         }
@@ -106,7 +108,7 @@ void CLcrwindow::CreateControls()
     }
     bindEvents();
     bindKeys();
-    connect(Menu::instance()->item(u"aboutMenu"_qs), &QAction::triggered, this,
+    connect(Menu::instance()->item(u"aboutMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
 }
 

@@ -1,14 +1,16 @@
+#include "controls/BevelButton.h"
+#include "controls/PagePanel.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
-#include "controls/BevelButton.h"
-#include "controls/PagePanel.h"
 
 #include <QLineEdit>
 
+using namespace Qt::StringLiterals;
+
 void CLcrwindow::showPage(int page)
 {
-    RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_qs)->setValue(page);
+    RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_s)->setValue(page);
     // Every button is set on every press, so exactly one shows pressed.
     for (int button = 0; button < int(std::size(pageButtons)); ++button)
         RuntimeControlReference<BevelButton>(*this, pageButtons[button].toString())
@@ -38,7 +40,7 @@ void CLcrwindow::KidButton_Action()
 
 int CLcrwindow::shownPage() const
 {
-    return RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_qs)->value();
+    return RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_s)->value();
 }
 
 void CLcrwindow::focusFirstField()

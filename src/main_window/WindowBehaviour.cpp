@@ -1,8 +1,8 @@
+#include "core/WindowPositionStore.h"
+#include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
-#include "main_window/CLcrwindow.h"
-#include "core/WindowPositionStore.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -65,7 +67,7 @@ void CLcrwindow::Close()
 
 void CLcrwindow::EnableMenuItems()
 {
-    Menu::instance()->item(u"aboutMenu"_qs)->setEnabled(true);
+    Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
 }
 
 bool CLcrwindow::aboutMenu_Action()

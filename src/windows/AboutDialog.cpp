@@ -1,14 +1,16 @@
 #include "windows/AboutDialog.h"
 
-#include "windows/Mini.h"
 #include "controls/ControlFactory.h"
 #include "controls/ControlSpec.h"
 #include "controls/Guard.h"
+#include "windows/Mini.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,7 +47,7 @@ constexpr std::array<ControlSpec, 6> aboutControls{{
 AboutDialog::AboutDialog()
     : Window(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("AboutDialog"));
+    setObjectName(u"AboutDialog"_s);
     // Nothing shows a hidden About window again, so it goes once it is put away.
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
@@ -54,7 +56,7 @@ AboutDialog::AboutDialog()
 
 void AboutDialog::Layout()
 {
-    setWindowTitle(QStringLiteral("About CLcr"));
+    setWindowTitle(u"About CLcr"_s);
     setContentSize(aboutSize.width(), aboutSize.height());
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor::fromRgb(darkBlue));

@@ -10,6 +10,8 @@
 #include <QMenu>
 #include <QPointer>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 enum class Row { Title, Item, Separator };
@@ -128,7 +130,7 @@ void Menu::buildMenus()
 
 void Menu::bindCommands()
 {
-    connect(item(QStringLiteral("FileQuit")), &QAction::triggered, this, &QCoreApplication::quit);
+    connect(item(u"FileQuit"_s), &QAction::triggered, this, &QCoreApplication::quit);
     // A field with the focus takes Ctrl+Z/X/C/V itself, so these run only from the menu or when
     // the field refuses the key (a read-only field and paste); the check keeps them at that.
     for (const EditCommand& command : editCommands) {

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int miniconPicture = 170;
@@ -33,7 +35,7 @@ Mini::Mini(QPointer<QWidget> replacedWindow)
     : Window(nullptr, Qt::Window | Qt::FramelessWindowHint)
     , replaced(std::move(replacedWindow))
 {
-    setObjectName(QStringLiteral("Mini"));
+    setObjectName(u"Mini"_s);
     Layout();
     CreateControls();
 }
@@ -41,7 +43,7 @@ Mini::Mini(QPointer<QWidget> replacedWindow)
 void Mini::Layout()
 {
     setContentSize(64, 64);
-    setWindowTitle(QStringLiteral("CLcr"));
+    setWindowTitle(u"CLcr"_s);
     // The background colour is given but not switched on: the picture covers the window.
     QPalette background = palette();
     background.setColor(QPalette::Window, Qt::white);

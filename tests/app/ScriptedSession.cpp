@@ -1,14 +1,16 @@
 #include "ScriptedSession.h"
 
+#include "controls/StaticText.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/EventBindings.h"
-#include "controls/StaticText.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 
 #include <array>
 #include <utility>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -73,7 +75,7 @@ QStringList runScriptedSession(CLcrwindow& window)
         }
         const QString alert =
             RuntimeControlReference<StaticText>(window, page.alert.toString())->caption();
-        lines << shown.join(u' ') + u" | "_qs + alert;
+        lines << shown.join(u' ') + u" | "_s + alert;
     }
     return lines;
 }

@@ -6,14 +6,16 @@
 #include "ScriptedSession.h"
 
 #include "app/App.h"
-#include "main_window/CLcrwindow.h"
 #include "core/RuntimeBeep.h"
+#include "main_window/CLcrwindow.h"
 
 #include <QLocale>
 #include <QTimer>
 
 #include <clocale>
 #include <cstdio>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,15 +32,15 @@ int main(int argc, char** argv)
     App app(argc, argv);
     QTimer::singleShot(0, &app, [] {
         CLcrwindow& window = *CLcrwindow::instance();
-        report(u"locale "_qs + QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)) + u' ' +
+        report(u"locale "_s + QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)) + u' ' +
                QLocale().name());
-        report(QStringLiteral("position %1,%2").arg(window.pos().x()).arg(window.pos().y()));
+        report(u"position %1,%2"_s.arg(window.pos().x()).arg(window.pos().y()));
         for (const QString& line : runScriptedSession(window))
-            report(u"session "_qs + line);
-        report(QStringLiteral("beeps %1").arg(RuntimeBeepCount()));
-        report(u"ready"_qs);
+            report(u"session "_s + line);
+        report(u"beeps %1"_s.arg(RuntimeBeepCount()));
+        report(u"ready"_s);
     });
     const int status = app.run();
-    report(QStringLiteral("beeps at the end %1").arg(RuntimeBeepCount()));
+    report(u"beeps at the end %1"_s.arg(RuntimeBeepCount()));
     return status;
 }

@@ -17,11 +17,13 @@
 #include <csignal>
 #include <locale.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using clcr::test::positionFile;
 
-const QString preferenceName = u"Varnel15初期設定"_qs;
+const QString preferenceName = u"Varnel15初期設定"_s;
 
 // Where the run keeps its preferences.
 enum class Home {
@@ -78,8 +80,8 @@ class EnvironmentTest : public QObject {
 private:
     QStringList reference;
     QTemporaryDir scratch;
-    QString plainFile() const { return scratch.filePath(u"plain"_qs); }
-    QString configHome() const { return scratch.filePath(u"config"_qs); }
+    QString plainFile() const { return scratch.filePath(u"plain"_s); }
+    QString configHome() const { return scratch.filePath(u"config"_s); }
     QProcessEnvironment environmentFor(const QByteArray& locale, Home home) const;
 
 private Q_SLOTS:
@@ -97,8 +99,8 @@ void EnvironmentTest::initTestCase()
     window.show();
     reference = runScriptedSession(window);
     // Successes and failed checks both, or the comparison would say little.
-    QVERIFY(reference.filter(QRegularExpression(u"\\| $"_qs)).size() > 2);
-    QVERIFY(reference.filter(QRegularExpression(u"\\| .+$"_qs)).size() > 2);
+    QVERIFY(reference.filter(QRegularExpression(u"\\| $"_s)).size() > 2);
+    QVERIFY(reference.filter(QRegularExpression(u"\\| .+$"_s)).size() > 2);
 }
 
 QProcessEnvironment EnvironmentTest::environmentFor(const QByteArray& locale, Home home) const
@@ -108,22 +110,22 @@ QProcessEnvironment EnvironmentTest::environmentFor(const QByteArray& locale, Ho
         if (name.startsWith(u"LC_") || name == u"LANG" || name == u"LANGUAGE")
             environment.remove(name);
     }
-    environment.insert(u"LC_ALL"_qs, QString::fromLatin1(locale));
-    environment.insert(u"LANG"_qs, QString::fromLatin1(locale));
-    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-    environment.remove(u"HOME"_qs);
-    environment.remove(u"XDG_CONFIG_HOME"_qs);
+    environment.insert(u"LC_ALL"_s, QString::fromLatin1(locale));
+    environment.insert(u"LANG"_s, QString::fromLatin1(locale));
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.remove(u"HOME"_s);
+    environment.remove(u"XDG_CONFIG_HOME"_s);
     switch (home) {
     case Home::Private:
-        environment.insert(u"HOME"_qs, scratch.path());
-        environment.insert(u"XDG_CONFIG_HOME"_qs, configHome());
+        environment.insert(u"HOME"_s, scratch.path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, configHome());
         break;
     case Home::ConfigUnderFile:
-        environment.insert(u"HOME"_qs, scratch.path());
-        environment.insert(u"XDG_CONFIG_HOME"_qs, plainFile() + u"/config"_qs);
+        environment.insert(u"HOME"_s, scratch.path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, plainFile() + u"/config"_s);
         break;
     case Home::HomeUnderFile:
-        environment.insert(u"HOME"_qs, plainFile() + u"/home"_qs);
+        environment.insert(u"HOME"_s, plainFile() + u"/home"_s);
         break;
     case Home::None:
         break;
@@ -165,12 +167,12 @@ void EnvironmentTest::sameResultsInEveryEnvironment()
     blocker.write("a file, not a folder");
     blocker.close();
     // A run without a home must not fall back to the root folder.
-    const QString rootFile = u"/.config/"_qs + preferenceName;
+    const QString rootFile = u"/.config/"_s + preferenceName;
     const bool rootFileExisted = QFileInfo::exists(rootFile);
 
     QProcess session;
     session.setProcessEnvironment(environmentFor(locale, home));
-    session.start(QStringLiteral(CLCR_SESSION), {});
+    session.start(QString::fromUtf8(CLCR_SESSION), {});
     QVERIFY2(session.waitForStarted(), qPrintable(session.errorString()));
     QString output;
     const QDeadlineTimer deadline(60000);
@@ -187,14 +189,14 @@ void EnvironmentTest::sameResultsInEveryEnvironment()
     const QString errors = QString::fromLocal8Bit(session.readAllStandardError());
     QCOMPARE(session.exitStatus(), QProcess::NormalExit);
     QVERIFY2(session.exitCode() == 0, qPrintable(errors));
-    QVERIFY2(!errors.contains(u"internal error"_qs), qPrintable(errors));
+    QVERIFY2(!errors.contains(u"internal error"_s), qPrintable(errors));
 
     const Report report = parse(output);
     // The locale was taken up, by the C library and by Qt.
     QCOMPARE(report.locale, QString::fromLatin1(locale) + u' ' +
                                 QLocale(QString::fromLatin1(locale.left(5))).name());
     QCOMPARE(report.session, reference);
-    QCOMPARE(report.position, savable ? u"120,45"_qs : u"100,100"_qs);
+    QCOMPARE(report.position, savable ? u"120,45"_s : u"100,100"_s);
     // Only the save at the end may beep, and only when it cannot be made.
     QCOMPARE(report.beepsAtTheEnd - report.beepsWhenReady, savable ? 0 : 1);
 

@@ -7,9 +7,11 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QString preferenceName = u"Varnel15初期設定"_qs;
+const QString preferenceName = u"Varnel15初期設定"_s;
 
 using clcr::test::positionFile;
 
@@ -38,10 +40,10 @@ int ProgramTest::runUntil(int signalNumber, QString* errors)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
-    environment.insert(u"XDG_CONFIG_HOME"_qs, home.path());
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
     program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(CLCR_PROGRAM), {});
+    program.start(QString::fromUtf8(CLCR_PROGRAM), {});
     if (!program.waitForStarted())
         return -1;
     // The program runs its event loop until it is told to end.
@@ -113,7 +115,7 @@ void ProgramTest::badPreferenceFilesNeverStopTheProgram()
     }
     QString errors;
     QCOMPARE(runUntil(SIGTERM, &errors), 0);
-    QVERIFY2(!errors.contains(u"internal error"_qs), qPrintable(errors));
+    QVERIFY2(!errors.contains(u"internal error"_s), qPrintable(errors));
     if (directory) {
         // The save could not be made; what stood there is left as it was.
         QVERIFY(QFileInfo(preferenceFile()).isDir());

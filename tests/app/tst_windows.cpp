@@ -1,17 +1,17 @@
 #include "PositionFile.h"
 #include "TestEnvironment.h"
 
-#include "windows/AboutDialog.h"
 #include "app/App.h"
-#include "windows/Menu.h"
-#include "windows/Mini.h"
-#include "main_window/CLcrwindow.h"
 #include "controls/BevelButton.h"
 #include "controls/Canvas.h"
 #include "controls/PictureResource.h"
+#include "controls/StaticText.h"
 #include "core/PreferencesFolder.h"
 #include "core/RuntimeBeep.h"
-#include "controls/StaticText.h"
+#include "main_window/CLcrwindow.h"
+#include "windows/AboutDialog.h"
+#include "windows/Menu.h"
+#include "windows/Mini.h"
 
 #include <QAction>
 #include <QDir>
@@ -21,6 +21,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -156,12 +158,12 @@ void WindowsTest::badFilesStillShowTheWindow()
 void WindowsTest::saveThatCannotBeMadeBeepsOnceAndKeepsTheOldFile()
 {
     // A folder stands where the file would be written: the save cannot replace it.
-    QVERIFY(QDir().mkpath(preferenceFileItem() + QStringLiteral("/kept")));
+    QVERIFY(QDir().mkpath(preferenceFileItem() + u"/kept"_s));
     openWindow();
     const int beeps = RuntimeBeepCount();
     window->close();
     QCOMPARE(RuntimeBeepCount() - beeps, 1);
-    QVERIFY(QFileInfo(preferenceFileItem() + QStringLiteral("/kept")).isDir());
+    QVERIFY(QFileInfo(preferenceFileItem() + u"/kept"_s).isDir());
     QVERIFY(QDir(preferenceFileItem()).removeRecursively());
 }
 
@@ -169,12 +171,12 @@ void WindowsTest::miniButtonSwapsInTheMiniWindow()
 {
     openWindow();
     window->move(150, 60);
-    auto* age = RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_qs);
-    age->setText(u"60"_qs);
+    auto* age = RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s);
+    age->setText(u"60"_s);
     Mini* mini = window->mini();
     QVERIFY(!mini->isVisible());
 
-    QTest::mouseClick(RuntimeControlReference<BevelButton>(*window, u"MiniButton"_qs),
+    QTest::mouseClick(RuntimeControlReference<BevelButton>(*window, u"MiniButton"_s),
                       Qt::LeftButton);
     QVERIFY(!window->isVisible());
     QVERIFY(mini->isVisible());
@@ -183,11 +185,11 @@ void WindowsTest::miniButtonSwapsInTheMiniWindow()
     QVERIFY(mini->windowFlags() & Qt::FramelessWindowHint);
 
     // A press on the picture brings the main window back as it was.
-    QTest::mouseClick(mini->findControl(u"Canvas1"_qs), Qt::LeftButton, {}, QPoint(30, 30));
+    QTest::mouseClick(mini->findControl(u"Canvas1"_s), Qt::LeftButton, {}, QPoint(30, 30));
     QVERIFY(!mini->isVisible());
     QVERIFY(window->isVisible());
     QCOMPARE(window->pos(), QPoint(150, 60));
-    QCOMPARE(age->text(), u"60"_qs);
+    QCOMPARE(age->text(), u"60"_s);
     QCOMPARE(window->mini(), mini);
 }
 
@@ -209,7 +211,7 @@ void WindowsTest::endOfRunWhileMiniIsShownSavesTheMainWindowsPosition()
 void WindowsTest::aboutItemOpensANewAboutWindowEachTime()
 {
     openWindow();
-    QAction* about = Menu::instance()->item(u"aboutMenu"_qs);
+    QAction* about = Menu::instance()->item(u"aboutMenu"_s);
     window->EnableMenuItems();
     QVERIFY(about->isEnabled());
 
@@ -238,23 +240,23 @@ void WindowsTest::aboutItemOpensANewAboutWindowEachTime()
 void WindowsTest::aboutWindowShowsItsTexts()
 {
     AboutDialog about;
-    QCOMPARE(about.windowTitle(), u"About CLcr"_qs);
+    QCOMPARE(about.windowTitle(), u"About CLcr"_s);
     QCOMPARE(about.content()->size(), QSize(309, 177));
     QCOMPARE(about.palette().color(QPalette::Window), QColor(0x04, 0x00, 0x7A));
     const auto text = [&](const char* name) {
         return RuntimeControlReference<StaticText>(about, QString::fromLatin1(name));
     };
-    QCOMPARE(text("StaticText1")->text(), u"Ver. 1.5"_qs);
+    QCOMPARE(text("StaticText1")->text(), u"Ver. 1.5"_s);
     QVERIFY(text("StaticText1")->font().bold());
     QCOMPARE(text("StaticText1")->palette().color(QPalette::WindowText), QColor(0xFF, 0xBD, 0x45));
     // The full-width middle dot, unlike the main window's title.
-    QCOMPARE(text("StaticText2")->text(), u"クレアチニン\u30FBクリアランス推定"_qs);
+    QCOMPARE(text("StaticText2")->text(), u"クレアチニン\u30FBクリアランス推定"_s);
     QCOMPARE(text("StaticText3")->text(),
              u"Cockcroft & Gault Equation\nJelliffe Equation\nSanaka Equation\nPediartic "
-             u"Equation\n"_qs);
+             u"Equation\n"_s);
     QVERIFY(!text("StaticText4")->text().isEmpty());
     QVERIFY(text("StaticText5")->text().contains(u'@'));
-    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_qs)->backdrop(), minicon());
+    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(), minicon());
 }
 
 void WindowsTest::picturesAreReadOnce()
@@ -262,7 +264,7 @@ void WindowsTest::picturesAreReadOnce()
     openWindow();
     const int decodes = PictureResource::decodeCount();
     for (int i = 0; i < 3; ++i) {
-        Menu::instance()->item(u"aboutMenu"_qs)->trigger();
+        Menu::instance()->item(u"aboutMenu"_s)->trigger();
         window->MiniButton_Action();
         window->mini()->MouseDown(1, 1);
     }

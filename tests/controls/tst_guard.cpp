@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr const char* failingChild = "--fail-in-a-handler";
 }
@@ -27,8 +29,8 @@ void GuardTest::missingObjectEndsTheProgramWithAReport()
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 70);
     const QString report = QString::fromLocal8Bit(child.readAllStandardError());
-    QVERIFY2(report.contains(u"internal error"_qs), qPrintable(report));
-    QVERIFY2(report.contains(u"NoSuchControl"_qs), qPrintable(report));
+    QVERIFY2(report.contains(u"internal error"_s), qPrintable(report));
+    QVERIFY2(report.contains(u"NoSuchControl"_s), qPrintable(report));
     QVERIFY(child.readAllStandardOutput().isEmpty());
 }
 

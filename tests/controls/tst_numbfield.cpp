@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A shown window with two numeric fields; it records the keys that the fields leave to it.
@@ -162,30 +164,29 @@ void TestNumbField::typing_data()
     QTest::addColumn<int>("keyDownEvents");
 
     QTest::newRow("one point five")
-        << QString() << 0 << 0 << false << true << u"1.5"_qs << u"1.5"_qs << 3;
-    QTest::newRow("second point") << u"1.5"_qs << 3 << 0 << false << true << u"."_qs << u"1.5"_qs
-                                  << 0;
+        << QString() << 0 << 0 << false << true << u"1.5"_s << u"1.5"_s << 3;
+    QTest::newRow("second point") << u"1.5"_s << 3 << 0 << false << true << u"."_s << u"1.5"_s << 0;
     QTest::newRow("point over the selected point")
-        << u"1.5"_qs << 1 << 1 << false << true << u"."_qs << u"1.5"_qs << 0;
+        << u"1.5"_s << 1 << 1 << false << true << u"."_s << u"1.5"_s << 0;
     QTest::newRow("digit over the selected point")
-        << u"1.5"_qs << 1 << 1 << false << true << u"2"_qs << u"125"_qs << 1;
+        << u"1.5"_s << 1 << 1 << false << true << u"2"_s << u"125"_s << 1;
     QTest::newRow("minus at the start")
-        << u"5"_qs << 0 << 0 << false << true << u"-"_qs << u"-5"_qs << 1;
+        << u"5"_s << 0 << 0 << false << true << u"-"_s << u"-5"_s << 1;
     QTest::newRow("plus at the start")
-        << u"5"_qs << 0 << 0 << false << true << u"+"_qs << u"+5"_qs << 1;
+        << u"5"_s << 0 << 0 << false << true << u"+"_s << u"+5"_s << 1;
     QTest::newRow("minus after the start")
-        << u"5"_qs << 1 << 0 << false << true << u"-"_qs << u"5"_qs << 0;
+        << u"5"_s << 1 << 0 << false << true << u"-"_s << u"5"_s << 0;
     QTest::newRow("minus over a selection from the start")
-        << u"12"_qs << 0 << 2 << false << true << u"-"_qs << u"-"_qs << 1;
+        << u"12"_s << 0 << 2 << false << true << u"-"_s << u"-"_s << 1;
     QTest::newRow("minus before a negative number")
-        << u"-5"_qs << 0 << 0 << false << true << u"-"_qs << u"--5"_qs << 1;
-    QTest::newRow("space") << u"1"_qs << 1 << 0 << false << true << u" 2"_qs << u"1 2"_qs << 2;
+        << u"-5"_s << 0 << 0 << false << true << u"-"_s << u"--5"_s << 1;
+    QTest::newRow("space") << u"1"_s << 1 << 0 << false << true << u" 2"_s << u"1 2"_s << 2;
     QTest::newRow("letters and symbols")
-        << u"1"_qs << 1 << 0 << false << true << u"a,e*/"_qs << u"1"_qs << 0;
+        << u"1"_s << 1 << 0 << false << true << u"a,e*/"_s << u"1"_s << 0;
     QTest::newRow("point with integers only")
-        << u"12"_qs << 2 << 0 << true << true << u".5"_qs << u"125"_qs << 1;
+        << u"12"_s << 2 << 0 << true << true << u".5"_s << u"125"_s << 1;
     QTest::newRow("sign without signs")
-        << u"5"_qs << 0 << 0 << false << false << u"-+"_qs << u"5"_qs << 0;
+        << u"5"_s << 0 << 0 << false << false << u"-+"_s << u"5"_s << 0;
 }
 
 void TestNumbField::typing()
@@ -221,15 +222,15 @@ void TestNumbField::editingKeys_data()
     QTest::addColumn<bool>("reachesWindow");
 
     // In the field "12".
-    QTest::newRow("left arrow") << int(Qt::Key_Left) << 2 << u"12"_qs << 1 << true << false;
-    QTest::newRow("right arrow") << int(Qt::Key_Right) << 0 << u"12"_qs << 1 << true << false;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 2 << u"1"_qs << 1 << true << false;
-    QTest::newRow("forward delete") << int(Qt::Key_Delete) << 0 << u"2"_qs << 0 << true << false;
-    QTest::newRow("return") << int(Qt::Key_Return) << 2 << u"12"_qs << 2 << false << true;
-    QTest::newRow("enter") << int(Qt::Key_Enter) << 2 << u"12"_qs << 2 << false << true;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << 2 << u"12"_qs << 2 << false << true;
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << 2 << u"12"_s << 1 << true << false;
+    QTest::newRow("right arrow") << int(Qt::Key_Right) << 0 << u"12"_s << 1 << true << false;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 2 << u"1"_s << 1 << true << false;
+    QTest::newRow("forward delete") << int(Qt::Key_Delete) << 0 << u"2"_s << 0 << true << false;
+    QTest::newRow("return") << int(Qt::Key_Return) << 2 << u"12"_s << 2 << false << true;
+    QTest::newRow("enter") << int(Qt::Key_Enter) << 2 << u"12"_s << 2 << false << true;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << 2 << u"12"_s << 2 << false << true;
     QTest::newRow("home, a key without text")
-        << int(Qt::Key_Home) << 2 << u"12"_qs << 2 << false << true;
+        << int(Qt::Key_Home) << 2 << u"12"_s << 2 << false << true;
 }
 
 void TestNumbField::editingKeys()
@@ -240,7 +241,7 @@ void TestNumbField::editingKeys()
     QFETCH(int, resultCursor);
     QFETCH(bool, keyDownEvent);
     QFETCH(bool, reachesWindow);
-    place(u"12"_qs, cursor);
+    place(u"12"_s, cursor);
     QSignalSpy keyDowns(field, &NumbField::KeyDownEvent);
     QSignalSpy returns(field, &QLineEdit::returnPressed);
 
@@ -261,11 +262,11 @@ void TestNumbField::keyDownSeesTheTextBeforeTheKey_data()
     QTest::addColumn<QString>("after");
 
     // In the field "12" with the cursor at its end.
-    QTest::newRow("digit") << int(Qt::Key_3) << u"3"_qs << u"3"_qs << u"123"_qs;
-    QTest::newRow("point") << int(Qt::Key_Period) << u"."_qs << u"."_qs << u"12."_qs;
-    QTest::newRow("space") << int(Qt::Key_Space) << u" "_qs << u" "_qs << u"12 "_qs;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_qs << u"\b"_qs << u"1"_qs;
-    QTest::newRow("left arrow") << int(Qt::Key_Left) << QString() << u"\x1c"_qs << u"12"_qs;
+    QTest::newRow("digit") << int(Qt::Key_3) << u"3"_s << u"3"_s << u"123"_s;
+    QTest::newRow("point") << int(Qt::Key_Period) << u"."_s << u"."_s << u"12."_s;
+    QTest::newRow("space") << int(Qt::Key_Space) << u" "_s << u" "_s << u"12 "_s;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_s << u"\b"_s << u"1"_s;
+    QTest::newRow("left arrow") << int(Qt::Key_Left) << QString() << u"\x1c"_s << u"12"_s;
 }
 
 void TestNumbField::keyDownSeesTheTextBeforeTheKey()
@@ -274,7 +275,7 @@ void TestNumbField::keyDownSeesTheTextBeforeTheKey()
     QFETCH(QString, keyText);
     QFETCH(QString, keyString);
     QFETCH(QString, after);
-    place(u"12"_qs, 2);
+    place(u"12"_s, 2);
     // As the height mirror of the paediatric page does: KeyDown copies the text before the key,
     // the selection change that follows the edit copies the text after it.
     QStringList seenByKeyDown;
@@ -291,14 +292,14 @@ void TestNumbField::keyDownSeesTheTextBeforeTheKey()
     QApplication::sendEvent(field, &press);
 
     QCOMPARE(keysSeen, QStringList{keyString});
-    QCOMPARE(seenByKeyDown, QStringList{u"12"_qs});
+    QCOMPARE(seenByKeyDown, QStringList{u"12"_s});
     QCOMPARE(field->text(), after);
     QCOMPARE(seenBySelectionChange, after);
 }
 
 void TestNumbField::tabPassesWithoutKeyDownAndMovesFocus()
 {
-    place(u"12"_qs, 0);
+    place(u"12"_s, 0);
     QTest::keyClick(field, Qt::Key_Backspace);
     QVERIFY(field->blocktextchange());
     QSignalSpy keyDowns(field, &NumbField::KeyDownEvent);
@@ -307,7 +308,7 @@ void TestNumbField::tabPassesWithoutKeyDownAndMovesFocus()
 
     QCOMPARE(QApplication::focusWidget(), window->next);
     QCOMPARE(keyDowns.count(), 0);
-    QCOMPARE(field->text(), u"12"_qs);
+    QCOMPARE(field->text(), u"12"_s);
     // Every key clears the flag first, the tab too.
     QVERIFY(!field->blocktextchange());
 
@@ -317,17 +318,17 @@ void TestNumbField::tabPassesWithoutKeyDownAndMovesFocus()
 
 void TestNumbField::doubledSignIsReducedByTheNextFilteredChange()
 {
-    place(u"-5"_qs, 0);
+    place(u"-5"_s, 0);
     QSignalSpy textChanges(field, &NumbField::TextChangeEvent);
     QTest::keyClick(field, '-');
-    QCOMPARE(field->text(), u"--5"_qs);
+    QCOMPARE(field->text(), u"--5"_s);
     QCOMPARE(textChanges.count(), 0);
 
     // A space passes without the flag, so the change it makes runs the text filter.
     field->end(false);
     QTest::keyClick(field, ' ');
 
-    QCOMPARE(field->text(), u"-5 "_qs);
+    QCOMPARE(field->text(), u"-5 "_s);
     QCOMPARE(textChanges.count(), 1);
 }
 
@@ -349,19 +350,19 @@ void TestNumbField::otherEntry_data()
         int textChangeEvents;
     };
     const Case intoEmpty[] = {
-        {"letter, second point, inner sign", {}, 0, u"a1.2.3-4"_qs, u"1.234"_qs, 1},
-        {"full-width number", {}, 0, u"\uFF16\uFF10\uFF0E\uFF15"_qs, u"60.5"_qs, 1},
-        {"full-width minus", {}, 0, u"\uFF0D\uFF15"_qs, u"-5"_qs, 1},
-        {"clean number", {}, 0, u"-12.5"_qs, u"-12.5"_qs, 0},
-        {"space stays", {}, 0, u"1 2"_qs, u"1 2"_qs, 0},
-        {"label word", {}, 0, u"年齢"_qs, {}, 1},
+        {"letter, second point, inner sign", {}, 0, u"a1.2.3-4"_s, u"1.234"_s, 1},
+        {"full-width number", {}, 0, u"\uFF16\uFF10\uFF0E\uFF15"_s, u"60.5"_s, 1},
+        {"full-width minus", {}, 0, u"\uFF0D\uFF15"_s, u"-5"_s, 1},
+        {"clean number", {}, 0, u"-12.5"_s, u"-12.5"_s, 0},
+        {"space stays", {}, 0, u"1 2"_s, u"1 2"_s, 0},
+        {"label word", {}, 0, u"年齢"_s, {}, 1},
     };
     // setText replaces the text, so it has no place among these.
     const Case intoText[] = {
-        {"point after the point", u"1.5"_qs, 3, u".2"_qs, u"1.52"_qs, 1},
-        {"point before the point", u"1.5"_qs, 1, u".2"_qs, u"1.25"_qs, 1},
-        {"sign inside", u"12"_qs, 1, u"-"_qs, u"12"_qs, 1},
-        {"sign at the start", u"12"_qs, 0, u"-"_qs, u"-12"_qs, 0},
+        {"point after the point", u"1.5"_s, 3, u".2"_s, u"1.52"_s, 1},
+        {"point before the point", u"1.5"_s, 1, u".2"_s, u"1.25"_s, 1},
+        {"sign inside", u"12"_s, 1, u"-"_s, u"12"_s, 1},
+        {"sign at the start", u"12"_s, 0, u"-"_s, u"-12"_s, 0},
     };
     const auto addRow = [](const char* way, Entry how, const Case& c) {
         QTest::addRow("%s: %s", way, c.name)
@@ -397,9 +398,9 @@ void TestNumbField::otherEntry()
 
 void TestNumbField::filteredPasteKeepsTheCursorBehindIt()
 {
-    place(u"12"_qs, 1);
-    enter(Entry::Paste, u"a3b"_qs);
-    QCOMPARE(field->text(), u"132"_qs);
+    place(u"12"_s, 1);
+    enter(Entry::Paste, u"a3b"_s);
+    QCOMPARE(field->text(), u"132"_s);
     QCOMPARE(field->cursorPosition(), 2);
 }
 
@@ -420,33 +421,33 @@ void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange()
     QFETCH(int, key);
     QFETCH(int, cursor);
     QFETCH(Entry, how);
-    place(u"12"_qs, cursor);
+    place(u"12"_s, cursor);
     QTest::keyClick(field, Qt::Key(key));
-    QCOMPARE(field->text(), u"12"_qs);
+    QCOMPARE(field->text(), u"12"_s);
     QVERIFY(field->blocktextchange());
 
     field->end(false);
-    enter(how, u"a3"_qs);
-    QCOMPARE(field->text(), u"12a3"_qs);
+    enter(how, u"a3"_s);
+    QCOMPARE(field->text(), u"12a3"_s);
     QVERIFY(!field->blocktextchange());
 
-    enter(how, u"b"_qs);
-    QCOMPARE(field->text(), u"123"_qs);
+    enter(how, u"b"_s);
+    QCOMPARE(field->text(), u"123"_s);
 }
 
 void TestNumbField::labelStaysUntilAFilteredChange()
 {
     // A label put in while the flag is set, as a keystroke that changed nothing leaves it.
     field->setBlocktextchange(true);
-    field->setText(u"年齢"_qs);
-    QCOMPARE(field->text(), u"年齢"_qs);
+    field->setText(u"年齢"_s);
+    QCOMPARE(field->text(), u"年齢"_s);
 
     field->end(false);
     QTest::keyClick(field, '5');
-    QCOMPARE(field->text(), u"年齢5"_qs);
+    QCOMPARE(field->text(), u"年齢5"_s);
 
-    enter(Entry::Paste, u"1"_qs);
-    QCOMPARE(field->text(), u"51"_qs);
+    enter(Entry::Paste, u"1"_s);
+    QCOMPARE(field->text(), u"51"_s);
 }
 
 void TestNumbField::checkcharLooksAtTheFieldsText_data()
@@ -456,12 +457,12 @@ void TestNumbField::checkcharLooksAtTheFieldsText_data()
     QTest::addColumn<bool>("removed");
 
     // In the unfiltered text "\uFF0D1\uFF0E2.3-", whose first point is full-width.
-    QTest::newRow("full-width sign first") << u"\uFF0D"_qs << 1 << false;
-    QTest::newRow("full-width digit") << u"\uFF11"_qs << 2 << false;
-    QTest::newRow("full-width point first") << u"\uFF0E"_qs << 3 << false;
-    QTest::newRow("point after the full-width point") << u"."_qs << 5 << true;
-    QTest::newRow("sign not first") << u"-"_qs << 7 << true;
-    QTest::newRow("letter") << u"x"_qs << 1 << true;
+    QTest::newRow("full-width sign first") << u"\uFF0D"_s << 1 << false;
+    QTest::newRow("full-width digit") << u"\uFF11"_s << 2 << false;
+    QTest::newRow("full-width point first") << u"\uFF0E"_s << 3 << false;
+    QTest::newRow("point after the full-width point") << u"."_s << 5 << true;
+    QTest::newRow("sign not first") << u"-"_s << 7 << true;
+    QTest::newRow("letter") << u"x"_s << 1 << true;
 }
 
 void TestNumbField::checkcharLooksAtTheFieldsText()
@@ -470,7 +471,7 @@ void TestNumbField::checkcharLooksAtTheFieldsText()
     QFETCH(int, position);
     QFETCH(bool, removed);
     field->setBlocktextchange(true);
-    field->setText(u"\uFF0D1\uFF0E2.3-"_qs);
+    field->setText(u"\uFF0D1\uFF0E2.3-"_s);
     QCOMPARE(field->checkchar(key, position), removed);
 }
 

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <memory>
 
+using namespace Qt::StringLiterals;
+
 // A wrapped label set smaller to fit its box, and the fonts it is set in.
 class TestStaticText : public QObject {
     Q_OBJECT
@@ -20,12 +22,12 @@ private Q_SLOTS:
 namespace {
 
 const QString longText = u"Sanaka推定式は60歳以上で極端に筋肉量が少なく（寝たきり）、"
-                         u"ネフローゼ症候群あるいは肝障害の無い患者に限定される"_qs;
+                         u"ネフローゼ症候群あるいは肝障害の無い患者に限定される"_s;
 
 std::unique_ptr<StaticText> wrappedLabel(const QString& text, QSize box, int fontSize)
 {
     auto label = std::make_unique<StaticText>();
-    label->setFont(FontBook::font(u"osaka"_qs, fontSize));
+    label->setFont(FontBook::font(u"osaka"_s, fontSize));
     label->setCaption(text);
     label->setWordWrap(true);
     label->resize(box);
@@ -44,7 +46,7 @@ void TestStaticText::shrinksToFitWhenShown_data()
     QTest::addColumn<bool>("fits");
 
     QTest::newRow("room to spare keeps the size")
-        << u"mL/min"_qs << QSize(200, 40) << 12 << 8 << false << true;
+        << u"mL/min"_s << QSize(200, 40) << 12 << 8 << false << true;
     QTest::newRow("two lines that overflow two rows")
         << longText << QSize(293, 27) << 12 << 8 << true << true;
     QTest::newRow("no size fits: stops at the smallest")
@@ -61,7 +63,7 @@ void TestStaticText::shrinksToFitWhenShown()
     QFETCH(bool, fits);
 
     auto label = wrappedLabel(text, box, fontSize);
-    label->shrinkToFitWhenShown(u"osaka"_qs, smallest);
+    label->shrinkToFitWhenShown(u"osaka"_s, smallest);
     // Nothing is laid out before the label is shown.
     QCOMPARE(label->font().pixelSize(), fontSize);
     label->show();
@@ -82,11 +84,11 @@ void TestStaticText::shrinksToFitWhenShown()
 void TestStaticText::fitsOnlyOnce()
 {
     auto label = wrappedLabel(longText, QSize(293, 27), 12);
-    label->shrinkToFitWhenShown(u"osaka"_qs, 8);
+    label->shrinkToFitWhenShown(u"osaka"_s, 8);
     label->show();
     label->hide();
     // A size the program sets afterwards stays, however often the label is shown again.
-    label->setFont(FontBook::font(u"osaka"_qs, 12));
+    label->setFont(FontBook::font(u"osaka"_s, 12));
     label->show();
     QCOMPARE(label->font().pixelSize(), 12);
 }
@@ -94,21 +96,21 @@ void TestStaticText::fitsOnlyOnce()
 void TestStaticText::japaneseFamilyIsAnInstalledFamily()
 {
     const QStringList installed = QFontDatabase::families();
-    for (const QString& family : {u"osaka"_qs, u"Osaka"_qs}) {
+    for (const QString& family : {u"osaka"_s, u"Osaka"_s}) {
         const QFont font = FontBook::font(family, 12);
-        QVERIFY2(installed.contains(font.family()), qPrintable(family + u" → "_qs + font.family()));
+        QVERIFY2(installed.contains(font.family()), qPrintable(family + u" → "_s + font.family()));
         QCOMPARE(font.pixelSize(), 12);
     }
     // Both spellings of the Japanese family are one family.
-    QCOMPARE(FontBook::font(u"Osaka"_qs, 12).family(), FontBook::font(u"osaka"_qs, 12).family());
+    QCOMPARE(FontBook::font(u"Osaka"_s, 12).family(), FontBook::font(u"osaka"_s, 12).family());
 }
 
 void TestStaticText::interfaceFontKeepsTheDesktopSize()
 {
-    QFont desktop(u"DejaVu Sans"_qs);
+    QFont desktop(u"DejaVu Sans"_s);
     desktop.setPointSizeF(13.5);
     const QFont font = FontBook::interfaceFont(desktop);
-    QCOMPARE(font.family(), FontBook::font(u"osaka"_qs, 12).family());
+    QCOMPARE(font.family(), FontBook::font(u"osaka"_s, 12).family());
     QCOMPARE(font.pointSizeF(), 13.5);
 }
 

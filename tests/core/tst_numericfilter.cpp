@@ -2,6 +2,8 @@
 
 #include "core/NumericFilter.h"
 
+using namespace Qt::StringLiterals;
+
 using NumericFilter::KeyVerdict;
 using NumericFilter::Settings;
 
@@ -47,17 +49,17 @@ void TestNumericFilter::keyCodes_data()
     QTest::newRow("right arrow") << int(Qt::Key_Right) << QString() << 29;
     QTest::newRow("up arrow") << int(Qt::Key_Up) << QString() << 30;
     QTest::newRow("down arrow") << int(Qt::Key_Down) << QString() << 31;
-    QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_qs << 8;
-    QTest::newRow("forward delete") << int(Qt::Key_Delete) << u"\x7f"_qs << 127;
-    QTest::newRow("tab") << int(Qt::Key_Tab) << u"\t"_qs << 9;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_s << 8;
+    QTest::newRow("forward delete") << int(Qt::Key_Delete) << u"\x7f"_s << 127;
+    QTest::newRow("tab") << int(Qt::Key_Tab) << u"\t"_s << 9;
     QTest::newRow("shift tab") << int(Qt::Key_Backtab) << QString() << 9;
-    QTest::newRow("return") << int(Qt::Key_Return) << u"\r"_qs << 13;
-    QTest::newRow("enter is not return") << int(Qt::Key_Enter) << u"\r"_qs << 3;
-    QTest::newRow("escape") << int(Qt::Key_Escape) << u"\x1b"_qs << 27;
-    QTest::newRow("digit by its text") << int(Qt::Key_5) << u"5"_qs << int('5');
-    QTest::newRow("letter by its text") << int(Qt::Key_A) << u"a"_qs << int('a');
-    QTest::newRow("shifted key by its text") << int(Qt::Key_Plus) << u"+"_qs << int('+');
-    QTest::newRow("first character of a longer text") << int(Qt::Key_E) << u"\u00b4e"_qs << 0xb4;
+    QTest::newRow("return") << int(Qt::Key_Return) << u"\r"_s << 13;
+    QTest::newRow("enter is not return") << int(Qt::Key_Enter) << u"\r"_s << 3;
+    QTest::newRow("escape") << int(Qt::Key_Escape) << u"\x1b"_s << 27;
+    QTest::newRow("digit by its text") << int(Qt::Key_5) << u"5"_s << int('5');
+    QTest::newRow("letter by its text") << int(Qt::Key_A) << u"a"_s << int('a');
+    QTest::newRow("shifted key by its text") << int(Qt::Key_Plus) << u"+"_s << int('+');
+    QTest::newRow("first character of a longer text") << int(Qt::Key_E) << u"\u00b4e"_s << 0xb4;
     QTest::newRow("key without text") << int(Qt::Key_Home) << QString() << 0;
 }
 
@@ -81,35 +83,35 @@ void TestNumericFilter::keyVerdict_data()
                         Settings settings, KeyVerdict verdict) {
         QTest::newRow(name) << code << text << start << settings << verdict;
     };
-    row("digit zero", '0', u"12"_qs, 2, working, KeyVerdict::PassUnfiltered);
+    row("digit zero", '0', u"12"_s, 2, working, KeyVerdict::PassUnfiltered);
     row("digit nine", '9', QString(), 0, noSigns, KeyVerdict::PassUnfiltered);
-    row("slash below the digits", '/', u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("colon above the digits", ':', u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("left arrow", 28, u"12"_qs, 2, working, KeyVerdict::Pass);
-    row("down arrow", 31, u"12"_qs, 2, working, KeyVerdict::Pass);
-    row("space", ' ', u"12"_qs, 2, working, KeyVerdict::Pass);
-    row("exclamation mark above the space", '!', u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("escape below the arrows", 27, u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("backspace", 8, u"12"_qs, 0, working, KeyVerdict::PassUnfiltered);
-    row("forward delete", 127, u"12"_qs, 2, working, KeyVerdict::PassUnfiltered);
-    row("tab", 9, u"12"_qs, 2, working, KeyVerdict::PassSilently);
-    row("return", 13, u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("enter", 3, u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("key without text", 0, u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("letter", 'a', u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("comma", ',', u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("full-width digit key", 0xFF11, u"12"_qs, 2, working, KeyVerdict::Swallow);
-    row("first point", '.', u"12"_qs, 1, working, KeyVerdict::PassUnfiltered);
+    row("slash below the digits", '/', u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("colon above the digits", ':', u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("left arrow", 28, u"12"_s, 2, working, KeyVerdict::Pass);
+    row("down arrow", 31, u"12"_s, 2, working, KeyVerdict::Pass);
+    row("space", ' ', u"12"_s, 2, working, KeyVerdict::Pass);
+    row("exclamation mark above the space", '!', u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("escape below the arrows", 27, u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("backspace", 8, u"12"_s, 0, working, KeyVerdict::PassUnfiltered);
+    row("forward delete", 127, u"12"_s, 2, working, KeyVerdict::PassUnfiltered);
+    row("tab", 9, u"12"_s, 2, working, KeyVerdict::PassSilently);
+    row("return", 13, u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("enter", 3, u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("key without text", 0, u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("letter", 'a', u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("comma", ',', u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("full-width digit key", 0xFF11, u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("first point", '.', u"12"_s, 1, working, KeyVerdict::PassUnfiltered);
     row("point into empty text", '.', QString(), 0, working, KeyVerdict::PassUnfiltered);
-    row("second point", '.', u"1.2"_qs, 3, working, KeyVerdict::Swallow);
-    row("point over the selected point", '.', u"1.2"_qs, 1, working, KeyVerdict::Swallow);
-    row("point with integers only", '.', u"12"_qs, 2, integers, KeyVerdict::Swallow);
-    row("minus at the start", '-', u"5"_qs, 0, working, KeyVerdict::PassUnfiltered);
-    row("plus at the start", '+', u"5"_qs, 0, working, KeyVerdict::PassUnfiltered);
-    row("minus before a minus", '-', u"-5"_qs, 0, working, KeyVerdict::PassUnfiltered);
-    row("minus after the start", '-', u"5"_qs, 1, working, KeyVerdict::Swallow);
-    row("plus at the end", '+', u"5"_qs, 1, working, KeyVerdict::Swallow);
-    row("minus without signs", '-', u"5"_qs, 0, noSigns, KeyVerdict::Swallow);
+    row("second point", '.', u"1.2"_s, 3, working, KeyVerdict::Swallow);
+    row("point over the selected point", '.', u"1.2"_s, 1, working, KeyVerdict::Swallow);
+    row("point with integers only", '.', u"12"_s, 2, integers, KeyVerdict::Swallow);
+    row("minus at the start", '-', u"5"_s, 0, working, KeyVerdict::PassUnfiltered);
+    row("plus at the start", '+', u"5"_s, 0, working, KeyVerdict::PassUnfiltered);
+    row("minus before a minus", '-', u"-5"_s, 0, working, KeyVerdict::PassUnfiltered);
+    row("minus after the start", '-', u"5"_s, 1, working, KeyVerdict::Swallow);
+    row("plus at the end", '+', u"5"_s, 1, working, KeyVerdict::Swallow);
+    row("minus without signs", '-', u"5"_s, 0, noSigns, KeyVerdict::Swallow);
     row("plus without signs", '+', QString(), 0, noSigns, KeyVerdict::Swallow);
 }
 
@@ -135,20 +137,20 @@ void TestNumericFilter::checkchar_data()
                         Settings settings, bool removed) {
         QTest::newRow(name) << code << position << text << settings << removed;
     };
-    row("digit", '7', 1, u"7"_qs, working, false);
-    row("space", ' ', 2, u"1 2"_qs, working, false);
-    row("arrow code", 28, 1, u"\x1c"_qs, working, false);
-    row("backspace code", 8, 1, u"\b"_qs, working, false);
-    row("delete code", 127, 1, u"\x7f"_qs, working, false);
-    row("tab", 9, 2, u"1\t2"_qs, working, true);
-    row("letter", 'a', 1, u"a1"_qs, working, true);
-    row("first point", '.', 2, u"1.2.3"_qs, working, false);
-    row("later point", '.', 4, u"1.2.3"_qs, working, true);
-    row("point with integers only", '.', 2, u"1.2"_qs, integers, true);
-    row("sign first", '-', 1, u"-5"_qs, working, false);
-    row("sign second", '-', 2, u"--5"_qs, working, true);
-    row("plus later", '+', 3, u"12+"_qs, working, true);
-    row("sign first without signs", '+', 1, u"+5"_qs, noSigns, true);
+    row("digit", '7', 1, u"7"_s, working, false);
+    row("space", ' ', 2, u"1 2"_s, working, false);
+    row("arrow code", 28, 1, u"\x1c"_s, working, false);
+    row("backspace code", 8, 1, u"\b"_s, working, false);
+    row("delete code", 127, 1, u"\x7f"_s, working, false);
+    row("tab", 9, 2, u"1\t2"_s, working, true);
+    row("letter", 'a', 1, u"a1"_s, working, true);
+    row("first point", '.', 2, u"1.2.3"_s, working, false);
+    row("later point", '.', 4, u"1.2.3"_s, working, true);
+    row("point with integers only", '.', 2, u"1.2"_s, integers, true);
+    row("sign first", '-', 1, u"-5"_s, working, false);
+    row("sign second", '-', 2, u"--5"_s, working, true);
+    row("plus later", '+', 3, u"12+"_s, working, true);
+    row("sign first without signs", '+', 1, u"+5"_s, noSigns, true);
 }
 
 void TestNumericFilter::checkchar()
@@ -171,26 +173,26 @@ void TestNumericFilter::filterText_data()
                         const QString& result) {
         QTest::newRow(name) << text << settings << result;
     };
-    row("clean number", u"-12.5"_qs, working, u"-12.5"_qs);
+    row("clean number", u"-12.5"_s, working, u"-12.5"_s);
     row("empty", QString(), working, QString());
-    row("letter, second point and inner sign", u"a1.2.3-4"_qs, working, u"1.234"_qs);
-    row("doubled minus", u"--5"_qs, working, u"-5"_qs);
-    row("minus after plus", u"+-5"_qs, working, u"+5"_qs);
-    row("trailing minus", u"5-"_qs, working, u"5"_qs);
-    row("sign without signs", u"-5"_qs, noSigns, u"5"_qs);
-    row("point with integers only", u"1.5"_qs, integers, u"15"_qs);
-    row("points only", u"..."_qs, working, u"."_qs);
-    row("spaces stay", u" 1 000 "_qs, working, u" 1 000 "_qs);
-    row("ideographic space", u"1\u30002"_qs, working, u"12"_qs);
-    row("tab and line break", u"1\t2\r\n3"_qs, working, u"123"_qs);
-    row("label word", u"年齢"_qs, working, QString());
-    row("label word then digit", u"年齢5"_qs, working, u"5"_qs);
-    row("full-width number", u"\uFF16\uFF10\uFF0E\uFF15"_qs, working, u"60.5"_qs);
-    row("full-width minus", u"\uFF0D\uFF13"_qs, working, u"-3"_qs);
-    row("full-width plus", u"\uFF0B\uFF17"_qs, working, u"+7"_qs);
-    row("full-width point after a point", u"1.2\uFF0E3"_qs, working, u"1.23"_qs);
-    row("full-width minus not first", u"1\uFF0D2"_qs, working, u"12"_qs);
-    row("character outside the basic plane", u"1\U0001F600 2"_qs, working, u"1 2"_qs);
+    row("letter, second point and inner sign", u"a1.2.3-4"_s, working, u"1.234"_s);
+    row("doubled minus", u"--5"_s, working, u"-5"_s);
+    row("minus after plus", u"+-5"_s, working, u"+5"_s);
+    row("trailing minus", u"5-"_s, working, u"5"_s);
+    row("sign without signs", u"-5"_s, noSigns, u"5"_s);
+    row("point with integers only", u"1.5"_s, integers, u"15"_s);
+    row("points only", u"..."_s, working, u"."_s);
+    row("spaces stay", u" 1 000 "_s, working, u" 1 000 "_s);
+    row("ideographic space", u"1\u30002"_s, working, u"12"_s);
+    row("tab and line break", u"1\t2\r\n3"_s, working, u"123"_s);
+    row("label word", u"年齢"_s, working, QString());
+    row("label word then digit", u"年齢5"_s, working, u"5"_s);
+    row("full-width number", u"\uFF16\uFF10\uFF0E\uFF15"_s, working, u"60.5"_s);
+    row("full-width minus", u"\uFF0D\uFF13"_s, working, u"-3"_s);
+    row("full-width plus", u"\uFF0B\uFF17"_s, working, u"+7"_s);
+    row("full-width point after a point", u"1.2\uFF0E3"_s, working, u"1.23"_s);
+    row("full-width minus not first", u"1\uFF0D2"_s, working, u"12"_s);
+    row("character outside the basic plane", u"1\U0001F600 2"_s, working, u"1 2"_s);
 }
 
 void TestNumericFilter::filterText()

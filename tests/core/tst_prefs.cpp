@@ -21,6 +21,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 #endif
 
 namespace {
@@ -32,7 +34,7 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 QString prefFile()
 {
-    return clcr::test::preferencesFolder() + u"/Varnel15初期設定"_qs;
+    return clcr::test::preferencesFolder() + u"/Varnel15初期設定"_s;
 }
 
 // The eight bytes of value, most significant first, built here rather than by the code under test.
@@ -100,7 +102,7 @@ const MethodCase methodCases[] = {
      2, QVariant()},
     {"WriteSmartPrefByString",
      [](SmartPrefClass& p, int& s) {
-         p.WriteSmartPrefByString(s, u"x"_qs);
+         p.WriteSmartPrefByString(s, u"x"_s);
          return QVariant();
      },
      2, QVariant()},
@@ -152,7 +154,7 @@ int openDescriptorsOf(const QString& path)
 {
     const QString target = QFileInfo(path).canonicalFilePath();
     int count = 0;
-    QDirIterator descriptors(u"/proc/self/fd"_qs, QDir::System | QDir::Files);
+    QDirIterator descriptors(u"/proc/self/fd"_s, QDir::System | QDir::Files);
     while (descriptors.hasNext())
         count += QFileInfo(descriptors.next()).symLinkTarget() == target ? 1 : 0;
     return count;
@@ -227,7 +229,7 @@ void TestPrefs::init()
     setConfigHome(clcr::test::preferencesFolder());
     QDir folder(clcr::test::preferencesFolder());
     QVERIFY(folder.removeRecursively());
-    QVERIFY(folder.mkpath(u"."_qs));
+    QVERIFY(folder.mkpath(u"."_s));
 }
 
 void TestPrefs::fileItemIsInPreferencesFolder()
@@ -279,12 +281,12 @@ void TestPrefs::valuesAreWrittenInOrderWithoutFraming()
     int status = -1;
     {
         SmartPrefClass pref;
-        pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+        pref.CreateSmartPref(status, prefFile(), u"pref"_s);
         QCOMPARE(status, 0);
         QVERIFY(pref.B());
         pref.WriteSmartPrefByInteger(status, 120);
         pref.WriteSmartPrefByBoolean(status, true);
-        pref.WriteSmartPrefByString(status, u"abc"_qs);
+        pref.WriteSmartPrefByString(status, u"abc"_s);
         pref.WriteSmartPrefByBoolean(status, false);
         pref.WriteSmartPrefByInteger(status, -1);
         QCOMPARE(status, 0);
@@ -302,7 +304,7 @@ void TestPrefs::valuesAreWrittenInOrderWithoutFraming()
     QCOMPARE(status, 0);
     QCOMPARE(pref.ReadSmartPrefByInteger(status), 120);
     QCOMPARE(pref.ReadSmartPrefByBoolean(status), true);
-    QCOMPARE(pref.ReadSmartPrefByString(status), u"abc"_qs);
+    QCOMPARE(pref.ReadSmartPrefByString(status), u"abc"_s);
     QCOMPARE(pref.ReadSmartPrefByBoolean(status), false);
     QCOMPARE(pref.ReadSmartPrefByInteger(status), -1);
     QCOMPARE(status, 0);
@@ -349,10 +351,10 @@ void TestPrefs::readsStoredValues_data()
 
     QTest::newRow("ASCII string") << QByteArray("\x03"
                                                 "abc")
-                                  << Kind::String << QVariant(u"abc"_qs);
+                                  << Kind::String << QVariant(u"abc"_s);
     QTest::newRow("UTF-8 string") << QByteArray("\x06"
                                                 "\xe5\x88\x9d\xe6\x9c\x9f")
-                                  << Kind::String << QVariant(u"初期"_qs);
+                                  << Kind::String << QVariant(u"初期"_s);
     QTest::newRow("empty string") << QByteArray("\x00", 1) << Kind::String << QVariant(QString());
     QTest::newRow("string longer than the file") << QByteArray("\x05"
                                                                "abc")
@@ -388,8 +390,8 @@ void TestPrefs::stringsRoundTrip_data()
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("stored");
 
-    QTest::newRow("ASCII") << u"Varnel"_qs << u"Varnel"_qs;
-    QTest::newRow("Japanese") << u"初期設定"_qs << u"初期設定"_qs;
+    QTest::newRow("ASCII") << u"Varnel"_s << u"Varnel"_s;
+    QTest::newRow("Japanese") << u"初期設定"_s << u"初期設定"_s;
     QTest::newRow("empty") << QString() << QString();
     QTest::newRow("255 bytes exactly") << QString(255, u'a') << QString(255, u'a');
     QTest::newRow("too long ASCII is cut at 255 bytes") << QString(300, u'a') << QString(255, u'a');
@@ -398,7 +400,7 @@ void TestPrefs::stringsRoundTrip_data()
         << u'a' + QString(100, u'設') << u'a' + QString(84, u'設');
     // Four bytes each (surrogate pairs in UTF-16): 63 fit in 252 bytes.
     QTest::newRow("too long emoji is cut before a split character")
-        << QString(u"😀"_qs).repeated(70) << QString(u"😀"_qs).repeated(63);
+        << QString(u"😀"_s).repeated(70) << QString(u"😀"_s).repeated(63);
 }
 
 void TestPrefs::stringsRoundTrip()
@@ -408,7 +410,7 @@ void TestPrefs::stringsRoundTrip()
     int status = -1;
     {
         SmartPrefClass pref;
-        pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+        pref.CreateSmartPref(status, prefFile(), u"pref"_s);
         pref.WriteSmartPrefByString(status, written);
         QCOMPARE(status, 0);
     }
@@ -427,9 +429,9 @@ void TestPrefs::methodsWithoutStream_data()
     QTest::addColumn<QString>("createdFile");
     QTest::addColumn<int>("method");
 
-    const QString missing = clcr::test::preferencesFolder() + u"/missing"_qs;
+    const QString missing = clcr::test::preferencesFolder() + u"/missing"_s;
     // A file cannot be made inside a plain file.
-    const QString impossible = prefFile() + u"/inside"_qs;
+    const QString impossible = prefFile() + u"/inside"_s;
     const struct {
         const char* name;
         QString opened;
@@ -462,7 +464,7 @@ void TestPrefs::methodsWithoutStream()
         QCOMPARE(status, 2);
     }
     if (!createdFile.isEmpty()) {
-        pref.CreateSmartPref(status, createdFile, u"pref"_qs);
+        pref.CreateSmartPref(status, createdFile, u"pref"_s);
         QCOMPARE(status, 1);
     }
     QVERIFY(!pref.B());
@@ -480,7 +482,7 @@ void TestPrefs::closedStreamStaysHeld()
     const int beeps = RuntimeBeepCount();
     SmartPrefClass pref;
     int status = -1;
-    pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+    pref.CreateSmartPref(status, prefFile(), u"pref"_s);
     pref.WriteSmartPrefByInteger(status, 45);
     pref.CloseSmartPref(status);
     QCOMPARE(status, 0);
@@ -551,7 +553,7 @@ void TestPrefs::readingBadFiles()
         break;
     }
     case Stored::DanglingLink:
-        QVERIFY(QFile::link(clcr::test::preferencesFolder() + u"/nowhere"_qs, prefFile()));
+        QVERIFY(QFile::link(clcr::test::preferencesFolder() + u"/nowhere"_s, prefFile()));
         break;
     case Stored::NamedPipe:
 #ifdef Q_OS_UNIX
@@ -588,13 +590,13 @@ void TestPrefs::releasedReadStreamClosesFile()
 void TestPrefs::saveCreatesMissingFolder()
 {
     QTemporaryDir scratch;
-    const QString folder = scratch.path() + u"/new/config"_qs;
+    const QString folder = scratch.path() + u"/new/config"_s;
     setConfigHome(folder);
     const int beeps = RuntimeBeepCount();
 
     saveWindowPosition(QPoint(120, 45));
 
-    QCOMPARE(fileBytes(folder + u"/Varnel15初期設定"_qs), bigEndian(120.0) + bigEndian(45.0));
+    QCOMPARE(fileBytes(folder + u"/Varnel15初期設定"_s), bigEndian(120.0) + bigEndian(45.0));
     QCOMPARE(RuntimeBeepCount(), beeps);
 }
 
@@ -604,7 +606,7 @@ void TestPrefs::saveInProgressLeavesOldFile()
     writeFile(prefFile(), old);
     SmartPrefClass pref;
     int status = -1;
-    pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+    pref.CreateSmartPref(status, prefFile(), u"pref"_s);
     QCOMPARE(status, 0);
     pref.WriteSmartPrefByInteger(status, 120);
     pref.WriteSmartPrefByInteger(status, 45);
@@ -621,14 +623,14 @@ void TestPrefs::releasedWriteStreamIsSaved()
     {
         SmartPrefClass pref;
         int status = -1;
-        pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+        pref.CreateSmartPref(status, prefFile(), u"pref"_s);
         pref.WriteSmartPrefByInteger(status, 120);
         pref.WriteSmartPrefByInteger(status, 45);
     }
     QCOMPARE(fileBytes(prefFile()), bigEndian(120.0) + bigEndian(45.0));
     QCOMPARE(QDir(clcr::test::preferencesFolder())
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{u"Varnel15初期設定"_qs});
+             QStringList{u"Varnel15初期設定"_s});
     QCOMPARE(RuntimeBeepCount(), beeps);
 }
 
@@ -645,9 +647,9 @@ void TestPrefs::saveThatCannotBeMade()
 {
     QFETCH(Obstacle, obstacle);
     QTemporaryDir scratch;
-    const QString plainFile = scratch.path() + u"/plain"_qs;
-    const QString folder = scratch.path() + u"/config"_qs;
-    const QString file = folder + u"/Varnel15初期設定"_qs;
+    const QString plainFile = scratch.path() + u"/plain"_s;
+    const QString folder = scratch.path() + u"/config"_s;
+    const QString file = folder + u"/Varnel15初期設定"_s;
     writeFile(plainFile, "not a folder");
     QVERIFY(QDir().mkpath(folder));
     const auto restorePermissions = qScopeGuard([&] {
@@ -659,18 +661,18 @@ void TestPrefs::saveThatCannotBeMade()
         setConfigHome(plainFile);
         break;
     case Obstacle::ConfigHomeUnderFile:
-        setConfigHome(plainFile + u"/config"_qs);
+        setConfigHome(plainFile + u"/config"_s);
         break;
     case Obstacle::FileNameIsFolder:
         setConfigHome(folder);
         QVERIFY(QDir().mkpath(file));
-        writeFile(file + u"/inside"_qs, "kept");
+        writeFile(file + u"/inside"_s, "kept");
         break;
     case Obstacle::ReadOnlyFolder: {
         setConfigHome(folder);
         writeFile(file, bigEndian(7.0) + bigEndian(8.0));
         QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        QFile probe(folder + u"/probe"_qs);
+        QFile probe(folder + u"/probe"_s);
         if (probe.open(QIODevice::WriteOnly))
             QSKIP("permission bits do not stop this process from writing (running as root); "
                   "the plain-file rows make the save fail instead");
@@ -693,9 +695,9 @@ void TestPrefs::folderWithoutAnAbsoluteConfigHome_data()
     QTest::addColumn<QByteArray>("configHome");
     QTest::addColumn<QString>("folder");
     QTest::newRow("home only") << QByteArray("/home/someone") << QByteArray()
-                               << u"/home/someone/.config"_qs;
+                               << u"/home/someone/.config"_s;
     QTest::newRow("relative config home is ignored")
-        << QByteArray("/home/someone") << QByteArray("config") << u"/home/someone/.config"_qs;
+        << QByteArray("/home/someone") << QByteArray("config") << u"/home/someone/.config"_s;
     QTest::newRow("no home") << QByteArray() << QByteArray() << QString();
     QTest::newRow("no home and a relative config home")
         << QByteArray() << QByteArray("config") << QString();
@@ -721,7 +723,7 @@ void TestPrefs::folderWithoutAnAbsoluteConfigHome()
 
     // Without a folder nothing is read, and the save beeps rather than land in the working
     // folder or in the root folder's "/.config".
-    const QString rootFile = u"/.config/Varnel15初期設定"_qs;
+    const QString rootFile = u"/.config/Varnel15初期設定"_s;
     const bool rootFileExisted = QFileInfo::exists(rootFile);
     QTemporaryDir workingFolder;
     const QString previousWorkingFolder = QDir::currentPath();
@@ -761,7 +763,7 @@ void TestPrefs::failedWriteKeepsOldFile()
             saveWindowPosition(QPoint(120, 45));
         } else {
             SmartPrefClass pref;
-            pref.CreateSmartPref(status, prefFile(), u"pref"_qs);
+            pref.CreateSmartPref(status, prefFile(), u"pref"_s);
             pref.WriteSmartPrefByInteger(status, 120);
             pref.WriteSmartPrefByInteger(status, 45);
             if (ending == Ending::Closed)

@@ -1,12 +1,14 @@
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
 
-#include "main_window/ControlTable.h"
 #include "controls/BevelButton.h"
 #include "controls/StaticText.h"
+#include "main_window/ControlTable.h"
 
 #include <QAccessible>
 #include <QPushButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -83,24 +85,24 @@ void AccessibilityTest::everyFieldOnShowIsNamedAndDescribed()
 
 void AccessibilityTest::resultFieldsReadAsReadOnlyText()
 {
-    fill({u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs});
-    control<QPushButton>(u"CGCalcButton"_qs)->click();
-    QAccessibleInterface* result = interfaceOf(u"CCrCG"_qs);
+    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s});
+    control<QPushButton>(u"CGCalcButton"_s)->click();
+    QAccessibleInterface* result = interfaceOf(u"CCrCG"_s);
     QCOMPARE(result->role(), QAccessible::EditableText);
     QVERIFY(result->state().readOnly);
-    QCOMPARE(result->text(QAccessible::Value), u"69.4"_qs);
-    QCOMPARE(result->text(QAccessible::Description), u"Cockcroft & Gault式"_qs);
+    QCOMPARE(result->text(QAccessible::Value), u"69.4"_s);
+    QCOMPARE(result->text(QAccessible::Description), u"Cockcroft & Gault式"_s);
 }
 
 void AccessibilityTest::pageButtonsReadAsPressedOrNot()
 {
-    QAccessibleInterface* first = interfaceOf(u"CGButton"_qs);
-    QAccessibleInterface* second = interfaceOf(u"JFButton"_qs);
-    QCOMPARE(first->text(QAccessible::Name), u"Cockcroft"_qs);
+    QAccessibleInterface* first = interfaceOf(u"CGButton"_s);
+    QAccessibleInterface* second = interfaceOf(u"JFButton"_s);
+    QCOMPARE(first->text(QAccessible::Name), u"Cockcroft"_s);
     QVERIFY(first->state().checkable);
     QVERIFY(first->state().checked);
     QVERIFY(!second->state().checked);
-    control<BevelButton>(u"JFButton"_qs)->click();
+    control<BevelButton>(u"JFButton"_s)->click();
     QVERIFY(!first->state().checked);
     QVERIFY(second->state().checked);
 }
@@ -108,11 +110,11 @@ void AccessibilityTest::pageButtonsReadAsPressedOrNot()
 void AccessibilityTest::alertMessageIsReadAndAnnounced()
 {
     announced.clear();
-    control<QPushButton>(u"CGCalcButton"_qs)->click();
-    QObject* alert = window->findControl(u"cgAlart"_qs);
+    control<QPushButton>(u"CGCalcButton"_s)->click();
+    QObject* alert = window->findControl(u"cgAlart"_s);
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(alert);
-    QCOMPARE(label->text(QAccessible::Name), u"年令を入力して下さい"_qs);
-    QCOMPARE(label->text(QAccessible::Description), u"警告メッセージ"_qs);
+    QCOMPARE(label->text(QAccessible::Name), u"年令を入力して下さい"_s);
+    QCOMPARE(label->text(QAccessible::Description), u"警告メッセージ"_s);
     if (!QAccessible::isActive())
         QSKIP("no accessibility bus here; tst_accessibility_bus runs this with one");
     // The screen reader is told that the label's text, its name, changed.
@@ -121,11 +123,11 @@ void AccessibilityTest::alertMessageIsReadAndAnnounced()
 
 void AccessibilityTest::hiddenPagesAreInvisibleToTheReader()
 {
-    QVERIFY(interfaceOf(u"YEARjf"_qs)->state().invisible);
-    QVERIFY(!interfaceOf(u"YEARcg"_qs)->state().invisible);
-    control<BevelButton>(u"JFButton"_qs)->click();
-    QVERIFY(!interfaceOf(u"YEARjf"_qs)->state().invisible);
-    QVERIFY(interfaceOf(u"YEARcg"_qs)->state().invisible);
+    QVERIFY(interfaceOf(u"YEARjf"_s)->state().invisible);
+    QVERIFY(!interfaceOf(u"YEARcg"_s)->state().invisible);
+    control<BevelButton>(u"JFButton"_s)->click();
+    QVERIFY(!interfaceOf(u"YEARjf"_s)->state().invisible);
+    QVERIFY(interfaceOf(u"YEARcg"_s)->state().invisible);
 }
 
 CLCR_TEST_MAIN(AccessibilityTest)

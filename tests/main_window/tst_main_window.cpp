@@ -1,14 +1,14 @@
 #include "MainWindowFixture.h"
 #include "TestEnvironment.h"
 
+#include "controls/BevelButton.h"
+#include "controls/Guard.h"
+#include "controls/NumbField.h"
+#include "controls/PagePanel.h"
+#include "controls/StaticText.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
-#include "controls/NumbField.h"
-#include "controls/BevelButton.h"
-#include "controls/Guard.h"
-#include "controls/PagePanel.h"
-#include "controls/StaticText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,6 +18,8 @@
 #include <QRadioButton>
 #include <QSet>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -104,7 +106,7 @@ void MainWindowTest::everyControlIsBuiltWhereItsTableSays()
 
 void MainWindowTest::controlsOfAPageLiveOnThatPage()
 {
-    auto* panel = control<PagePanel>(u"CLcrPanel"_qs);
+    auto* panel = control<PagePanel>(u"CLcrPanel"_s);
     QCOMPARE(panel->count(), 4);
     for (const ControlSpec& row : mainWindowControls()) {
         QWidget* built = window->findControl(row.name.toString());
@@ -146,20 +148,20 @@ void MainWindowTest::everyBindingFindsItsControl()
 void MainWindowTest::missingControlIsAReportedFailure()
 {
     QVERIFY_THROWS_EXCEPTION(NilObjectException,
-                             RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_qs));
+                             RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_s));
     // A control of another kind than the one asked for is missing too.
     QVERIFY_THROWS_EXCEPTION(NilObjectException,
-                             RuntimeControlReference<QLineEdit>(*window, u"cgAlart"_qs));
+                             RuntimeControlReference<QLineEdit>(*window, u"cgAlart"_s));
 
     setFatalReport(&recordFatal);
     lastFatal.clear();
-    runGuarded([this] { RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_qs); });
-    QVERIFY2(lastFatal.contains(u"NoSuchField"_qs), qPrintable(lastFatal));
+    runGuarded([this] { RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_s); });
+    QVERIFY2(lastFatal.contains(u"NoSuchField"_s), qPrintable(lastFatal));
 }
 
 void MainWindowTest::windowSettings()
 {
-    QCOMPARE(window->windowTitle(), u"クレアチニン\uFF65クリアランス推定"_qs);
+    QCOMPARE(window->windowTitle(), u"クレアチニン\uFF65クリアランス推定"_s);
     QCOMPARE(window->content()->size(), QSize(339, 375));
     QCOMPARE(window->palette().color(QPalette::Window), QColor(Qt::white));
     QVERIFY(window->menuBar()->isVisible() || window->menuBar()->isNativeMenuBar());
@@ -167,7 +169,7 @@ void MainWindowTest::windowSettings()
 
 void MainWindowTest::initialState()
 {
-    QCOMPARE(pressedPageButtons(), QStringList{u"CGButton"_qs});
+    QCOMPARE(pressedPageButtons(), QStringList{u"CGButton"_s});
     QCOMPARE(window->shownPage(), 0);
     for (const char* name : {"MaleButtonCG", "MaleButtonJF", "MaleButtonSnk"})
         QVERIFY(control<QRadioButton>(QString::fromLatin1(name))->isChecked());
@@ -187,39 +189,39 @@ void MainWindowTest::initialState()
             QVERIFY(control<StaticText>(name)->text().isEmpty());
         }
     }
-    QCOMPARE(control<QLineEdit>(u"SCcg"_qs)->text(), u"SrCr"_qs);
-    QCOMPARE(control<QLineEdit>(u"Ht"_qs)->text(), u"身長"_qs);
+    QCOMPARE(control<QLineEdit>(u"SCcg"_s)->text(), u"SrCr"_s);
+    QCOMPARE(control<QLineEdit>(u"Ht"_s)->text(), u"身長"_s);
     // The five fields of the first page stand right-aligned.
-    QVERIFY(control<QLineEdit>(u"YEARcg"_qs)->alignment() & Qt::AlignRight);
-    QVERIFY(control<QLineEdit>(u"CCrLhrCG"_qs)->alignment() & Qt::AlignRight);
-    QVERIFY(control<QLineEdit>(u"YEARjf"_qs)->alignment() & Qt::AlignLeft);
+    QVERIFY(control<QLineEdit>(u"YEARcg"_s)->alignment() & Qt::AlignRight);
+    QVERIFY(control<QLineEdit>(u"CCrLhrCG"_s)->alignment() & Qt::AlignRight);
+    QVERIFY(control<QLineEdit>(u"YEARjf"_s)->alignment() & Qt::AlignLeft);
 
-    auto* factor = control<QComboBox>(u"FemaleFctCG"_qs);
+    auto* factor = control<QComboBox>(u"FemaleFctCG"_s);
     QCOMPARE(factor->count(), 2);
-    QCOMPARE(factor->itemText(0), u"0.85"_qs);
-    QCOMPARE(factor->itemText(1), u"0.80"_qs);
+    QCOMPARE(factor->itemText(0), u"0.85"_s);
+    QCOMPARE(factor->itemText(1), u"0.80"_s);
     QVERIFY(!factor->isEnabled());
     for (const char* name : {"BWSnkM", "AlbSnkM", "ScSnkM"})
         QVERIFY(control<QLineEdit>(QString::fromLatin1(name))->isEnabled());
     for (const char* name : {"BWSnkF", "AlbSnkF", "ScSnkF"})
         QVERIFY(!control<QLineEdit>(QString::fromLatin1(name))->isEnabled());
     // The focus starts in the first field.
-    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(u"YEARcg"_qs));
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(u"YEARcg"_s));
 }
 
 void MainWindowTest::texts()
 {
-    QCOMPARE(control<StaticText>(u"GCTitle"_qs)->text(), u"Cockcroft & Gault Equation"_qs);
-    QCOMPARE(control<StaticText>(u"StaticText21"_qs)->text(), u"CLcr = \n    "_qs);
-    QCOMPARE(control<BevelButton>(u"KidButton"_qs)->text(), u"小\u3000児"_qs);
-    QCOMPARE(control<StaticText>(u"cgAlart"_qs)->palette().color(QPalette::WindowText),
+    QCOMPARE(control<StaticText>(u"GCTitle"_s)->text(), u"Cockcroft & Gault Equation"_s);
+    QCOMPARE(control<StaticText>(u"StaticText21"_s)->text(), u"CLcr = \n    "_s);
+    QCOMPARE(control<BevelButton>(u"KidButton"_s)->text(), u"小\u3000児"_s);
+    QCOMPARE(control<StaticText>(u"cgAlart"_s)->palette().color(QPalette::WindowText),
              QColor(0xFF, 0x07, 0x0F));
-    QCOMPARE(control<StaticText>(u"SnkLmtUse"_qs)->palette().color(QPalette::WindowText),
+    QCOMPARE(control<StaticText>(u"SnkLmtUse"_s)->palette().color(QPalette::WindowText),
              QColor(0x14, 0x1C, 0xFF));
-    QCOMPARE(control<StaticText>(u"StaticText43"_qs)->font().pixelSize(), 9);
-    QVERIFY(control<BevelButton>(u"MiniButton"_qs)->font().bold());
-    QVERIFY(control<BevelButton>(u"MiniButton"_qs)->font().italic());
-    QVERIFY(control<QPushButton>(u"CGCalcButton"_qs)->isDefault());
+    QCOMPARE(control<StaticText>(u"StaticText43"_s)->font().pixelSize(), 9);
+    QVERIFY(control<BevelButton>(u"MiniButton"_s)->font().bold());
+    QVERIFY(control<BevelButton>(u"MiniButton"_s)->font().italic());
+    QVERIFY(control<QPushButton>(u"CGCalcButton"_s)->isDefault());
 }
 
 void MainWindowTest::pressingPageButtons_data()
@@ -241,28 +243,28 @@ void MainWindowTest::pressingPageButtons()
         QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
         QVERIFY(control<QPushButton>(calculateButtons[page].toString())->isVisible());
     }
-    QVERIFY(!control<BevelButton>(u"MiniButton"_qs)->value());
+    QVERIFY(!control<BevelButton>(u"MiniButton"_s)->value());
 }
 
 void MainWindowTest::switchingKeepsEveryPage()
 {
-    control<QPushButton>(u"SnkButton"_qs)->click();
-    control<QLineEdit>(u"BWSnkM"_qs)->setText(u"50"_qs);
-    control<QLineEdit>(u"AlbSnkM"_qs)->setText(u"4"_qs);
-    control<QLineEdit>(u"ScSnkM"_qs)->setText(u"0.8"_qs);
-    control<QPushButton>(u"SnkCalcButton"_qs)->click();
-    control<QLineEdit>(u"ScSnkM"_qs)->clear();
-    control<QPushButton>(u"SnkCalcButton"_qs)->click();
-    const QString message = control<StaticText>(u"SnkAlart"_qs)->text();
+    control<QPushButton>(u"SnkButton"_s)->click();
+    control<QLineEdit>(u"BWSnkM"_s)->setText(u"50"_s);
+    control<QLineEdit>(u"AlbSnkM"_s)->setText(u"4"_s);
+    control<QLineEdit>(u"ScSnkM"_s)->setText(u"0.8"_s);
+    control<QPushButton>(u"SnkCalcButton"_s)->click();
+    control<QLineEdit>(u"ScSnkM"_s)->clear();
+    control<QPushButton>(u"SnkCalcButton"_s)->click();
+    const QString message = control<StaticText>(u"SnkAlart"_s)->text();
     QVERIFY(!message.isEmpty());
 
-    control<QPushButton>(u"KidButton"_qs)->click();
-    QVERIFY(!control<StaticText>(u"SnkAlart"_qs)->isVisible());
-    control<QPushButton>(u"SnkButton"_qs)->click();
-    QCOMPARE(control<QLineEdit>(u"BWSnkM"_qs)->text(), u"50"_qs);
-    QCOMPARE(control<QLineEdit>(u"CCrSnk"_qs)->text(), u"67.5"_qs);
-    QCOMPARE(control<StaticText>(u"SnkAlart"_qs)->text(), message);
-    QVERIFY(control<StaticText>(u"SnkAlart"_qs)->isVisible());
+    control<QPushButton>(u"KidButton"_s)->click();
+    QVERIFY(!control<StaticText>(u"SnkAlart"_s)->isVisible());
+    control<QPushButton>(u"SnkButton"_s)->click();
+    QCOMPARE(control<QLineEdit>(u"BWSnkM"_s)->text(), u"50"_s);
+    QCOMPARE(control<QLineEdit>(u"CCrSnk"_s)->text(), u"67.5"_s);
+    QCOMPARE(control<StaticText>(u"SnkAlart"_s)->text(), message);
+    QVERIFY(control<StaticText>(u"SnkAlart"_s)->isVisible());
 }
 
 void MainWindowTest::returnAndEnterPressTheShownCalculateButton_data()
@@ -274,14 +276,14 @@ void MainWindowTest::returnAndEnterPressTheShownCalculateButton_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("return on the first page")
-        << 0 << QStringList{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs} << int(Qt::Key_Return)
-        << u"CCrCG"_qs << u"69.4"_qs;
+        << 0 << QStringList{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s} << int(Qt::Key_Return)
+        << u"CCrCG"_s << u"69.4"_s;
     QTest::newRow("enter on the first page")
-        << 0 << QStringList{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs} << int(Qt::Key_Enter)
-        << u"CCrCG"_qs << u"69.4"_qs;
+        << 0 << QStringList{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s} << int(Qt::Key_Enter)
+        << u"CCrCG"_s << u"69.4"_s;
     QTest::newRow("return on the paediatric page")
-        << 3 << QStringList{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs} << int(Qt::Key_Return)
-        << u"CCrKid"_qs << u"45.6"_qs;
+        << 3 << QStringList{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s} << int(Qt::Key_Return)
+        << u"CCrKid"_s << u"45.6"_s;
 }
 
 void MainWindowTest::returnAndEnterPressTheShownCalculateButton()
@@ -361,19 +363,19 @@ void MainWindowTest::fieldsHaveAccessibleNames()
         QVERIFY2(!built->accessibleName().isEmpty(), qPrintable(row.name.toString()));
         QVERIFY2(!built->accessibleDescription().isEmpty(), qPrintable(row.name.toString()));
     }
-    QCOMPARE(control<QLineEdit>(u"SCcg"_qs)->accessibleName(), u"血清クレアチニン値"_qs);
-    QCOMPARE(control<QLineEdit>(u"CCrCG"_qs)->accessibleName(),
-             u"推定クレアチニン・クリアランス値 (mL/min)"_qs);
+    QCOMPARE(control<QLineEdit>(u"SCcg"_s)->accessibleName(), u"血清クレアチニン値"_s);
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->accessibleName(),
+             u"推定クレアチニン・クリアランス値 (mL/min)"_s);
 }
 
 void MainWindowTest::alertLabelIsReadAsItsMessage()
 {
-    control<QPushButton>(u"CGCalcButton"_qs)->click();
-    auto* alert = control<StaticText>(u"cgAlart"_qs);
+    control<QPushButton>(u"CGCalcButton"_s)->click();
+    auto* alert = control<StaticText>(u"cgAlart"_s);
     // The label keeps no fixed name, so a screen reader reads the message itself.
     QVERIFY(alert->accessibleName().isEmpty());
-    QCOMPARE(alert->text(), u"年令を入力して下さい"_qs);
-    QCOMPARE(alert->accessibleDescription(), u"警告メッセージ"_qs);
+    QCOMPARE(alert->text(), u"年令を入力して下さい"_s);
+    QCOMPARE(alert->accessibleDescription(), u"警告メッセージ"_s);
 }
 
 CLCR_TEST_MAIN(MainWindowTest)

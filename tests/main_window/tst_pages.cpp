@@ -2,8 +2,8 @@
 
 #include "MainWindowFixture.h"
 #include "controls/BevelButton.h"
-#include "core/RuntimeBeep.h"
 #include "controls/StaticText.h"
+#include "core/RuntimeBeep.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -24,13 +26,13 @@ struct Page {
 };
 
 const Page pages[] = {
-    {u"CGButton"_qs, u"CGCalcButton"_qs, u"CGClearButton"_qs, u"cgAlart"_qs, u"MaleButtonCG"_qs,
-     u"FemaleButtonCG"_qs},
-    {u"JFButton"_qs, u"JFCalcButton"_qs, u"JFClearButton"_qs, u"jfAlart"_qs, u"MaleButtonJF"_qs,
-     u"FemaleButtonJF"_qs},
-    {u"SnkButton"_qs, u"SnkCalcButton"_qs, u"SnkClearButton"_qs, u"SnkAlart"_qs,
-     u"MaleButtonSnk"_qs, u"FemaleButtonSnk"_qs},
-    {u"KidButton"_qs, u"KidCalcButton"_qs, u"KidClearButton"_qs, u"KidAlart"_qs, {}, {}},
+    {u"CGButton"_s, u"CGCalcButton"_s, u"CGClearButton"_s, u"cgAlart"_s, u"MaleButtonCG"_s,
+     u"FemaleButtonCG"_s},
+    {u"JFButton"_s, u"JFCalcButton"_s, u"JFClearButton"_s, u"jfAlart"_s, u"MaleButtonJF"_s,
+     u"FemaleButtonJF"_s},
+    {u"SnkButton"_s, u"SnkCalcButton"_s, u"SnkClearButton"_s, u"SnkAlart"_s, u"MaleButtonSnk"_s,
+     u"FemaleButtonSnk"_s},
+    {u"KidButton"_s, u"KidCalcButton"_s, u"KidClearButton"_s, u"KidAlart"_s, {}, {}},
 };
 
 // "name=text" pairs of a table row.
@@ -83,7 +85,7 @@ void PagesTest::choose(int page, bool female, const QString& factor)
     if (female)
         control<QRadioButton>(pages[page].female)->click();
     if (!factor.isEmpty())
-        control<QComboBox>(u"FemaleFctCG"_qs)->setCurrentText(factor);
+        control<QComboBox>(u"FemaleFctCG"_s)->setCurrentText(factor);
 }
 
 void PagesTest::failedChecks_data()
@@ -94,83 +96,81 @@ void PagesTest::failedChecks_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
-    const Fields emptyCg{u"YEARcg="_qs, u"BWcg="_qs, u"SCcg="_qs};
-    QTest::newRow("cg all empty") << 0 << false << emptyCg << u"年令を入力して下さい"_qs
-                                  << u"YEARcg"_qs;
+    const Fields emptyCg{u"YEARcg="_s, u"BWcg="_s, u"SCcg="_s};
+    QTest::newRow("cg all empty") << 0 << false << emptyCg << u"年令を入力して下さい"_s
+                                  << u"YEARcg"_s;
     QTest::newRow("cg weight empty")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg="_qs, u"SCcg=0.8"_qs}
-        << u"体重を入力して下さい"_qs << u"BWcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg="_s, u"SCcg=0.8"_s}
+        << u"体重を入力して下さい"_s << u"BWcg"_s;
     QTest::newRow("cg creatinine empty")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg="_qs}
-        << u"血清クレアチニン値を入力して下さい"_qs << u"SCcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg="_s}
+        << u"血清クレアチニン値を入力して下さい"_s << u"SCcg"_s;
     QTest::newRow("cg emptiness before values")
-        << 0 << false << Fields{u"YEARcg=0"_qs, u"BWcg=50"_qs, u"SCcg="_qs}
-        << u"血清クレアチニン値を入力して下さい"_qs << u"SCcg"_qs;
-    QTest::newRow("cg age zero") << 0 << false
-                                 << Fields{u"YEARcg=0"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-                                 << u"年令を正しく入力して下さい"_qs << u"YEARcg"_qs;
+        << 0 << false << Fields{u"YEARcg=0"_s, u"BWcg=50"_s, u"SCcg="_s}
+        << u"血清クレアチニン値を入力して下さい"_s << u"SCcg"_s;
+    QTest::newRow("cg age zero") << 0 << false << Fields{u"YEARcg=0"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+                                 << u"年令を正しく入力して下さい"_s << u"YEARcg"_s;
     QTest::newRow("cg age negative")
-        << 0 << false << Fields{u"YEARcg=-3"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-        << u"年令を正しく入力して下さい"_qs << u"YEARcg"_qs;
+        << 0 << false << Fields{u"YEARcg=-3"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+        << u"年令を正しく入力して下さい"_s << u"YEARcg"_s;
     QTest::newRow("cg weight lone point")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=."_qs, u"SCcg=0.8"_qs}
-        << u"体重を正しく入力して下さい"_qs << u"BWcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=."_s, u"SCcg=0.8"_s}
+        << u"体重を正しく入力して下さい"_s << u"BWcg"_s;
     QTest::newRow("cg weight blanks")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=  "_qs, u"SCcg=0.8"_qs}
-        << u"体重を正しく入力して下さい"_qs << u"BWcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=  "_s, u"SCcg=0.8"_s}
+        << u"体重を正しく入力して下さい"_s << u"BWcg"_s;
     QTest::newRow("cg creatinine letters")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=abc"_qs}
-        << u"血清Cr値を正しく入力して下さい"_qs << u"SCcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=abc"_s}
+        << u"血清Cr値を正しく入力して下さい"_s << u"SCcg"_s;
     QTest::newRow("cg creatinine initial word")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs}
-        << u"血清Cr値を正しく入力して下さい"_qs << u"SCcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s} << u"血清Cr値を正しく入力して下さい"_s
+        << u"SCcg"_s;
     QTest::newRow("cg creatinine negative")
-        << 0 << false << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=-0.8"_qs}
-        << u"血清Cr値を正しく入力して下さい"_qs << u"SCcg"_qs;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=-0.8"_s}
+        << u"血清Cr値を正しく入力して下さい"_s << u"SCcg"_s;
 
-    QTest::newRow("jf all empty") << 1 << false << Fields{u"YEARjf="_qs, u"BWjf="_qs, u"SCjf="_qs}
-                                  << u"年令を入力して下さい"_qs << u"YEARjf"_qs;
+    QTest::newRow("jf all empty") << 1 << false << Fields{u"YEARjf="_s, u"BWjf="_s, u"SCjf="_s}
+                                  << u"年令を入力して下さい"_s << u"YEARjf"_s;
     QTest::newRow("jf weight checked before creatinine")
-        << 1 << false << Fields{u"YEARjf=60"_qs, u"BWjf="_qs, u"SCjf="_qs}
-        << u"体重を入力して下さい"_qs << u"BWjf"_qs;
+        << 1 << false << Fields{u"YEARjf=60"_s, u"BWjf="_s, u"SCjf="_s} << u"体重を入力して下さい"_s
+        << u"BWjf"_s;
     QTest::newRow("jf creatinine zero")
-        << 1 << true << Fields{u"YEARjf=60"_qs, u"BWjf=50"_qs, u"SCjf=0"_qs}
-        << u"血清Cr値を正しく入力して下さい"_qs << u"SCjf"_qs;
+        << 1 << true << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0"_s}
+        << u"血清Cr値を正しく入力して下さい"_s << u"SCjf"_s;
 
     QTest::newRow("snk all empty")
-        << 2 << false << Fields{} << u"血清アルブミン値を入力して下さい"_qs << u"AlbSnkM"_qs;
+        << 2 << false << Fields{} << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkM"_s;
     QTest::newRow("snk albumin zero")
-        << 2 << false << Fields{u"AlbSnkM=0"_qs, u"BWSnkM=50"_qs, u"ScSnkM=0.8"_qs}
-        << u"血清アルブミン値を入力して下さい"_qs << u"AlbSnkM"_qs;
+        << 2 << false << Fields{u"AlbSnkM=0"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s}
+        << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkM"_s;
     QTest::newRow("snk albumin negative")
-        << 2 << false << Fields{u"AlbSnkM=-4"_qs, u"BWSnkM=50"_qs, u"ScSnkM=0.8"_qs}
-        << u"血清アルブミン値を入力して下さい"_qs << u"AlbSnkM"_qs;
+        << 2 << false << Fields{u"AlbSnkM=-4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s}
+        << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkM"_s;
     QTest::newRow("snk albumin zero, weight empty")
-        << 2 << false << Fields{u"AlbSnkM=0"_qs, u"ScSnkM=0.8"_qs} << u"体重を入力して下さい"_qs
-        << u"BWSnkM"_qs;
+        << 2 << false << Fields{u"AlbSnkM=0"_s, u"ScSnkM=0.8"_s} << u"体重を入力して下さい"_s
+        << u"BWSnkM"_s;
     QTest::newRow("snk lone point in creatinine")
-        << 2 << false << Fields{u"AlbSnkM=4"_qs, u"BWSnkM=50"_qs, u"ScSnkM=."_qs}
-        << u"血清Cr値を正しく入力して下さい"_qs << u"ScSnkM"_qs;
+        << 2 << false << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=."_s}
+        << u"血清Cr値を正しく入力して下さい"_s << u"ScSnkM"_s;
     QTest::newRow("snk female with only the male row filled")
-        << 2 << true << Fields{u"AlbSnkM=4"_qs, u"BWSnkM=50"_qs, u"ScSnkM=0.8"_qs}
-        << u"血清アルブミン値を入力して下さい"_qs << u"AlbSnkF"_qs;
+        << 2 << true << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s}
+        << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkF"_s;
     QTest::newRow("snk female weight zero")
-        << 2 << true << Fields{u"AlbSnkF=4"_qs, u"BWSnkF=0"_qs, u"ScSnkF=0.8"_qs}
-        << u"体重を正しく入力して下さい"_qs << u"BWSnkF"_qs;
+        << 2 << true << Fields{u"AlbSnkF=4"_s, u"BWSnkF=0"_s, u"ScSnkF=0.8"_s}
+        << u"体重を正しく入力して下さい"_s << u"BWSnkF"_s;
 
     QTest::newRow("kid all empty")
-        << 3 << false << Fields{} << u"体重を入力して下さい"_qs << u"BwKid"_qs;
-    QTest::newRow("kid height empty") << 3 << false << Fields{u"BwKid=16"_qs, u"ScKid=0.4"_qs}
-                                      << u"身長を入力して下さい"_qs << u"HtKid"_qs;
+        << 3 << false << Fields{} << u"体重を入力して下さい"_s << u"BwKid"_s;
+    QTest::newRow("kid height empty") << 3 << false << Fields{u"BwKid=16"_s, u"ScKid=0.4"_s}
+                                      << u"身長を入力して下さい"_s << u"HtKid"_s;
     QTest::newRow("kid weight and height zero: height first")
-        << 3 << false << Fields{u"BwKid=0"_qs, u"HtKid=0"_qs, u"ScKid=0.4"_qs}
-        << u"身長を正しく入力して下さい"_qs << u"HtKid"_qs;
+        << 3 << false << Fields{u"BwKid=0"_s, u"HtKid=0"_s, u"ScKid=0.4"_s}
+        << u"身長を正しく入力して下さい"_s << u"HtKid"_s;
     QTest::newRow("kid weight empty, height zero: weight first")
-        << 3 << false << Fields{u"HtKid=0"_qs, u"ScKid=0.4"_qs} << u"体重を入力して下さい"_qs
-        << u"BwKid"_qs;
-    QTest::newRow("kid creatinine empty")
-        << 3 << false << Fields{u"BwKid=16"_qs, u"HtKid=100"_qs}
-        << u"血清クレアチニン値を入力して下さい"_qs << u"ScKid"_qs;
+        << 3 << false << Fields{u"HtKid=0"_s, u"ScKid=0.4"_s} << u"体重を入力して下さい"_s
+        << u"BwKid"_s;
+    QTest::newRow("kid creatinine empty") << 3 << false << Fields{u"BwKid=16"_s, u"HtKid=100"_s}
+                                          << u"血清クレアチニン値を入力して下さい"_s << u"ScKid"_s;
 }
 
 void PagesTest::failedChecks()
@@ -203,49 +203,48 @@ void PagesTest::addCalculationColumns()
 void PagesTest::calculations_data()
 {
     addCalculationColumns();
-    const Fields cg{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs};
+    const Fields cg{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s};
     QTest::newRow("cg male") << 0 << false << QString() << cg
-                             << Fields{u"CCrCG=69.4"_qs, u"CCrLhrCG=4.17"_qs};
+                             << Fields{u"CCrCG=69.4"_s, u"CCrLhrCG=4.17"_s};
     QTest::newRow("cg male ignores the factor")
-        << 0 << false << u"0.80"_qs << cg << Fields{u"CCrCG=69.4"_qs, u"CCrLhrCG=4.17"_qs};
+        << 0 << false << u"0.80"_s << cg << Fields{u"CCrCG=69.4"_s, u"CCrLhrCG=4.17"_s};
     QTest::newRow("cg female 0.85")
-        << 0 << true << u"0.85"_qs << cg << Fields{u"CCrCG=59.0"_qs, u"CCrLhrCG=3.54"_qs};
+        << 0 << true << u"0.85"_s << cg << Fields{u"CCrCG=59.0"_s, u"CCrLhrCG=3.54"_s};
     QTest::newRow("cg female 0.80")
-        << 0 << true << u"0.80"_qs << cg << Fields{u"CCrCG=55.6"_qs, u"CCrLhrCG=3.33"_qs};
+        << 0 << true << u"0.80"_s << cg << Fields{u"CCrCG=55.6"_s, u"CCrLhrCG=3.33"_s};
     QTest::newRow("cg age 140") << 0 << false << QString()
-                                << Fields{u"YEARcg=140"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-                                << Fields{u"CCrCG=0.0"_qs, u"CCrLhrCG=0.00"_qs};
+                                << Fields{u"YEARcg=140"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+                                << Fields{u"CCrCG=0.0"_s, u"CCrLhrCG=0.00"_s};
     QTest::newRow("cg age above 140")
-        << 0 << false << QString() << Fields{u"YEARcg=150"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-        << Fields{u"CCrCG=-8.7"_qs, u"CCrLhrCG=-0.52"_qs};
+        << 0 << false << QString() << Fields{u"YEARcg=150"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+        << Fields{u"CCrCG=-8.7"_s, u"CCrLhrCG=-0.52"_s};
     QTest::newRow("cg creatinine too small for single")
-        << 0 << false << QString() << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=1e-50"_qs}
-        << Fields{u"CCrCG=INF"_qs, u"CCrLhrCG=INF"_qs};
+        << 0 << false << QString() << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=1e-50"_s}
+        << Fields{u"CCrCG=INF"_s, u"CCrLhrCG=INF"_s};
     QTest::newRow("cg full-width creatinine")
-        << 0 << false << QString() << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=０．８"_qs}
-        << Fields{u"CCrCG=69.4"_qs, u"CCrLhrCG=4.17"_qs};
+        << 0 << false << QString() << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=０．８"_s}
+        << Fields{u"CCrCG=69.4"_s, u"CCrLhrCG=4.17"_s};
 
-    const Fields jf{u"YEARjf=60"_qs, u"BWjf=50"_qs, u"SCjf=0.8"_qs};
+    const Fields jf{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s};
     QTest::newRow("jf male") << 1 << false << QString() << jf
-                             << Fields{u"CCrjf=58.9"_qs, u"CCrLhrjf=3.54"_qs, u"CCrB=82.5"_qs};
+                             << Fields{u"CCrjf=58.9"_s, u"CCrLhrjf=3.54"_s, u"CCrB=82.5"_s};
     QTest::newRow("jf female") << 1 << true << QString() << jf
-                               << Fields{u"CCrjf=53.0"_qs, u"CCrLhrjf=3.18"_qs, u"CCrB=74.3"_qs};
+                               << Fields{u"CCrjf=53.0"_s, u"CCrLhrjf=3.18"_s, u"CCrB=74.3"_s};
     QTest::newRow("jf weight 70") << 1 << false << QString()
-                                  << Fields{u"YEARjf=60"_qs, u"BWjf=70"_qs, u"SCjf=0.8"_qs}
-                                  << Fields{u"CCrjf=82.5"_qs, u"CCrB=82.5"_qs};
+                                  << Fields{u"YEARjf=60"_s, u"BWjf=70"_s, u"SCjf=0.8"_s}
+                                  << Fields{u"CCrjf=82.5"_s, u"CCrB=82.5"_s};
 
     QTest::newRow("snk male") << 2 << false << QString()
-                              << Fields{u"BWSnkM=50"_qs, u"AlbSnkM=4.0"_qs, u"ScSnkM=0.8"_qs}
-                              << Fields{u"CCrSnk=67.5"_qs, u"CCrLhrSnk=4.05"_qs};
+                              << Fields{u"BWSnkM=50"_s, u"AlbSnkM=4.0"_s, u"ScSnkM=0.8"_s}
+                              << Fields{u"CCrSnk=67.5"_s, u"CCrLhrSnk=4.05"_s};
     QTest::newRow("snk female, male row ignored")
         << 2 << true << QString()
-        << Fields{u"BWSnkF=50"_qs, u"AlbSnkF=4.0"_qs, u"ScSnkF=0.8"_qs, u"BWSnkM=99"_qs,
-                  u"AlbSnkM="_qs}
-        << Fields{u"CCrSnk=50.6"_qs, u"CCrLhrSnk=3.04"_qs};
+        << Fields{u"BWSnkF=50"_s, u"AlbSnkF=4.0"_s, u"ScSnkF=0.8"_s, u"BWSnkM=99"_s, u"AlbSnkM="_s}
+        << Fields{u"CCrSnk=50.6"_s, u"CCrLhrSnk=3.04"_s};
 
     QTest::newRow("kid") << 3 << false << QString()
-                         << Fields{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs}
-                         << Fields{u"CCrKid=45.6"_qs, u"CCrLhrKid=2.74"_qs};
+                         << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
+                         << Fields{u"CCrKid=45.6"_s, u"CCrLhrKid=2.74"_s};
 }
 
 void PagesTest::calculations()
@@ -258,7 +257,7 @@ void PagesTest::calculations()
 
     choose(page, female, factor);
     fill(fields);
-    control<StaticText>(pages[page].alert)->setCaption(u"前のメッセージ"_qs);
+    control<StaticText>(pages[page].alert)->setCaption(u"前のメッセージ"_s);
     const int beeps = RuntimeBeepCount();
     calculate(page);
     for (const QString& result : results) {
@@ -273,17 +272,17 @@ void PagesTest::failureKeepsEarlierResults_data()
 {
     addCalculationColumns();
     QTest::newRow("cg") << 0 << false << QString()
-                        << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-                        << Fields{u"CCrCG"_qs, u"CCrLhrCG"_qs};
+                        << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+                        << Fields{u"CCrCG"_s, u"CCrLhrCG"_s};
     QTest::newRow("jf") << 1 << false << QString()
-                        << Fields{u"YEARjf=60"_qs, u"BWjf=50"_qs, u"SCjf=0.8"_qs}
-                        << Fields{u"CCrjf"_qs, u"CCrLhrjf"_qs, u"CCrB"_qs};
+                        << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
+                        << Fields{u"CCrjf"_s, u"CCrLhrjf"_s, u"CCrB"_s};
     QTest::newRow("snk") << 2 << false << QString()
-                         << Fields{u"BWSnkM=50"_qs, u"AlbSnkM=4"_qs, u"ScSnkM=0.8"_qs}
-                         << Fields{u"CCrSnk"_qs, u"CCrLhrSnk"_qs};
+                         << Fields{u"BWSnkM=50"_s, u"AlbSnkM=4"_s, u"ScSnkM=0.8"_s}
+                         << Fields{u"CCrSnk"_s, u"CCrLhrSnk"_s};
     QTest::newRow("kid") << 3 << false << QString()
-                         << Fields{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs}
-                         << Fields{u"CCrKid"_qs, u"CCrLhrKid"_qs};
+                         << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
+                         << Fields{u"CCrKid"_s, u"CCrLhrKid"_s};
 }
 
 void PagesTest::failureKeepsEarlierResults()
@@ -317,19 +316,18 @@ void PagesTest::clearEmptiesInputsAndResultsOnly_data()
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<Fields>("cleared");
 
-    QTest::newRow("cg") << 0 << Fields{u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs}
-                        << Fields{u"YEARcg"_qs, u"BWcg"_qs, u"SCcg"_qs, u"CCrCG"_qs,
-                                  u"CCrLhrCG"_qs};
-    QTest::newRow("jf") << 1 << Fields{u"YEARjf=60"_qs, u"BWjf=50"_qs, u"SCjf=0.8"_qs}
-                        << Fields{u"YEARjf"_qs, u"BWjf"_qs,     u"SCjf"_qs,
-                                  u"CCrjf"_qs,  u"CCrLhrjf"_qs, u"CCrB"_qs};
-    QTest::newRow("snk") << 2 << Fields{u"BWSnkM=50"_qs, u"AlbSnkM=4"_qs, u"ScSnkM=0.8"_qs,
-                                        u"BWSnkF=40"_qs, u"AlbSnkF=3"_qs, u"ScSnkF=0.7"_qs}
-                         << Fields{u"BWSnkM"_qs,  u"AlbSnkM"_qs, u"ScSnkM"_qs, u"BWSnkF"_qs,
-                                   u"AlbSnkF"_qs, u"ScSnkF"_qs,  u"CCrSnk"_qs, u"CCrLhrSnk"_qs};
-    QTest::newRow("kid") << 3 << Fields{u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs}
-                         << Fields{u"HtKid"_qs, u"BwKid"_qs,  u"ScKid"_qs,
-                                   u"Ht"_qs,    u"CCrKid"_qs, u"CCrLhrKid"_qs};
+    QTest::newRow("cg") << 0 << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+                        << Fields{u"YEARcg"_s, u"BWcg"_s, u"SCcg"_s, u"CCrCG"_s, u"CCrLhrCG"_s};
+    QTest::newRow("jf") << 1 << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
+                        << Fields{u"YEARjf"_s, u"BWjf"_s,     u"SCjf"_s,
+                                  u"CCrjf"_s,  u"CCrLhrjf"_s, u"CCrB"_s};
+    QTest::newRow("snk") << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=4"_s, u"ScSnkM=0.8"_s,
+                                        u"BWSnkF=40"_s, u"AlbSnkF=3"_s, u"ScSnkF=0.7"_s}
+                         << Fields{u"BWSnkM"_s,  u"AlbSnkM"_s, u"ScSnkM"_s, u"BWSnkF"_s,
+                                   u"AlbSnkF"_s, u"ScSnkF"_s,  u"CCrSnk"_s, u"CCrLhrSnk"_s};
+    QTest::newRow("kid") << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
+                         << Fields{u"HtKid"_s, u"BwKid"_s,  u"ScKid"_s,
+                                   u"Ht"_s,    u"CCrKid"_s, u"CCrLhrKid"_s};
 }
 
 void PagesTest::clearEmptiesInputsAndResultsOnly()
@@ -355,93 +353,93 @@ void PagesTest::clearEmptiesInputsAndResultsOnly()
 
 void PagesTest::cockcroftGaultFactorFollowsTheSexButtons()
 {
-    auto* factor = control<QComboBox>(u"FemaleFctCG"_qs);
+    auto* factor = control<QComboBox>(u"FemaleFctCG"_s);
     QVERIFY(!factor->isEnabled());
-    control<QRadioButton>(u"FemaleButtonCG"_qs)->click();
+    control<QRadioButton>(u"FemaleButtonCG"_s)->click();
     QVERIFY(factor->isEnabled());
-    factor->setCurrentText(u"0.80"_qs);
-    control<QRadioButton>(u"FemaleButtonCG"_qs)->click();
+    factor->setCurrentText(u"0.80"_s);
+    control<QRadioButton>(u"FemaleButtonCG"_s)->click();
     QVERIFY(factor->isEnabled());
-    control<QRadioButton>(u"MaleButtonCG"_qs)->click();
+    control<QRadioButton>(u"MaleButtonCG"_s)->click();
     QVERIFY(!factor->isEnabled());
-    QCOMPARE(factor->currentText(), u"0.80"_qs);
+    QCOMPARE(factor->currentText(), u"0.80"_s);
 
     // Clear keeps the female button and the factor, so the next calculation uses them again.
-    control<QRadioButton>(u"FemaleButtonCG"_qs)->click();
-    fill({u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs});
-    control<QPushButton>(u"CGClearButton"_qs)->click();
-    QVERIFY(control<QRadioButton>(u"FemaleButtonCG"_qs)->isChecked());
-    QCOMPARE(factor->currentText(), u"0.80"_qs);
-    fill({u"YEARcg=60"_qs, u"BWcg=50"_qs, u"SCcg=0.8"_qs});
+    control<QRadioButton>(u"FemaleButtonCG"_s)->click();
+    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s});
+    control<QPushButton>(u"CGClearButton"_s)->click();
+    QVERIFY(control<QRadioButton>(u"FemaleButtonCG"_s)->isChecked());
+    QCOMPARE(factor->currentText(), u"0.80"_s);
+    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s});
     calculate(0);
-    QCOMPARE(field(u"CCrCG"_qs)->text(), u"55.6"_qs);
+    QCOMPARE(field(u"CCrCG"_s)->text(), u"55.6"_s);
 }
 
 void PagesTest::sanakaSexButtonsSwitchTheRows()
 {
-    const QStringList male{u"BWSnkM"_qs, u"AlbSnkM"_qs, u"ScSnkM"_qs};
-    const QStringList female{u"BWSnkF"_qs, u"AlbSnkF"_qs, u"ScSnkF"_qs};
+    const QStringList male{u"BWSnkM"_s, u"AlbSnkM"_s, u"ScSnkM"_s};
+    const QStringList female{u"BWSnkF"_s, u"AlbSnkF"_s, u"ScSnkF"_s};
     const auto enabled = [this](const QStringList& row, bool expected) {
         for (const QString& name : row)
             if (field(name)->isEnabled() != expected)
                 return false;
         return true;
     };
-    control<QPushButton>(u"SnkButton"_qs)->click();
+    control<QPushButton>(u"SnkButton"_s)->click();
     QVERIFY(enabled(male, true));
     QVERIFY(enabled(female, false));
 
-    fill({u"BWSnkM=50"_qs, u"AlbSnkM=4"_qs, u"ScSnkM=0.8"_qs});
-    control<QRadioButton>(u"FemaleButtonSnk"_qs)->click();
+    fill({u"BWSnkM=50"_s, u"AlbSnkM=4"_s, u"ScSnkM=0.8"_s});
+    control<QRadioButton>(u"FemaleButtonSnk"_s)->click();
     QVERIFY(enabled(male, false));
     QVERIFY(enabled(female, true));
-    QCOMPARE(field(u"BWSnkM"_qs)->text(), u"50"_qs);
+    QCOMPARE(field(u"BWSnkM"_s)->text(), u"50"_s);
 
-    control<QRadioButton>(u"MaleButtonSnk"_qs)->click();
+    control<QRadioButton>(u"MaleButtonSnk"_s)->click();
     QVERIFY(enabled(male, true));
     QVERIFY(enabled(female, false));
-    QCOMPARE(field(u"AlbSnkM"_qs)->text(), u"4"_qs);
+    QCOMPARE(field(u"AlbSnkM"_s)->text(), u"4"_s);
     calculate(2);
-    QCOMPARE(field(u"CCrSnk"_qs)->text(), u"67.5"_qs);
+    QCOMPARE(field(u"CCrSnk"_s)->text(), u"67.5"_s);
 }
 
 void PagesTest::heightIsMirroredWhileTyping()
 {
-    control<QPushButton>(u"KidButton"_qs)->click();
-    auto* height = field(u"HtKid"_qs);
+    control<QPushButton>(u"KidButton"_s)->click();
+    auto* height = field(u"HtKid"_s);
     height->setFocus();
     QVERIFY(height->hasFocus());
     QVERIFY(height->text().isEmpty());
-    const QStringList shown{u"1"_qs, u"12"_qs, u"120"_qs};
+    const QStringList shown{u"1"_s, u"12"_s, u"120"_s};
     for (int i = 0; i < shown.size(); ++i) {
         QTest::keyClick(height, shown[i].back().toLatin1());
         QCOMPARE(height->text(), shown[i]);
-        QCOMPARE(field(u"Ht"_qs)->text(), shown[i]);
+        QCOMPARE(field(u"Ht"_s)->text(), shown[i]);
     }
     QTest::keyClick(height, Qt::Key_Backspace);
-    QCOMPARE(field(u"Ht"_qs)->text(), u"12"_qs);
+    QCOMPARE(field(u"Ht"_s)->text(), u"12"_s);
 }
 
 void PagesTest::heightIsMirroredOnPasteAndClear()
 {
-    control<QPushButton>(u"KidButton"_qs)->click();
-    auto* height = field(u"HtKid"_qs);
+    control<QPushButton>(u"KidButton"_s)->click();
+    auto* height = field(u"HtKid"_s);
     height->setFocus();
-    QGuiApplication::clipboard()->setText(u"1a35"_qs);
+    QGuiApplication::clipboard()->setText(u"1a35"_s);
     height->paste();
-    QCOMPARE(height->text(), u"135"_qs);
-    QCOMPARE(field(u"Ht"_qs)->text(), u"135"_qs);
-    control<QPushButton>(u"KidClearButton"_qs)->click();
-    QCOMPARE(field(u"Ht"_qs)->text(), QString());
+    QCOMPARE(height->text(), u"135"_s);
+    QCOMPARE(field(u"Ht"_s)->text(), u"135"_s);
+    control<QPushButton>(u"KidClearButton"_s)->click();
+    QCOMPARE(field(u"Ht"_s)->text(), QString());
 }
 
 void PagesTest::mirrorFieldPlaysNoPartInTheCalculation()
 {
-    control<QPushButton>(u"KidButton"_qs)->click();
-    fill({u"HtKid=100"_qs, u"BwKid=16"_qs, u"ScKid=0.4"_qs});
-    field(u"Ht"_qs)->setText(u"999"_qs);
+    control<QPushButton>(u"KidButton"_s)->click();
+    fill({u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s});
+    field(u"Ht"_s)->setText(u"999"_s);
     calculate(3);
-    QCOMPARE(field(u"CCrKid"_qs)->text(), u"45.6"_qs);
+    QCOMPARE(field(u"CCrKid"_s)->text(), u"45.6"_s);
 }
 
 CLCR_TEST_MAIN(PagesTest)

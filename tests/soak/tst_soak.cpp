@@ -1,14 +1,14 @@
 #include "TestEnvironment.h"
 
-#include "windows/Mini.h"
-#include "core/Equations.h"
-#include "main_window/CLcrwindow.h"
-#include "main_window/ControlTable.h"
 #include "controls/Guard.h"
-#include "core/RuntimeBeep.h"
 #include "controls/StaticText.h"
+#include "core/Equations.h"
+#include "core/RuntimeBeep.h"
 #include "core/StringFormat.h"
 #include "core/StringVal.h"
+#include "main_window/CLcrwindow.h"
+#include "main_window/ControlTable.h"
+#include "windows/Mini.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -21,6 +21,8 @@
 
 #include <array>
 #include <memory>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -58,23 +60,23 @@ QStringList shown(float estimate)
 QStringList cockcroftGaultResults(const CLcrwindow& window, const Inputs& v)
 {
     const float factor =
-        checked(window, u"FemaleButtonCG"_qs)
+        checked(window, u"FemaleButtonCG"_s)
             ? float(StringVal(
-                  RuntimeControlReference<QComboBox>(window, u"FemaleFctCG"_qs)->currentText()))
+                  RuntimeControlReference<QComboBox>(window, u"FemaleFctCG"_s)->currentText()))
             : 1.0f;
     return shown(cockcroftGault(v[0], v[1], v[2], factor).estimate);
 }
 
 QStringList jelliffeResults(const CLcrwindow& window, const Inputs& v)
 {
-    const float factor = checked(window, u"FemaleButtonJF"_qs) ? float(0.9) : 1.0f;
+    const float factor = checked(window, u"FemaleButtonJF"_s) ? float(0.9) : 1.0f;
     const Jelliffe r = jelliffe(v[0], v[1], v[2], factor);
     return shown(r.estimate) << StringFormat(double(r.estimateFor70kg), u"**0.0");
 }
 
 QStringList sanakaResults(const CLcrwindow& window, const Inputs& v)
 {
-    const Sex sex = checked(window, u"MaleButtonSnk"_qs) ? Sex::Male : Sex::Female;
+    const Sex sex = checked(window, u"MaleButtonSnk"_s) ? Sex::Male : Sex::Female;
     return shown(sanaka(sex, v[0], v[1], v[2]).estimate);
 }
 
@@ -89,7 +91,7 @@ const Page pages[] = {
      u"cgAlart",
      {u"YEARcg", u"BWcg", u"SCcg"},
      {},
-     {u"CCrCG"_qs, u"CCrLhrCG"_qs},
+     {u"CCrCG"_s, u"CCrLhrCG"_s},
      {},
      &cockcroftGaultResults},
     {u"JFCalcButton",
@@ -97,7 +99,7 @@ const Page pages[] = {
      u"jfAlart",
      {u"YEARjf", u"BWjf", u"SCjf"},
      {},
-     {u"CCrjf"_qs, u"CCrLhrjf"_qs, u"CCrB"_qs},
+     {u"CCrjf"_s, u"CCrLhrjf"_s, u"CCrB"_s},
      {},
      &jelliffeResults},
     {u"SnkCalcButton",
@@ -105,7 +107,7 @@ const Page pages[] = {
      u"SnkAlart",
      {u"BWSnkM", u"AlbSnkM", u"ScSnkM"},
      {u"BWSnkF", u"AlbSnkF", u"ScSnkF"},
-     {u"CCrSnk"_qs, u"CCrLhrSnk"_qs},
+     {u"CCrSnk"_s, u"CCrLhrSnk"_s},
      {},
      &sanakaResults},
     {u"KidCalcButton",
@@ -113,15 +115,15 @@ const Page pages[] = {
      u"KidAlart",
      {u"HtKid", u"BwKid", u"ScKid"},
      {},
-     {u"CCrKid"_qs, u"CCrLhrKid"_qs},
-     {u"Ht"_qs},
+     {u"CCrKid"_s, u"CCrLhrKid"_s},
+     {u"Ht"_s},
      &paediatricResults},
 };
 
 // What a user types: digits, signs and points most, with letters, blanks, full-width forms and
 // Japanese text among them.
 const QString typedCharacters = u"0123456789012345678901234567890123456789...---+ee aZx,"
-                                u"\uFF10\uFF11\uFF15\uFF19\uFF0E\uFF0D\uFF0B\u3000\t年齢kg"_qs;
+                                u"\uFF10\uFF11\uFF15\uFF19\uFF0E\uFF0D\uFF0B\u3000\t年齢kg"_s;
 
 // The editing keys, each as likely as the others.
 const std::array editingKeys{Qt::Key_Backspace, Qt::Key_Delete,  Qt::Key_Left,   Qt::Key_Right,
@@ -285,7 +287,7 @@ QWidget* SoakTest::typeKey()
     // Two in three keys are characters, the others editing keys.
     if (pick(3) < 2) {
         const QChar c = typedCharacters.at(pick(int(typedCharacters.size())));
-        note(u"type '"_qs + c + u"' into "_qs + target->objectName());
+        note(u"type '"_s + c + u"' into "_s + target->objectName());
         if (c.unicode() < 0x80)
             QTest::keyClick(target, char(c.unicode()));
         else
@@ -293,7 +295,7 @@ QWidget* SoakTest::typeKey()
         return target;
     }
     const Qt::Key key = editingKeys[std::size_t(pick(int(editingKeys.size())))];
-    note(u"key "_qs + QKeySequence(key).toString() + u" into "_qs + target->objectName());
+    note(u"key "_s + QKeySequence(key).toString() + u" into "_s + target->objectName());
     QTest::keyClick(target, key);
     return target;
 }
@@ -309,7 +311,7 @@ QWidget* SoakTest::typeValue()
         value += u'.' + QString::number(pick(100));
     if (pick(8) == 0)
         value.prepend(u'-');
-    note(u"type "_qs + value + u" over "_qs + field->objectName());
+    note(u"type "_s + value + u" over "_s + field->objectName());
     QTest::keyClicks(field, value);
     return field;
 }
@@ -324,7 +326,7 @@ QWidget* SoakTest::typeFullWidth()
     // The platform sends commits only where input methods are on, which a read-only field is not.
     if (!target->testAttribute(Qt::WA_InputMethodEnabled))
         return nullptr;
-    note(u"commit "_qs + digits + u" into "_qs + target->objectName());
+    note(u"commit "_s + digits + u" into "_s + target->objectName());
     QInputMethodEvent commit;
     commit.setCommitString(digits);
     QApplication::sendEvent(target, &commit);
@@ -336,7 +338,7 @@ QWidget* SoakTest::paste()
     const QString text = randomText(10);
     QGuiApplication::clipboard()->setText(text);
     QWidget* target = keyTarget();
-    note(u"paste \""_qs + text + u"\" into "_qs + target->objectName());
+    note(u"paste \""_s + text + u"\" into "_s + target->objectName());
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     return target;
 }
@@ -353,7 +355,7 @@ QWidget* SoakTest::clickButton()
             buttons << button;
     }
     QAbstractButton* button = buttons.at(pick(int(buttons.size())));
-    note(u"click "_qs + button->objectName());
+    note(u"click "_s + button->objectName());
     QTest::mouseClick(button, Qt::LeftButton);
     return nullptr;
 }
@@ -372,7 +374,7 @@ QLineEdit* SoakTest::randomField()
 QWidget* SoakTest::clickField()
 {
     QLineEdit* field = randomField();
-    note(u"click into "_qs + field->objectName());
+    note(u"click into "_s + field->objectName());
     QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(1 + pick(field->width() - 2), 5));
     return nullptr;
 }
@@ -380,7 +382,7 @@ QWidget* SoakTest::clickField()
 QWidget* SoakTest::switchPageByKey()
 {
     const int page = pick(4);
-    note(u"Ctrl+"_qs + QString::number(page + 1));
+    note(u"Ctrl+"_s + QString::number(page + 1));
     QTest::keyClick(keyTarget(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
     return nullptr;
 }
@@ -389,7 +391,7 @@ QWidget* SoakTest::pressReturn()
 {
     const Qt::Key key = pick(2) == 0 ? Qt::Key_Return : Qt::Key_Enter;
     QWidget* target = keyTarget();
-    note(u"key "_qs + QKeySequence(key).toString() + u" into "_qs + target->objectName());
+    note(u"key "_s + QKeySequence(key).toString() + u" into "_s + target->objectName());
     QTest::keyClick(target, key);
     return target;
 }
@@ -398,10 +400,10 @@ QWidget* SoakTest::bringBackFromMini()
 {
     Mini* mini = window->mini();
     if (pick(2) == 0) {
-        note(u"click the mini window"_qs);
-        QTest::mouseClick(mini->findControl(u"Canvas1"_qs), Qt::LeftButton, {}, QPoint(30, 30));
+        note(u"click the mini window"_s);
+        QTest::mouseClick(mini->findControl(u"Canvas1"_s), Qt::LeftButton, {}, QPoint(30, 30));
     } else {
-        note(u"Return in the mini window"_qs);
+        note(u"Return in the mini window"_s);
         QTest::keyClick(mini, Qt::Key_Return);
     }
     return nullptr;
@@ -433,13 +435,13 @@ QWidget* SoakTest::act()
 
 QString SoakTest::failureContext() const
 {
-    return u"after: "_qs + recent.join(u" | "_qs);
+    return u"after: "_s + recent.join(u" | "_s);
 }
 
 void SoakTest::checkCalculation(int page, const Snapshot& before)
 {
     const Page& p = pages[page];
-    const bool female = page == 2 && !checked(*window, u"MaleButtonSnk"_qs);
+    const bool female = page == 2 && !checked(*window, u"MaleButtonSnk"_s);
     const auto& names = female ? p.femaleInputs : p.inputs;
     bool valid = true;
     Inputs values{};
@@ -456,21 +458,20 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
 
     ++(valid ? passedChecks : failedChecks);
     if (valid) {
-        QVERIFY2(alert.isEmpty(), qPrintable(u"an alert after a calculation that passed: "_qs +
-                                             alert + u"; "_qs + failureContext()));
+        QVERIFY2(alert.isEmpty(), qPrintable(u"an alert after a calculation that passed: "_s +
+                                             alert + u"; "_s + failureContext()));
         const QStringList expected = p.expected(*window, values);
         QVERIFY2(results == expected,
-                 qPrintable(u"shown "_qs + results.join(u", "_qs) + u", expected "_qs +
-                            expected.join(u", "_qs) + u"; "_qs + failureContext()));
+                 qPrintable(u"shown "_s + results.join(u", "_s) + u", expected "_s +
+                            expected.join(u", "_s) + u"; "_s + failureContext()));
         return;
     }
-    QVERIFY2(!alert.isEmpty(),
-             qPrintable(u"no message for a failed check; "_qs + failureContext()));
+    QVERIFY2(!alert.isEmpty(), qPrintable(u"no message for a failed check; "_s + failureContext()));
     QVERIFY2(RuntimeBeepCount() > before.beeps,
-             qPrintable(u"no beep for a failed check; "_qs + failureContext()));
+             qPrintable(u"no beep for a failed check; "_s + failureContext()));
     for (const QString& name : p.results)
         QVERIFY2(control<QLineEdit>(name)->text() == before.texts.value(name),
-                 qPrintable(name + u" changed by a failed check; "_qs + failureContext()));
+                 qPrintable(name + u" changed by a failed check; "_s + failureContext()));
 }
 
 void SoakTest::checkClear(int page)
@@ -485,12 +486,12 @@ void SoakTest::checkClear(int page)
     }
     for (const QString& name : emptied)
         QVERIFY2(control<QLineEdit>(name)->text().isEmpty(),
-                 qPrintable(name + u" not emptied by clear; "_qs + failureContext()));
+                 qPrintable(name + u" not emptied by clear; "_s + failureContext()));
 }
 
 void SoakTest::check(const Snapshot& before, const QWidget* edited)
 {
-    QVERIFY2(lastFatal.isEmpty(), qPrintable(lastFatal + u"; "_qs + failureContext()));
+    QVERIFY2(lastFatal.isEmpty(), qPrintable(lastFatal + u"; "_s + failureContext()));
     for (const int page : std::as_const(calculated)) {
         checkCalculation(page, before);
         if (QTest::currentTestFailed())
@@ -505,28 +506,28 @@ void SoakTest::check(const Snapshot& before, const QWidget* edited)
     // The height's copy in the surface-area line follows every move in the height field, and it
     // takes typing of its own; when it changes, it is to the height.
     const Snapshot after = snapshot();
-    const QString copy = after.texts.value(u"Ht"_qs);
-    if (copy != before.texts.value(u"Ht"_qs) && edited != control<QLineEdit>(u"Ht"))
-        QVERIFY2(copy == after.texts.value(u"HtKid"_qs),
-                 qPrintable(u"Ht became \""_qs + copy + u"\" beside HtKid \""_qs +
-                            after.texts.value(u"HtKid"_qs) + u"\"; "_qs + failureContext()));
+    const QString copy = after.texts.value(u"Ht"_s);
+    if (copy != before.texts.value(u"Ht"_s) && edited != control<QLineEdit>(u"Ht"))
+        QVERIFY2(copy == after.texts.value(u"HtKid"_s),
+                 qPrintable(u"Ht became \""_s + copy + u"\" beside HtKid \""_s +
+                            after.texts.value(u"HtKid"_s) + u"\"; "_s + failureContext()));
 
     // What no calculation or clear touched stays as it was, but for the field typed into.
-    QStringList mayChange{u"Ht"_qs};
+    QStringList mayChange{u"Ht"_s};
     if (edited)
         mayChange << edited->objectName();
     for (int page = 0; page < int(std::size(pages)); ++page) {
         if (calculated.contains(page) || cleared.contains(page))
             continue;
         QVERIFY2(after.alerts.at(page) == before.alerts.at(page),
-                 qPrintable(u"alert of page "_qs + QString::number(page) + u" changed; "_qs +
+                 qPrintable(u"alert of page "_s + QString::number(page) + u" changed; "_s +
                             failureContext()));
         for (const QString& name : textFieldsOf(page)) {
             if (mayChange.contains(name) && !pages[page].results.contains(name))
                 continue;
             QVERIFY2(after.texts.value(name) == before.texts.value(name),
-                     qPrintable(name + u" changed from \""_qs + before.texts.value(name) +
-                                u"\" to \""_qs + after.texts.value(name) + u"\"; "_qs +
+                     qPrintable(name + u" changed from \""_s + before.texts.value(name) +
+                                u"\" to \""_s + after.texts.value(name) + u"\"; "_s +
                                 failureContext()));
         }
     }
@@ -542,7 +543,7 @@ void SoakTest::randomUseKeepsEveryPageRight()
         const QWidget* edited = act();
         if (fromMini) {
             QVERIFY2(window->isVisible() && !window->mini()->isVisible(),
-                     qPrintable(u"the mini window did not give way; "_qs + failureContext()));
+                     qPrintable(u"the mini window did not give way; "_s + failureContext()));
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }

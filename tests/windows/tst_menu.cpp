@@ -1,8 +1,8 @@
 #include "TestEnvironment.h"
 
-#include "windows/Menu.h"
 #include "controls/NumbField.h"
 #include "core/NilObjectException.h"
+#include "windows/Menu.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
-const QStringList editItemNames{u"EditUndo"_qs, u"EditCut"_qs, u"EditCopy"_qs, u"EditPaste"_qs,
-                                u"EditClear"_qs};
+const QStringList editItemNames{u"EditUndo"_s, u"EditCut"_s, u"EditCopy"_s, u"EditPaste"_s,
+                                u"EditClear"_s};
 
 enum class Target { Field, ReadOnlyField, Button };
 enum class Choice { Trigger, ClickInOpenMenu };
@@ -77,14 +79,14 @@ void TestMenu::init()
     auto* layout = new QVBoxLayout(content);
     field = new NumbField;
     readOnlyField = new NumbField;
-    button = new QPushButton(u"計算"_qs);
+    button = new QPushButton(u"計算"_s);
     layout->addWidget(field);
     layout->addWidget(readOnlyField);
     layout->addWidget(button);
     window->setCentralWidget(content);
     field->Open();
     readOnlyField->Open();
-    readOnlyField->setText(u"12"_qs);
+    readOnlyField->setText(u"12"_s);
     readOnlyField->setReadOnly(true);
     QGuiApplication::clipboard()->clear();
     window->show();
@@ -136,7 +138,7 @@ void TestMenu::menuTitles()
     QStringList titles;
     for (const QAction* title : menu->actions())
         titles.append(title->text());
-    QCOMPARE(titles, (QStringList{u"ファイル"_qs, u"編集"_qs}));
+    QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s}));
     QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 1);
     QCOMPARE(editMenu()->actions().size(), 8);
 }
@@ -154,15 +156,15 @@ void TestMenu::items_data()
                         const QString& text, const QString& shortcut, QAction::MenuRole role) {
         QTest::newRow(rowName) << menuIndex << position << name << text << shortcut << int(role);
     };
-    row("quit", 0, 0, u"FileQuit"_qs, u"終了"_qs, u"Ctrl+Q"_qs, QAction::QuitRole);
-    row("undo", 1, 0, u"EditUndo"_qs, u"取り消し"_qs, u"Ctrl+Z"_qs, QAction::NoRole);
+    row("quit", 0, 0, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
+    row("undo", 1, 0, u"EditUndo"_s, u"取り消し"_s, u"Ctrl+Z"_s, QAction::NoRole);
     row("first separator", 1, 1, QString(), QString(), QString(), {});
-    row("cut", 1, 2, u"EditCut"_qs, u"カット"_qs, u"Ctrl+X"_qs, QAction::NoRole);
-    row("copy", 1, 3, u"EditCopy"_qs, u"コピー"_qs, u"Ctrl+C"_qs, QAction::NoRole);
-    row("paste", 1, 4, u"EditPaste"_qs, u"ペースト"_qs, u"Ctrl+V"_qs, QAction::NoRole);
-    row("clear without shortcut", 1, 5, u"EditClear"_qs, u"クリア"_qs, QString(), QAction::NoRole);
+    row("cut", 1, 2, u"EditCut"_s, u"カット"_s, u"Ctrl+X"_s, QAction::NoRole);
+    row("copy", 1, 3, u"EditCopy"_s, u"コピー"_s, u"Ctrl+C"_s, QAction::NoRole);
+    row("paste", 1, 4, u"EditPaste"_s, u"ペースト"_s, u"Ctrl+V"_s, QAction::NoRole);
+    row("clear without shortcut", 1, 5, u"EditClear"_s, u"クリア"_s, QString(), QAction::NoRole);
     row("second separator", 1, 6, QString(), QString(), QString(), {});
-    row("about, last of the edit menu", 1, 7, u"aboutMenu"_qs, u"CLcrについて..."_qs, QString(),
+    row("about, last of the edit menu", 1, 7, u"aboutMenu"_s, u"CLcrについて..."_s, QString(),
         QAction::AboutRole);
 }
 
@@ -203,7 +205,7 @@ void TestMenu::rebuiltAfterItsWindowDeletedIt()
     Menu* rebuilt = Menu::instance();
     QVERIFY(rebuilt);
     QCOMPARE(rebuilt->actions().size(), 2);
-    QCOMPARE(rebuilt->item(u"EditPaste"_qs)->text(), u"ペースト"_qs);
+    QCOMPARE(rebuilt->item(u"EditPaste"_s)->text(), u"ペースト"_s);
     QCOMPARE(Menu::instance(), rebuilt);
 }
 
@@ -212,12 +214,12 @@ void TestMenu::itemLookup_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("found");
 
-    QTest::newRow("quit") << u"FileQuit"_qs << true;
-    QTest::newRow("about") << u"aboutMenu"_qs << true;
-    QTest::newRow("missing item") << u"EditRedo"_qs << false;
-    QTest::newRow("name in another case") << u"editpaste"_qs << false;
+    QTest::newRow("quit") << u"FileQuit"_s << true;
+    QTest::newRow("about") << u"aboutMenu"_s << true;
+    QTest::newRow("missing item") << u"EditRedo"_s << false;
+    QTest::newRow("name in another case") << u"editpaste"_s << false;
     QTest::newRow("empty name of a separator") << QString() << false;
-    QTest::newRow("menu title text") << u"編集"_qs << false;
+    QTest::newRow("menu title text") << u"編集"_s << false;
 }
 
 void TestMenu::itemLookup()
@@ -252,27 +254,27 @@ void TestMenu::editCommands_data()
         QString clipboardAfter;
     };
     const Case cases[] = {
-        {"undo typing", u"EditUndo", u"12"_qs, 0, 0, {}, {}, {}},
-        {"cut", u"EditCut", u"12.5"_qs, 0, 2, {}, u".5"_qs, u"12"_qs},
-        {"copy", u"EditCopy", u"12.5"_qs, 0, 4, {}, u"12.5"_qs, u"12.5"_qs},
+        {"undo typing", u"EditUndo", u"12"_s, 0, 0, {}, {}, {}},
+        {"cut", u"EditCut", u"12.5"_s, 0, 2, {}, u".5"_s, u"12"_s},
+        {"copy", u"EditCopy", u"12.5"_s, 0, 4, {}, u"12.5"_s, u"12.5"_s},
         {"paste passes the filter",
          u"EditPaste",
          {},
          0,
          0,
-         u"a1.2.3-4"_qs,
-         u"1.234"_qs,
-         u"a1.2.3-4"_qs},
+         u"a1.2.3-4"_s,
+         u"1.234"_s,
+         u"a1.2.3-4"_s},
         {"paste full-width",
          u"EditPaste",
          {},
          0,
          0,
-         u"\uFF16\uFF10\uFF0E\uFF15"_qs,
-         u"60.5"_qs,
-         u"\uFF16\uFF10\uFF0E\uFF15"_qs},
-        {"paste over the selection", u"EditPaste", u"12.5"_qs, 2, 2, u"7"_qs, u"127"_qs, u"7"_qs},
-        {"clear the selection", u"EditClear", u"12.5"_qs, 2, 2, u"9"_qs, u"12"_qs, u"9"_qs},
+         u"\uFF16\uFF10\uFF0E\uFF15"_s,
+         u"60.5"_s,
+         u"\uFF16\uFF10\uFF0E\uFF15"_s},
+        {"paste over the selection", u"EditPaste", u"12.5"_s, 2, 2, u"7"_s, u"127"_s, u"7"_s},
+        {"clear the selection", u"EditClear", u"12.5"_s, 2, 2, u"9"_s, u"12"_s, u"9"_s},
     };
     for (const Case& c : cases) {
         for (const auto& [choice, how] :
@@ -323,27 +325,25 @@ void TestMenu::shortcutKeys_data()
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("clipboardAfter");
 
-    QTest::newRow("paste once") << Target::Field << QString() << 0 << 0 << u"12"_qs
-                                << int(Qt::Key_V) << u"12"_qs << u"12"_qs;
+    QTest::newRow("paste once") << Target::Field << QString() << 0 << 0 << u"12"_s << int(Qt::Key_V)
+                                << u"12"_s << u"12"_s;
     QTest::newRow("paste passes the filter")
-        << Target::Field << QString() << 0 << 0 << u"a1.2.3-4"_qs << int(Qt::Key_V) << u"1.234"_qs
-        << u"a1.2.3-4"_qs;
-    QTest::newRow("cut") << Target::Field << u"12.5"_qs << 0 << 2 << QString() << int(Qt::Key_X)
-                         << u".5"_qs << u"12"_qs;
-    QTest::newRow("copy") << Target::Field << u"12.5"_qs << 2 << 2 << QString() << int(Qt::Key_C)
-                          << u"12.5"_qs << u".5"_qs;
-    QTest::newRow("undo") << Target::Field << u"12"_qs << 0 << 0 << QString() << int(Qt::Key_Z)
+        << Target::Field << QString() << 0 << 0 << u"a1.2.3-4"_s << int(Qt::Key_V) << u"1.234"_s
+        << u"a1.2.3-4"_s;
+    QTest::newRow("cut") << Target::Field << u"12.5"_s << 0 << 2 << QString() << int(Qt::Key_X)
+                         << u".5"_s << u"12"_s;
+    QTest::newRow("copy") << Target::Field << u"12.5"_s << 2 << 2 << QString() << int(Qt::Key_C)
+                          << u"12.5"_s << u".5"_s;
+    QTest::newRow("undo") << Target::Field << u"12"_s << 0 << 0 << QString() << int(Qt::Key_Z)
                           << QString() << QString();
     // The read-only field already holds "12".
     QTest::newRow("no paste into a read-only field")
-        << Target::ReadOnlyField << QString() << 0 << 0 << u"3"_qs << int(Qt::Key_V) << u"12"_qs
-        << u"3"_qs;
-    QTest::newRow("no cut from a read-only field")
-        << Target::ReadOnlyField << QString() << 0 << 2 << u"3"_qs << int(Qt::Key_X) << u"12"_qs
-        << u"3"_qs;
-    QTest::newRow("copy from a read-only field")
-        << Target::ReadOnlyField << QString() << 0 << 1 << u"3"_qs << int(Qt::Key_C) << u"12"_qs
-        << u"1"_qs;
+        << Target::ReadOnlyField << QString() << 0 << 0 << u"3"_s << int(Qt::Key_V) << u"12"_s
+        << u"3"_s;
+    QTest::newRow("no cut from a read-only field") << Target::ReadOnlyField << QString() << 0 << 2
+                                                   << u"3"_s << int(Qt::Key_X) << u"12"_s << u"3"_s;
+    QTest::newRow("copy from a read-only field") << Target::ReadOnlyField << QString() << 0 << 1
+                                                 << u"3"_s << int(Qt::Key_C) << u"12"_s << u"1"_s;
 }
 
 void TestMenu::shortcutKeys()
@@ -377,15 +377,15 @@ void TestMenu::enabledStates_data()
     QTest::newRow("empty field, empty clipboard")
         << Target::Field << QString() << 0 << 0 << QString() << QStringList();
     QTest::newRow("empty field, text on the clipboard")
-        << Target::Field << QString() << 0 << 0 << u"5"_qs << QStringList{u"EditPaste"_qs};
-    QTest::newRow("typed text") << Target::Field << u"12"_qs << 0 << 0 << QString()
-                                << QStringList{u"EditUndo"_qs};
+        << Target::Field << QString() << 0 << 0 << u"5"_s << QStringList{u"EditPaste"_s};
+    QTest::newRow("typed text") << Target::Field << u"12"_s << 0 << 0 << QString()
+                                << QStringList{u"EditUndo"_s};
     QTest::newRow("typed and selected, text on the clipboard")
-        << Target::Field << u"12"_qs << 0 << 1 << u"5"_qs << editItemNames;
+        << Target::Field << u"12"_s << 0 << 1 << u"5"_s << editItemNames;
     QTest::newRow("read-only field with selection and clipboard")
-        << Target::ReadOnlyField << QString() << 0 << 1 << u"5"_qs << QStringList{u"EditCopy"_qs};
+        << Target::ReadOnlyField << QString() << 0 << 1 << u"5"_s << QStringList{u"EditCopy"_s};
     QTest::newRow("focus on a button")
-        << Target::Button << QString() << 0 << 0 << u"5"_qs << QStringList();
+        << Target::Button << QString() << 0 << 0 << u"5"_s << QStringList();
 }
 
 void TestMenu::enabledStates()
@@ -396,8 +396,8 @@ void TestMenu::enabledStates()
     QFETCH(int, selectionLength);
     QFETCH(QString, clipboard);
     QFETCH(QStringList, enabled);
-    QGuiApplication::clipboard()->setText(u"5"_qs);
-    QCOMPARE(enabledEditItems(), QStringList{u"EditPaste"_qs});
+    QGuiApplication::clipboard()->setText(u"5"_s);
+    QCOMPARE(enabledEditItems(), QStringList{u"EditPaste"_s});
 
     if (target == Target::Button) {
         QGuiApplication::clipboard()->setText(clipboard);
@@ -410,19 +410,19 @@ void TestMenu::enabledStates()
     QCOMPARE(enabledEditItems(), enabled);
     openEditMenu();
     QCOMPARE(enabledEditItems(), enabled);
-    QVERIFY(menu->item(u"FileQuit"_qs)->isEnabled());
+    QVERIFY(menu->item(u"FileQuit"_s)->isEnabled());
     editMenu()->close();
 }
 
 void TestMenu::stateChangedWithoutSignalIsSeenWhenTheMenuOpens()
 {
-    prepare(field, u"12"_qs, 0, 2, u"5"_qs);
+    prepare(field, u"12"_s, 0, 2, u"5"_s);
     QCOMPARE(enabledEditItems(), editItemNames);
 
     field->setReadOnly(true);
     openEditMenu();
 
-    QCOMPARE(enabledEditItems(), QStringList{u"EditCopy"_qs});
+    QCOMPARE(enabledEditItems(), QStringList{u"EditCopy"_s});
     editMenu()->close();
 }
 
@@ -438,13 +438,13 @@ void TestMenu::commandsRefusedByAFieldTurnedReadOnly_data()
 void TestMenu::commandsRefusedByAFieldTurnedReadOnly()
 {
     QFETCH(int, key);
-    prepare(field, u"12"_qs, 0, 1, u"5"_qs);
+    prepare(field, u"12"_s, 0, 1, u"5"_s);
     field->setReadOnly(true);
 
     QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
 
-    QCOMPARE(field->text(), u"12"_qs);
-    QCOMPARE(QGuiApplication::clipboard()->text(), u"5"_qs);
+    QCOMPARE(field->text(), u"12"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"5"_s);
 }
 
 void TestMenu::quitItemEndsTheEventLoop()

@@ -1,5 +1,5 @@
-#include "main_window/pages/PageProtocol.h"
 #include "main_window/CLcrwindow.h"
+#include "main_window/pages/PageProtocol.h"
 
 void CLcrwindow::calculatePage(bool (CLcrwindow::*validate)(QString&), const PageResults& results,
                                const std::function<float()>& equation,

@@ -1,10 +1,12 @@
 #include "core/Equations.h"
-#include "main_window/pages/PageProtocol.h"
-#include "main_window/CLcrwindow.h"
 #include "core/StringVal.h"
+#include "main_window/CLcrwindow.h"
+#include "main_window/pages/PageProtocol.h"
 
 #include <QComboBox>
 #include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -26,9 +28,9 @@ void CLcrwindow::CGCalcButton_Action()
 {
     calculatePage(&CLcrwindow::ErrCheckcg, results, [this] {
         float factor = 1.0f;
-        if (RuntimeControlReference<QRadioButton>(*this, u"FemaleButtonCG"_qs)->isChecked())
+        if (RuntimeControlReference<QRadioButton>(*this, u"FemaleButtonCG"_s)->isChecked())
             factor = float(runCDbl(
-                RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_qs)->currentText()));
+                RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_s)->currentText()));
         const float age = fieldValue(*this, u"YEARcg");
         const float weight = fieldValue(*this, u"BWcg");
         const float creatinine = fieldValue(*this, u"SCcg");
@@ -43,10 +45,10 @@ void CLcrwindow::CGClearButton_Action()
 
 void CLcrwindow::MaleButtonCG_Action()
 {
-    RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_qs)->setEnabled(false);
+    RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_s)->setEnabled(false);
 }
 
 void CLcrwindow::FemaleButtonCG_Action()
 {
-    RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_qs)->setEnabled(true);
+    RuntimeControlReference<QComboBox>(*this, u"FemaleFctCG"_s)->setEnabled(true);
 }

@@ -1,8 +1,10 @@
 #include "core/Equations.h"
-#include "main_window/pages/PageProtocol.h"
 #include "main_window/CLcrwindow.h"
+#include "main_window/pages/PageProtocol.h"
 
 #include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -27,7 +29,7 @@ void CLcrwindow::JFCalcButton_Action()
         &CLcrwindow::ErrCheckjf, results,
         [this, &estimateFor70kg] {
             const bool female =
-                RuntimeControlReference<QRadioButton>(*this, u"FemaleButtonJF"_qs)->isChecked();
+                RuntimeControlReference<QRadioButton>(*this, u"FemaleButtonJF"_s)->isChecked();
             const float factor = female ? float(0.9) : 1.0f;
             const float age = fieldValue(*this, u"YEARjf");
             const float weight = fieldValue(*this, u"BWjf");

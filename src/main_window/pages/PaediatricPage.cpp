@@ -1,8 +1,10 @@
 #include "core/Equations.h"
-#include "main_window/pages/PageProtocol.h"
 #include "main_window/CLcrwindow.h"
+#include "main_window/pages/PageProtocol.h"
 
 #include <QLineEdit>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,8 +45,8 @@ void CLcrwindow::KidClearButton_Action()
 // The body-surface-area line repeats the height typed into the clearance line.
 void CLcrwindow::HtKid_SelChange()
 {
-    RuntimeControlReference<QLineEdit>(*this, u"Ht"_qs)
-        ->setText(RuntimeControlReference<QLineEdit>(*this, u"HtKid"_qs)->text());
+    RuntimeControlReference<QLineEdit>(*this, u"Ht"_s)
+        ->setText(RuntimeControlReference<QLineEdit>(*this, u"HtKid"_s)->text());
 }
 
 void CLcrwindow::HtKid_KeyDown(const QString&)

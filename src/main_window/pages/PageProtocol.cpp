@@ -1,11 +1,11 @@
 #include "main_window/pages/PageProtocol.h"
 
+#include "controls/StaticText.h"
+#include "controls/Window.h"
 #include "core/Equations.h"
 #include "core/RuntimeBeep.h"
-#include "controls/StaticText.h"
 #include "core/StringFormat.h"
 #include "core/StringVal.h"
-#include "controls/Window.h"
 
 #include <QLineEdit>
 

@@ -1,9 +1,11 @@
 #include "core/Equations.h"
-#include "main_window/pages/PageProtocol.h"
 #include "main_window/CLcrwindow.h"
+#include "main_window/pages/PageProtocol.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -30,7 +32,7 @@ constexpr PageResults results{u"CCrSnk", u"CCrLhrSnk", u"SnkAlart"};
 
 Sex chosenSex(const Window& window)
 {
-    return RuntimeControlReference<QRadioButton>(window, u"MaleButtonSnk"_qs)->isChecked()
+    return RuntimeControlReference<QRadioButton>(window, u"MaleButtonSnk"_s)->isChecked()
                ? Sex::Male
                : Sex::Female;
 }
