@@ -56,9 +56,14 @@ long long leadingExponent(const QByteArray& number)
     return lead + exponent;
 }
 
-} // namespace
+struct Scan {
+    // The ASCII number, empty when the text holds none.
+    QByteArray number;
+    // Where the number's text ends.
+    qsizetype end = 0;
+};
 
-QByteArray StringValPrefix(QStringView text)
+Scan scanNumber(QStringView text)
 {
     qsizetype i = 0;
     const qsizetype n = text.size();
@@ -96,9 +101,29 @@ QByteArray StringValPrefix(QStringView text)
             while (isDigit(at(e)))
                 exponent.append(char(at(e++).unicode()));
             number.append(exponent);
+            k = e;
         }
     }
-    return number;
+    return {number, k};
+}
+
+} // namespace
+
+QByteArray StringValPrefix(QStringView text)
+{
+    return scanNumber(text).number;
+}
+
+bool StringValReadsWhole(QStringView text)
+{
+    const Scan scan = scanNumber(text);
+    if (scan.number.isEmpty())
+        return false;
+    for (qsizetype i = scan.end; i < text.size(); ++i) {
+        if (!isBlank(text[i]))
+            return false;
+    }
+    return true;
 }
 
 double StringVal(QStringView text)

@@ -14,3 +14,7 @@ double runCDbl(QStringView text);
 // The ASCII number prefix that StringVal converts, after blanks and full-width forms are dealt
 // with; empty when the text holds no number.
 QByteArray StringValPrefix(QStringView text);
+
+// True when the text, blanks before and after set aside, is one number of that form and nothing
+// else: what StringVal reads of it is all there is to read.
+bool StringValReadsWhole(QStringView text);

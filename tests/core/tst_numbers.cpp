@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "core/InvisibleCharacters.h"
 #include "core/StringFormat.h"
 #include "core/StringVal.h"
 
@@ -117,6 +118,10 @@ private Q_SLOTS:
     void stringVal_data() { addStringValRows(); }
     void stringVal();
     void runCDblReadsThePopupItems();
+    void readsWhole_data();
+    void readsWhole();
+    void invisibleCharactersAreDropped_data();
+    void invisibleCharactersAreDropped();
 
     void stringFormat_data() { addStringFormatRows(); }
     void stringFormat();
@@ -150,6 +155,59 @@ void NumbersTest::runCDblReadsThePopupItems()
     // Narrowed to single, both lie slightly above the decimal value.
     QVERIFY(double(float(runCDbl(u"0.85"))) > 0.85);
     QVERIFY(double(float(runCDbl(u"0.80"))) > 0.8);
+}
+
+void NumbersTest::readsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("integer") << u"60"_s << true;
+    QTest::newRow("blanks around") << u" 60 "_s << true;
+    QTest::newRow("ideographic spaces around") << u"\u300060\u3000"_s << true;
+    QTest::newRow("full-width") << u"\uFF16\uFF10"_s << true;
+    QTest::newRow("plus") << u"+60"_s << true;
+    QTest::newRow("point first") << u".5"_s << true;
+    QTest::newRow("point last") << u"5."_s << true;
+    QTest::newRow("exponent") << u"1e2"_s << true;
+    QTest::newRow("negative") << u"-3"_s << true;
+    QTest::newRow("two numbers") << u"6 5"_s << false;
+    QTest::newRow("unit") << u"60kg"_s << false;
+    QTest::newRow("decimal comma") << u"1,2"_s << false;
+    QTest::newRow("two points") << u"1.2.3"_s << false;
+    QTest::newRow("bare exponent") << u"1e"_s << false;
+    QTest::newRow("word") << u"SrCr"_s << false;
+    QTest::newRow("point alone") << u"."_s << false;
+    QTest::newRow("blanks only") << u"  "_s << false;
+    QTest::newRow("empty") << QString() << false;
+    QTest::newRow("zero-width space inside") << u"1\u200B.5"_s << false;
+}
+
+void NumbersTest::readsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QCOMPARE(StringValReadsWhole(text), whole);
+}
+
+void NumbersTest::invisibleCharactersAreDropped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("visible");
+    QTest::newRow("zero-width space") << u"1\u200B.5"_s << u"1.5"_s;
+    QTest::newRow("soft hyphen") << u"1\u00AD.5"_s << u"1.5"_s;
+    QTest::newRow("byte-order mark") << u"\uFEFF1.5"_s << u"1.5"_s;
+    QTest::newRow("word joiner") << u"1\u2060.5"_s << u"1.5"_s;
+    QTest::newRow("direction marks and override") << u"\u200E1\u202E.5\u200F"_s << u"1.5"_s;
+    QTest::newRow("tag character, outside the basic plane") << u"1\U000E0041.5"_s << u"1.5"_s;
+    QTest::newRow("visible text kept") << u"体重 60 kg\u3000"_s << u"体重 60 kg\u3000"_s;
+    QTest::newRow("character outside the basic plane kept") << u"1\U0001F600"_s << u"1\U0001F600"_s;
+}
+
+void NumbersTest::invisibleCharactersAreDropped()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, visible);
+    QCOMPARE(withoutInvisibleCharacters(text), visible);
 }
 
 void NumbersTest::addStringFormatRows()
