@@ -1,9 +1,10 @@
-// Renders the main window's four pages, each with a worked example calculated, to PNG files for
-// the documentation. Run it through scripts/screenshots.sh.
+// Renders the main window's four pages and the eGFR window, each with a worked example calculated,
+// to PNG files for the documentation. Run it through scripts/screenshots.sh.
 
 #include "app/App.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
+#include "windows/EgfrWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,14 +24,14 @@ struct Shot {
     const char* calculate;
 };
 
-void fill(CLcrwindow& window, const QStringList& fields)
+void fill(Window& window, const QStringList& fields)
 {
     for (const QString& entry : fields)
         RuntimeControlReference<QLineEdit>(window, entry.section(u'=', 0, 0))
             ->setText(entry.section(u'=', 1));
 }
 
-void press(CLcrwindow& window, const char* name)
+void press(Window& window, const char* name)
 {
     RuntimeControlReference<QAbstractButton>(window, QString::fromLatin1(name))->click();
 }
@@ -68,6 +69,17 @@ int main(int argc, char** argv)
          "KidCalcButton"},
     };
 
+    const auto save = [&folder, &suffix](Window& window, const char* file) {
+        QApplication::processEvents();
+        const QString path = QDir(folder).filePath(QString::fromLatin1(file) + suffix + u".png"_s);
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    };
+
     CLcrwindow window;
     window.show();
     for (const Shot& shot : shots) {
@@ -76,14 +88,16 @@ int main(int argc, char** argv)
             press(window, shot.sexButton);
         fill(window, shot.fields);
         press(window, shot.calculate);
-        QApplication::processEvents();
-        const QString path =
-            QDir(folder).filePath(QString::fromLatin1(shot.file) + suffix + u".png"_s);
-        if (!window.grab().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!save(window, shot.file))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
     }
-    return 0;
+
+    // The eGFR window, opened as its menu item opens it: a woman of 30 with every entry given.
+    window.egfrMenu_Action();
+    EgfrWindow& egfr = *window.egfr();
+    press(egfr, "FemaleButtonEgfr");
+    fill(egfr,
+         {u"YEARegfr=30"_s, u"SCegfr=0.70"_s, u"CysCegfr=0.80"_s, u"HTegfr=145"_s, u"BWegfr=39"_s});
+    press(egfr, "EgfrCalcButton");
+    return save(egfr, "egfr") ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class EgfrWindow;
 class Mini;
 
 // The main window: the title picture, the page panel with the four equation pages, and the row of
@@ -28,6 +29,8 @@ public:
     void Close();
     void EnableMenuItems();
     bool aboutMenu_Action();
+    // Opens the eGFR window, or brings it to the front; it lives as long as this window.
+    void egfrMenu_Action();
 
     // Control events.
     void MaleButtonCG_Action();
@@ -52,6 +55,8 @@ public:
 
     // The small window that stands in for this one while it is put away.
     Mini* mini() const { return miniWindow.get(); }
+    // The eGFR window, once the menu has opened it.
+    EgfrWindow* egfr() const { return egfrWindow.get(); }
 
     // The page on show, 0 to 3.
     int shownPage() const;
@@ -74,5 +79,6 @@ private:
     void focusFirstField();
 
     std::unique_ptr<Mini> miniWindow;
+    std::unique_ptr<EgfrWindow> egfrWindow;
     bool runFinished = false;
 };

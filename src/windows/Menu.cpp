@@ -37,6 +37,8 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"EditClear", u"クリア", Qt::Key_unknown, QAction::NoRole},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"aboutMenu", u"CLcrについて...", Qt::Key_unknown, QAction::AboutRole},
+    {Row::Title, u"", u"計算", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"egfrMenu", u"推算GFR（日本人）...", Qt::Key_E, QAction::NoRole},
 };
 
 bool editable(const QLineEdit& field)

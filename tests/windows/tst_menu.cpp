@@ -138,9 +138,10 @@ void TestMenu::menuTitles()
     QStringList titles;
     for (const QAction* title : menu->actions())
         titles.append(title->text());
-    QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s}));
+    QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s, u"計算"_s}));
     QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 1);
     QCOMPARE(editMenu()->actions().size(), 8);
+    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 1);
 }
 
 void TestMenu::items_data()
@@ -166,6 +167,8 @@ void TestMenu::items_data()
     row("second separator", 1, 6, QString(), QString(), QString(), {});
     row("about, last of the edit menu", 1, 7, u"aboutMenu"_s, u"CLcrについて..."_s, QString(),
         QAction::AboutRole);
+    row("eGFR window", 2, 0, u"egfrMenu"_s, u"推算GFR（日本人）..."_s, u"Ctrl+E"_s,
+        QAction::NoRole);
 }
 
 void TestMenu::items()
@@ -191,7 +194,7 @@ void TestMenu::oneSharedInstance()
 {
     QCOMPARE(Menu::instance(), menu);
     QCOMPARE(Menu::instance(), menu);
-    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().size(), 3);
     QCOMPARE(editMenu()->actions().size(), 8);
 }
 
@@ -204,7 +207,7 @@ void TestMenu::rebuiltAfterItsWindowDeletedIt()
 
     Menu* rebuilt = Menu::instance();
     QVERIFY(rebuilt);
-    QCOMPARE(rebuilt->actions().size(), 2);
+    QCOMPARE(rebuilt->actions().size(), 3);
     QCOMPARE(rebuilt->item(u"EditPaste"_s)->text(), u"ペースト"_s);
     QCOMPARE(Menu::instance(), rebuilt);
 }
@@ -216,6 +219,7 @@ void TestMenu::itemLookup_data()
 
     QTest::newRow("quit") << u"FileQuit"_s << true;
     QTest::newRow("about") << u"aboutMenu"_s << true;
+    QTest::newRow("eGFR window") << u"egfrMenu"_s << true;
     QTest::newRow("missing item") << u"EditRedo"_s << false;
     QTest::newRow("name in another case") << u"editpaste"_s << false;
     QTest::newRow("empty name of a separator") << QString() << false;
