@@ -1,6 +1,7 @@
 #include "windows/Menu.h"
 
 #include "core/NilObjectException.h"
+#include "windows/MenuShortcutPriority.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +92,7 @@ Menu::Menu()
 {
     buildMenus();
     bindCommands();
+    new MenuShortcutPriority({item(u"FileQuit"_s), item(u"egfrMenu"_s)}, this);
     followFocus(QApplication::focusWidget());
 }
 

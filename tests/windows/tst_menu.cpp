@@ -6,10 +6,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -21,6 +23,21 @@ const QStringList editItemNames{u"EditUndo"_s, u"EditCut"_s, u"EditCopy"_s, u"Ed
                                 u"EditClear"_s};
 
 enum class Target { Field, ReadOnlyField, Button };
+
+// A field as some desktops' key bindings make it: it claims every Ctrl key for itself, as X11's
+// Ctrl+E (end of line) is claimed.
+class ClaimingField : public QLineEdit {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+            event->accept();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+};
 enum class Choice { Trigger, ClickInOpenMenu };
 
 } // namespace
@@ -53,6 +70,8 @@ private Q_SLOTS:
     void commandsRefusedByAFieldTurnedReadOnly_data();
     void commandsRefusedByAFieldTurnedReadOnly();
     void quitItemEndsTheEventLoop();
+    void itemShortcutsWinOverAFieldsOwnKeyBindings_data();
+    void itemShortcutsWinOverAFieldsOwnKeyBindings();
 
 private:
     // Puts clipboard on the clipboard, focuses target, types typed into it and selects length
@@ -449,6 +468,32 @@ void TestMenu::commandsRefusedByAFieldTurnedReadOnly()
 
     QCOMPARE(field->text(), u"12"_s);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"5"_s);
+}
+
+void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("triggered");
+
+    QTest::newRow("the eGFR window over end of line") << int(Qt::Key_E) << u"egfrMenu"_s << true;
+    // The field answers the edit commands itself.
+    QTest::newRow("undo stays the field's") << int(Qt::Key_Z) << u"EditUndo"_s << false;
+}
+
+void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings()
+{
+    QFETCH(int, key);
+    QFETCH(QString, item);
+    QFETCH(bool, triggered);
+
+    auto* claiming = new ClaimingField;
+    window->centralWidget()->layout()->addWidget(claiming);
+    claiming->setFocus();
+    QTest::keyClicks(claiming, u"12"_s);
+    QSignalSpy spy(menu->item(item), &QAction::triggered);
+    QTest::keyClick(claiming, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(spy.size(), triggered ? 1 : 0);
 }
 
 void TestMenu::quitItemEndsTheEventLoop()
