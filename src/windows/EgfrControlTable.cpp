@@ -77,7 +77,7 @@ constexpr std::array<ControlSpec, 50> controls{{
      .text = u"計算", .fontSize = 14, .look = DefaultButton},
     {.number = 24, .name = n::EgfrClearButton, .kind = K::PushButton, .rect = {266, 160, 58, 20},
      .text = u"クリア"},
-    {.number = 25, .name = n::SeparatorEgfr, .kind = K::Separator, .rect = {8, 234, 344, 2}},
+    {.number = 25, .name = n::SeparatorEgfr, .kind = K::Separator, .rect = {8, 234, 356, 2}},
 
     // The results: per 1.73 m² on the left, de-indexed on the right.
     {.number = 26, .name = n::IndexedHeadEgfr, .kind = K::StaticText, .rect = {106, 242, 110, 16},

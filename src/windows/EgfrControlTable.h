@@ -8,7 +8,7 @@
 // The eGFR window's settings.
 namespace egfrWindowSettings {
 inline constexpr QStringView title = u"推算GFR（日本人）";
-inline constexpr int width = 360;
+inline constexpr int width = 372;
 inline constexpr int height = 492;
 } // namespace egfrWindowSettings
 
