@@ -7,11 +7,12 @@
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
 #include "controls/PictureResource.h"
+#include "controls/PopupMenu.h"
+#include "controls/ResultField.h"
 #include "controls/Shapes.h"
 #include "controls/StaticText.h"
 #include "controls/Window.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
 #include <QLineEdit>
@@ -82,6 +83,9 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     case ControlKind::StaticText:
         return makeStaticText(row, parent);
     case ControlKind::EditField:
+        // A result is always shown whole.
+        if (row.look.testFlag(Look::ReadOnly))
+            return makeField<ResultField>(row, parent);
         return makeField<QLineEdit>(row, parent);
     case ControlKind::NumbField: {
         // A numeric field drops its word through its filter; it still shows what it takes.
@@ -110,7 +114,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
         return button;
     }
     case ControlKind::PopupMenu: {
-        auto* popup = withFont(new QComboBox(parent), row);
+        auto* popup = withFont(new PopupMenu(parent), row);
         popup->addItems(row.text.toString().split(u'\r'));
         return popup;
     }

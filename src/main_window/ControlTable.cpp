@@ -250,7 +250,7 @@ constexpr std::array<ControlSpec, 131> controls{{
      .text = u"体重", .accessibleName = u"体重",
      .accessibleDescription = u"体表面積 (Du Bois式)、kg"},
     {.number = 100, .name = control::Ht, .kind = K::EditField, .page = 3, .rect = {169, 156, 40, 20},
-     .text = u"身長", .accessibleName = u"身長 (体表面積の式)",
+     .text = u"身長", .look = ReadOnly, .accessibleName = u"身長 (体表面積の式)",
      .accessibleDescription = u"上の身長の写し、cm"},
     {.number = 101, .name = control::StaticText47, .kind = K::StaticText, .page = 3,
      .rect = {124, 142, 29, 16}, .text = u"0.425", .fontSize = 9},

@@ -66,6 +66,9 @@ private Q_SLOTS:
     void heightIsMirroredWhileTyping();
     void heightIsMirroredOnPasteAndClear();
     void mirrorFieldPlaysNoPartInTheCalculation();
+
+private:
+    void checkMirrorTakesNoTyping();
 };
 
 void PagesTest::init()
@@ -560,6 +563,22 @@ void PagesTest::mirrorFieldPlaysNoPartInTheCalculation()
     field(u"Ht"_s)->setText(u"999"_s);
     calculate(3);
     QCOMPARE(field(u"CCrKid"_s)->text(), u"45.6"_s);
+
+    // It takes no typing: what it shows is always the height above.
+    checkMirrorTakesNoTyping();
+}
+
+void PagesTest::checkMirrorTakesNoTyping()
+{
+    field(u"HtKid"_s)->setText(u"120"_s);
+    QLineEdit* mirror = field(u"Ht"_s);
+    QTest::mouseClick(mirror, Qt::LeftButton);
+    mirror->setFocus();
+    QTest::keyClick(mirror, Qt::Key_End);
+    QTest::keyClicks(mirror, u"5"_s);
+    QTest::keyClick(mirror, Qt::Key_Backspace);
+    QCOMPARE(mirror->text(), u"120"_s);
+    QVERIFY(mirror->isReadOnly());
 }
 
 CLCR_TEST_MAIN(PagesTest)
