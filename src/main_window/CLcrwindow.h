@@ -2,13 +2,9 @@
 
 #include "controls/Window.h"
 
-#include <functional>
 #include <memory>
 
 class Mini;
-class QAction;
-struct PageChecks;
-struct PageResults;
 
 // The main window: the title picture, the page panel with the four equation pages, and the row of
 // page buttons. It keeps no state of its own: every handler finds its controls by name.
@@ -76,11 +72,6 @@ private:
     void bindKeys();
     void showPage(int page);
     void focusFirstField();
-
-    // The calculate handler's frame: validation, the page's equation, the two results, the alert.
-    void calculatePage(bool (CLcrwindow::*validate)(QString&), const PageResults& results,
-                       const std::function<float()>& equation,
-                       const std::function<void()>& furtherResults = {});
 
     std::unique_ptr<Mini> miniWindow;
     bool runFinished = false;

@@ -1,5 +1,6 @@
 #include "controls/BevelButton.h"
 #include "controls/PagePanel.h"
+#include "core/ControlNames.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
@@ -10,11 +11,10 @@ using namespace Qt::StringLiterals;
 
 void CLcrwindow::showPage(int page)
 {
-    RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_s)->setValue(page);
+    RuntimeControlReference<PagePanel>(*this, control::CLcrPanel)->setValue(page);
     // Every button is set on every press, so exactly one shows pressed.
     for (int button = 0; button < int(std::size(pageButtons)); ++button)
-        RuntimeControlReference<BevelButton>(*this, pageButtons[button].toString())
-            ->setValue(button == page);
+        RuntimeControlReference<BevelButton>(*this, pageButtons[button])->setValue(button == page);
     focusFirstField();
 }
 
@@ -40,7 +40,7 @@ void CLcrwindow::KidButton_Action()
 
 int CLcrwindow::shownPage() const
 {
-    return RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_s)->value();
+    return RuntimeControlReference<PagePanel>(*this, control::CLcrPanel)->value();
 }
 
 void CLcrwindow::focusFirstField()
@@ -50,7 +50,7 @@ void CLcrwindow::focusFirstField()
         if (row.page != page ||
             (row.kind != ControlKind::EditField && row.kind != ControlKind::NumbField))
             continue;
-        auto* field = RuntimeControlReference<QLineEdit>(*this, row.name.toString());
+        auto* field = RuntimeControlReference<QLineEdit>(*this, row.name);
         if (field->isEnabled() && !field->isReadOnly()) {
             field->setFocus(Qt::OtherFocusReason);
             return;

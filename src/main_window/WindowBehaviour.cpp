@@ -33,11 +33,6 @@ bool topEdgeOnSomeScreen(QPoint position, int width)
     });
 }
 
-void setControlEnabled(const Window& window, QStringView name, bool enabled)
-{
-    RuntimeControlReference<QWidget>(window, name.toString())->setEnabled(enabled);
-}
-
 } // namespace
 
 void CLcrwindow::Open()
@@ -47,11 +42,9 @@ void CLcrwindow::Open()
         position = firstRunPosition;
     move(position);
 
-    setControlEnabled(*this, u"FemaleFctCG", false);
-    for (const QStringView name : {u"BWSnkM", u"AlbSnkM", u"ScSnkM"})
-        setControlEnabled(*this, name, true);
-    for (const QStringView name : {u"BWSnkF", u"AlbSnkF", u"ScSnkF"})
-        setControlEnabled(*this, name, false);
+    // The fields of the sex not chosen are off, as the sex buttons leave them.
+    MaleButtonCG_Action();
+    MaleButtonSnk_Action();
 
     miniWindow = std::make_unique<Mini>(this);
     miniWindow->move(firstRunPosition);

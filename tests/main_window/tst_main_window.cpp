@@ -182,7 +182,7 @@ void MainWindowTest::initialState()
             // The word went through the numeric filter; it stays as the hint of what to type.
             QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
             QCOMPARE(control<QLineEdit>(name)->placeholderText(), row.text.toString());
-        } else if (row.kind == ControlKind::EditField && (row.look & look::ReadOnly)) {
+        } else if (row.kind == ControlKind::EditField && row.look.testFlag(Look::ReadOnly)) {
             QVERIFY(control<QLineEdit>(name)->text().isEmpty());
             QVERIFY(control<QLineEdit>(name)->isReadOnly());
         } else if (name.endsWith(u"Alart")) {

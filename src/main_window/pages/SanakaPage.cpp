@@ -1,3 +1,4 @@
+#include "core/ControlNames.h"
 #include "core/Equations.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/pages/PageProtocol.h"
@@ -5,34 +6,24 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 struct Row {
     QStringView weight;
     QStringView albumin;
     QStringView creatinine;
-    PageChecks checks;
+    const PageChecks* checks;
 };
 
-constexpr Row makeRow(QStringView weight, QStringView albumin, QStringView creatinine)
-{
-    // Albumin first in both passes.
-    const std::array<FieldCheck, 3> order{{{albumin, &quantity::albumin},
-                                           {weight, &quantity::weight},
-                                           {creatinine, &quantity::creatinine}}};
-    return {weight, albumin, creatinine, {order, order}};
-}
+constexpr Row maleRow{control::BWSnkM, control::AlbSnkM, control::ScSnkM, &pageChecks::sanakaMale};
+constexpr Row femaleRow{control::BWSnkF, control::AlbSnkF, control::ScSnkF,
+                        &pageChecks::sanakaFemale};
 
-constexpr Row maleRow = makeRow(u"BWSnkM", u"AlbSnkM", u"ScSnkM");
-constexpr Row femaleRow = makeRow(u"BWSnkF", u"AlbSnkF", u"ScSnkF");
-
-constexpr PageResults results{u"CCrSnk", u"CCrLhrSnk", u"SnkAlart"};
+constexpr PageResults results{control::CCrSnk, control::CCrLhrSnk, control::SnkAlart};
 
 Sex chosenSex(const Window& window)
 {
-    return RuntimeControlReference<QRadioButton>(window, u"MaleButtonSnk"_s)->isChecked()
+    return RuntimeControlReference<QRadioButton>(window, control::MaleButtonSnk)->isChecked()
                ? Sex::Male
                : Sex::Female;
 }
@@ -42,10 +33,10 @@ const Row& rowOf(Sex sex)
     return sex == Sex::Male ? maleRow : femaleRow;
 }
 
-void setRowEnabled(const Window& window, const Row& row, bool enabled)
+void setRowEnabled(Window& window, const Row& row, bool enabled)
 {
     for (const QStringView name : {row.weight, row.albumin, row.creatinine})
-        RuntimeControlReference<QLineEdit>(window, name.toString())->setEnabled(enabled);
+        RuntimeControlReference<QLineEdit>(window, name)->setEnabled(enabled);
 }
 
 } // namespace
@@ -53,25 +44,29 @@ void setRowEnabled(const Window& window, const Row& row, bool enabled)
 bool CLcrwindow::ErrCheckSnk(QString& message)
 {
     // Only the chosen row is looked at.
-    return validatePage(*this, rowOf(chosenSex(*this)).checks, message);
+    return validatePage(*this, *rowOf(chosenSex(*this)).checks, message);
 }
 
 void CLcrwindow::SnkCalcButton_Action()
 {
-    calculatePage(&CLcrwindow::ErrCheckSnk, results, [this] {
+    QString message;
+    if (!ErrCheckSnk(message)) {
         const Sex sex = chosenSex(*this);
         const Row& row = rowOf(sex);
         const float weight = fieldValue(*this, row.weight);
         const float albumin = fieldValue(*this, row.albumin);
         const float creatinine = fieldValue(*this, row.creatinine);
-        return sanaka(sex, weight, albumin, creatinine).estimate;
-    });
+        message = showEstimate(*this, results, sanaka(sex, weight, albumin, creatinine).estimate);
+    }
+    // A failed check leaves the earlier results beside its message.
+    setAlert(*this, results.alert, message);
 }
 
 void CLcrwindow::SnkClearButton_Action()
 {
-    clearFields(*this, {u"BWSnkM", u"AlbSnkM", u"ScSnkM", u"BWSnkF", u"AlbSnkF", u"ScSnkF",
-                        u"CCrSnk", u"CCrLhrSnk"});
+    clearFields(*this,
+                {maleRow.weight, maleRow.albumin, maleRow.creatinine, femaleRow.weight,
+                 femaleRow.albumin, femaleRow.creatinine, control::CCrSnk, control::CCrLhrSnk});
 }
 
 void CLcrwindow::MaleButtonSnk_Action()
