@@ -83,6 +83,8 @@ void CLcrwindow::CreateControls()
     bindKeys();
     connect(Menu::instance()->item(u"aboutMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
+    connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { EditCopyResult_Action(); }); });
 }
 
 void CLcrwindow::bindEvents()

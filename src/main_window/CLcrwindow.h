@@ -2,6 +2,7 @@
 
 #include "controls/Window.h"
 
+#include <array>
 #include <memory>
 
 class Mini;
@@ -28,6 +29,7 @@ public:
     void Close();
     void EnableMenuItems();
     bool aboutMenu_Action();
+    void EditCopyResult_Action();
 
     // Control events.
     void MaleButtonCG_Action();
@@ -53,6 +55,9 @@ public:
     // The small window that stands in for this one while it is put away.
     Mini* mini() const { return miniWindow.get(); }
 
+    // The record of the last calculation the page on show shows; empty when it shows none.
+    QString shownRecord() const;
+
     // The page on show, 0 to 3.
     int shownPage() const;
     // Presses the calculate button of the page on show, as the Return key does.
@@ -72,7 +77,11 @@ private:
     void bindKeys();
     void showPage(int page);
     void focusFirstField();
+    // What the page's results were computed from, or empty once it shows none.
+    void keepRecord(int page, const QString& record);
+    void updateCopyResultItem();
 
     std::unique_ptr<Mini> miniWindow;
+    std::array<QString, 4> records;
     bool runFinished = false;
 };

@@ -18,6 +18,7 @@ void CLcrwindow::showPage(int page)
     for (int button = 0; button < int(std::size(pageButtons)); ++button)
         RuntimeControlReference<BevelButton>(*this, pageButtons[button])->setValue(button == page);
     focusFirstField();
+    updateCopyResultItem();
 }
 
 void CLcrwindow::CGButton_Action()

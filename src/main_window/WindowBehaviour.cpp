@@ -5,6 +5,7 @@
 #include "windows/Mini.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -51,6 +52,7 @@ void CLcrwindow::Open()
     miniWindow->hide();
 
     focusFirstField();
+    updateCopyResultItem();
 }
 
 void CLcrwindow::Close()
@@ -61,6 +63,29 @@ void CLcrwindow::Close()
 void CLcrwindow::EnableMenuItems()
 {
     Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
+    updateCopyResultItem();
+}
+
+QString CLcrwindow::shownRecord() const
+{
+    return records[std::size_t(shownPage())];
+}
+
+void CLcrwindow::keepRecord(int page, const QString& record)
+{
+    records[std::size_t(page)] = record;
+    updateCopyResultItem();
+}
+
+void CLcrwindow::updateCopyResultItem()
+{
+    Menu::instance()->item(u"EditCopyResult"_s)->setEnabled(!shownRecord().isEmpty());
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = shownRecord(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()
