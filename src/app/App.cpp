@@ -1,8 +1,11 @@
 #include "app/App.h"
 
+#include "app/CalculatorStyle.h"
+
 #include "app/TerminationSignals.h"
 #include "controls/FontBook.h"
 #include "controls/Guard.h"
+#include "controls/PictureResource.h"
 #include "core/ProgramInfo.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
@@ -10,7 +13,6 @@
 
 #include <QDir>
 #include <QIcon>
-#include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +30,7 @@ App::App(int& argc, char** argv)
     setDesktopFileName(applicationId);
     setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
-    setStyle(QStyleFactory::create(u"Fusion"_s));
+    setStyle(new CalculatorStyle);
     setFont(FontBook::interfaceFont(font()));
     // The run ends with the main window or the Quit item, never because a window was put away.
     setQuitOnLastWindowClosed(false);
@@ -70,6 +72,6 @@ QIcon App::programIcon()
     QIcon compiledIn;
     const QDir icons(u":/icons"_s);
     for (const QString& file : icons.entryList(QDir::Files))
-        compiledIn.addFile(icons.filePath(file));
+        compiledIn.addPixmap(PictureResource::fromRaw(icons.filePath(file)));
     return QIcon::fromTheme(applicationId, compiledIn);
 }

@@ -6,7 +6,6 @@
 #include "controls/FontBook.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
-#include "controls/PictureResource.h"
 #include "controls/PopupMenu.h"
 #include "controls/ResultField.h"
 #include "controls/Shapes.h"
@@ -65,8 +64,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     switch (row.kind) {
     case ControlKind::Canvas: {
         auto* canvas = new Canvas(parent);
-        if (row.picture != 0)
-            canvas->setBackdrop(PictureResource::get(row.picture));
+        canvas->setBackdrop(row.picture);
         return canvas;
     }
     case ControlKind::PagePanel:
