@@ -3,6 +3,7 @@
 #include "app/TerminationSignals.h"
 #include "controls/FontBook.h"
 #include "controls/Guard.h"
+#include "core/ProgramInfo.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/Menu.h"
@@ -22,8 +23,8 @@ const QString applicationId = u"io.github.clcr.Calculator"_s;
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(u"CLcr"_s);
-    setApplicationVersion(u"1.5"_s);
+    setApplicationName(programName.toString());
+    setApplicationVersion(programVersion.toString());
     setDesktopFileName(applicationId);
     setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.

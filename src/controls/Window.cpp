@@ -19,13 +19,13 @@ void Window::setContentSize(int width, int height)
     contentArea->setFixedSize(width, height);
 }
 
-void Window::addControl(const QString& name, QWidget* control)
+void Window::addControl(QStringView name, QWidget* control)
 {
-    control->setObjectName(name);
-    controls.insert(name, control);
+    control->setObjectName(name.toString());
+    controls.insert(name.toString(), control);
 }
 
-QWidget* Window::findControl(const QString& name) const
+QWidget* Window::findControl(QStringView name) const
 {
-    return controls.value(name);
+    return controls.value(name.toString());
 }

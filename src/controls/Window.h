@@ -18,9 +18,9 @@ public:
     QWidget* content() const { return contentArea; }
     void setContentSize(int width, int height);
 
-    void addControl(const QString& name, QWidget* control);
+    void addControl(QStringView name, QWidget* control);
     // The control registered under name, or nullptr.
-    QWidget* findControl(const QString& name) const;
+    QWidget* findControl(QStringView name) const;
 
 private:
     QWidget* contentArea;
@@ -29,12 +29,12 @@ private:
 
 // The window's control of that name, of the kind asked for; a missing name or a control of
 // another kind raises NilObjectException.
-template <class Control> Control* RuntimeControlReference(const Window& window, const QString& name)
+template <class Control> Control* RuntimeControlReference(const Window& window, QStringView name)
 {
     auto* control = qobject_cast<Control*>(window.findControl(name));
     if (!control)
-        throw NilObjectException("no control named \"" + name.toStdString() + "\" of kind " +
-                                 Control::staticMetaObject.className() + " in window \"" +
-                                 window.objectName().toStdString() + "\"");
+        throw NilObjectException("no control named \"" + name.toString().toStdString() +
+                                 "\" of kind " + Control::staticMetaObject.className() +
+                                 " in window \"" + window.objectName().toStdString() + "\"");
     return control;
 }

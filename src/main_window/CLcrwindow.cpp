@@ -1,11 +1,8 @@
 #include "main_window/CLcrwindow.h"
 
-#include "controls/Canvas.h"
 #include "controls/ControlFactory.h"
 #include "controls/Guard.h"
 #include "controls/NumbField.h"
-#include "controls/PagePanel.h"
-#include "controls/PictureResource.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
 #include "windows/Menu.h"
@@ -15,7 +12,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHash>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
@@ -23,8 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 CLcrwindow* theWindow = nullptr;
-
-constexpr int titlePicture = 168;
 
 // The window draws its own colours on white, so its text must stay dark whatever the desktop's
 // theme is.
@@ -84,38 +78,19 @@ void CLcrwindow::Layout()
 
 void CLcrwindow::CreateControls()
 {
-    // Where each container's top left lies in window coordinates.
-    QHash<QString, QPoint> origins;
-    for (const ControlSpec& row : mainWindowControls()) {
-        QWidget* parent = content();
-        QPoint origin;
-        if (!row.container.isNull()) {
-            parent = findControl(row.container.toString());
-            origin = origins.value(row.container.toString());
-        } else if (row.page != outsidePanel) {
-            auto* panel = RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_s);
-            parent = panel->page(row.page);
-            origin = panel->pos();
-        }
-        QWidget* control = createControl(row, parent, origin);
-        addControl(row.name.toString(), control);
-        origins.insert(row.name.toString(), row.rect.topLeft());
-
-        if (row.kind == ControlKind::PagePanel)
-            static_cast<PagePanel*>(control)->setPageCount(mainWindowSettings::pageCount);
-        if (row.name == u"TitleGrp")
-            static_cast<Canvas*>(control)->setBackdrop(PictureResource::get(titlePicture));
-    }
+    addControls(*this, mainWindowControls());
     bindEvents();
     bindKeys();
     connect(Menu::instance()->item(u"aboutMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
+    connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { EditCopyResult_Action(); }); });
 }
 
 void CLcrwindow::bindEvents()
 {
     for (const EventBinding& binding : mainWindowBindings()) {
-        const QString name = binding.control.toString();
+        const QStringView name = binding.control;
         const auto handler = binding.handler;
         const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
         switch (binding.event) {
@@ -155,8 +130,7 @@ void CLcrwindow::bindKeys()
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
         connect(shortcut, &QShortcut::activated, this, [this, page] {
             runGuarded([this, page] {
-                RuntimeControlReference<QAbstractButton>(*this, pageButtons[page].toString())
-                    ->click();
+                RuntimeControlReference<QAbstractButton>(*this, pageButtons[page])->click();
             });
         });
     }
@@ -164,8 +138,7 @@ void CLcrwindow::bindKeys()
 
 void CLcrwindow::pressCalculateButton()
 {
-    RuntimeControlReference<QAbstractButton>(*this, calculateButtons[shownPage()].toString())
-        ->click();
+    RuntimeControlReference<QAbstractButton>(*this, calculateButtons[shownPage()])->click();
 }
 
 void CLcrwindow::closeEvent(QCloseEvent* event)

@@ -2,13 +2,10 @@
 
 #include "controls/Window.h"
 
-#include <functional>
+#include <array>
 #include <memory>
 
 class Mini;
-class QAction;
-struct PageChecks;
-struct PageResults;
 
 // The main window: the title picture, the page panel with the four equation pages, and the row of
 // page buttons. It keeps no state of its own: every handler finds its controls by name.
@@ -32,6 +29,7 @@ public:
     void Close();
     void EnableMenuItems();
     bool aboutMenu_Action();
+    void EditCopyResult_Action();
 
     // Control events.
     void MaleButtonCG_Action();
@@ -57,6 +55,9 @@ public:
     // The small window that stands in for this one while it is put away.
     Mini* mini() const { return miniWindow.get(); }
 
+    // The record of the last calculation the page on show shows; empty when it shows none.
+    QString shownRecord() const;
+
     // The page on show, 0 to 3.
     int shownPage() const;
     // Presses the calculate button of the page on show, as the Return key does.
@@ -76,12 +77,11 @@ private:
     void bindKeys();
     void showPage(int page);
     void focusFirstField();
-
-    // The calculate handler's frame: validation, the page's equation, the two results, the alert.
-    void calculatePage(bool (CLcrwindow::*validate)(QString&), const PageResults& results,
-                       const std::function<float()>& equation,
-                       const std::function<void()>& furtherResults = {});
+    // What the page's results were computed from, or empty once it shows none.
+    void keepRecord(int page, const QString& record);
+    void updateCopyResultItem();
 
     std::unique_ptr<Mini> miniWindow;
+    std::array<QString, 4> records;
     bool runFinished = false;
 };

@@ -5,6 +5,7 @@
 #include "windows/Mini.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -33,11 +34,6 @@ bool topEdgeOnSomeScreen(QPoint position, int width)
     });
 }
 
-void setControlEnabled(const Window& window, QStringView name, bool enabled)
-{
-    RuntimeControlReference<QWidget>(window, name.toString())->setEnabled(enabled);
-}
-
 } // namespace
 
 void CLcrwindow::Open()
@@ -47,17 +43,16 @@ void CLcrwindow::Open()
         position = firstRunPosition;
     move(position);
 
-    setControlEnabled(*this, u"FemaleFctCG", false);
-    for (const QStringView name : {u"BWSnkM", u"AlbSnkM", u"ScSnkM"})
-        setControlEnabled(*this, name, true);
-    for (const QStringView name : {u"BWSnkF", u"AlbSnkF", u"ScSnkF"})
-        setControlEnabled(*this, name, false);
+    // The fields of the sex not chosen are off, as the sex buttons leave them.
+    MaleButtonCG_Action();
+    MaleButtonSnk_Action();
 
     miniWindow = std::make_unique<Mini>(this);
     miniWindow->move(firstRunPosition);
     miniWindow->hide();
 
     focusFirstField();
+    updateCopyResultItem();
 }
 
 void CLcrwindow::Close()
@@ -68,6 +63,29 @@ void CLcrwindow::Close()
 void CLcrwindow::EnableMenuItems()
 {
     Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
+    updateCopyResultItem();
+}
+
+QString CLcrwindow::shownRecord() const
+{
+    return records[std::size_t(shownPage())];
+}
+
+void CLcrwindow::keepRecord(int page, const QString& record)
+{
+    records[std::size_t(page)] = record;
+    updateCopyResultItem();
+}
+
+void CLcrwindow::updateCopyResultItem()
+{
+    Menu::instance()->item(u"EditCopyResult"_s)->setEnabled(!shownRecord().isEmpty());
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = shownRecord(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()

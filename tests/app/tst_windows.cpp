@@ -256,7 +256,8 @@ void WindowsTest::aboutWindowShowsItsTexts()
              u"Equation\n"_s);
     QVERIFY(!text("StaticText4")->text().isEmpty());
     QVERIFY(text("StaticText5")->text().contains(u'@'));
-    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(), minicon());
+    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(),
+             PictureResource::get(170));
 }
 
 void WindowsTest::picturesAreReadOnce()
@@ -269,7 +270,7 @@ void WindowsTest::picturesAreReadOnce()
         window->mini()->MouseDown(1, 1);
     }
     QCOMPARE(PictureResource::decodeCount(), decodes);
-    QVERIFY(minicon());
+    QVERIFY(PictureResource::get(170));
 }
 
 void WindowsTest::windowIconHasEverySizeWithoutAnIconTheme()

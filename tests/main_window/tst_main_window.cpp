@@ -11,6 +11,7 @@
 #include "main_window/EventBindings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -54,6 +55,9 @@ private Q_SLOTS:
     void switchingKeepsEveryPage();
     void returnAndEnterPressTheShownCalculateButton_data();
     void returnAndEnterPressTheShownCalculateButton();
+    void returnOnTheOpenFactorListPicksTheItemOnly();
+    void showingAPageFocusesItsFirstFieldInReadingOrder_data();
+    void showingAPageFocusesItsFirstFieldInReadingOrder();
     void tabFollowsCreationOrderWithinThePage();
     void controlKeysShowThePages();
     void fieldsHaveAccessibleNames();
@@ -182,7 +186,8 @@ void MainWindowTest::initialState()
             // The word went through the numeric filter; it stays as the hint of what to type.
             QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
             QCOMPARE(control<QLineEdit>(name)->placeholderText(), row.text.toString());
-        } else if (row.kind == ControlKind::EditField && (row.look & look::ReadOnly)) {
+        } else if (row.kind == ControlKind::EditField && row.look.testFlag(Look::ReadOnly) &&
+                   name != u"Ht") {
             QVERIFY(control<QLineEdit>(name)->text().isEmpty());
             QVERIFY(control<QLineEdit>(name)->isReadOnly());
         } else if (name.endsWith(u"Alart")) {
@@ -191,6 +196,8 @@ void MainWindowTest::initialState()
     }
     QCOMPARE(control<QLineEdit>(u"SCcg"_s)->text(), u"SrCr"_s);
     QCOMPARE(control<QLineEdit>(u"Ht"_s)->text(), u"身長"_s);
+    // The body-surface-area line's height only mirrors the one typed above it.
+    QVERIFY(control<QLineEdit>(u"Ht"_s)->isReadOnly());
     // The five fields of the first page stand right-aligned.
     QVERIFY(control<QLineEdit>(u"YEARcg"_s)->alignment() & Qt::AlignRight);
     QVERIFY(control<QLineEdit>(u"CCrLhrCG"_s)->alignment() & Qt::AlignRight);
@@ -305,6 +312,63 @@ void MainWindowTest::returnAndEnterPressTheShownCalculateButton()
     }
     QTest::keyClick(last, Qt::Key(key));
     QCOMPARE(control<QLineEdit>(result)->text(), expected);
+}
+
+void MainWindowTest::returnOnTheOpenFactorListPicksTheItemOnly()
+{
+    control<QRadioButton>(u"FemaleButtonCG"_s)->click();
+    for (const QString& entry : {u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s})
+        control<QLineEdit>(entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
+    control<QPushButton>(u"CGCalcButton"_s)->click();
+    const QString before = control<QLineEdit>(u"CCrCG"_s)->text();
+    QCOMPARE(before, u"59.0"_s);
+    int presses = 0;
+    connect(control<QPushButton>(u"CGCalcButton"_s), &QPushButton::clicked, this,
+            [&presses] { ++presses; });
+
+    auto* factor = control<QComboBox>(u"FemaleFctCG"_s);
+    factor->setFocus();
+    factor->showPopup();
+    QTRY_VERIFY(factor->view()->isVisible());
+    QTest::keyClick(factor->view(), Qt::Key_Down);
+    QTest::keyClick(factor->view(), Qt::Key_Return);
+    QTRY_VERIFY(!factor->view()->isVisible());
+    QCOMPARE(factor->currentText(), u"0.80"_s);
+    QCOMPARE(presses, 0);
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), before);
+
+    // With the list closed, Return calculates again, now with the item picked.
+    QTest::keyClick(factor, Qt::Key_Return);
+    QCOMPARE(presses, 1);
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), u"55.6"_s);
+}
+
+void MainWindowTest::showingAPageFocusesItsFirstFieldInReadingOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("female");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Cockcroft & Gault") << 0 << false << u"YEARcg"_s;
+    QTest::newRow("Jelliffe") << 1 << false << u"YEARjf"_s;
+    // Weight stands left of albumin on the row of each sex.
+    QTest::newRow("Sanaka, male row") << 2 << false << u"BWSnkM"_s;
+    QTest::newRow("Sanaka, female row") << 2 << true << u"BWSnkF"_s;
+    // The height of the clearance line stands above the creatinine.
+    QTest::newRow("paediatric") << 3 << false << u"HtKid"_s;
+}
+
+void MainWindowTest::showingAPageFocusesItsFirstFieldInReadingOrder()
+{
+    QFETCH(int, page);
+    QFETCH(bool, female);
+    QFETCH(QString, first);
+    if (female) {
+        control<QPushButton>(pageButtons[page].toString())->click();
+        control<QRadioButton>(u"FemaleButtonSnk"_s)->click();
+        control<QPushButton>(pageButtons[0].toString())->click();
+    }
+    control<QPushButton>(pageButtons[page].toString())->click();
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(first));
 }
 
 void MainWindowTest::tabFollowsCreationOrderWithinThePage()
