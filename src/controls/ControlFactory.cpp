@@ -14,10 +14,10 @@
 #include "controls/Window.h"
 
 #include <QGroupBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -146,13 +146,18 @@ struct Placement {
     QPoint origin;
 };
 
-Placement placementOf(const Window& window, const ControlSpec& row, const PagePanel* panel,
-                      const QHash<QStringView, QPoint>& origins)
+Placement placementOf(const Window& window, const ControlSpec& row,
+                      std::span<const ControlSpec> rows)
 {
-    if (!row.container.isNull())
+    if (!row.container.isNull()) {
+        const auto container = std::find_if(rows.begin(), rows.end(), [&](const ControlSpec& r) {
+            return r.name == row.container;
+        });
         return {RuntimeControlReference<QWidget>(window, row.container),
-                origins.value(row.container)};
+                container == rows.end() ? QPoint() : container->rect.topLeft()};
+    }
     if (row.page != outsidePanel) {
+        const auto* panel = window.content()->findChild<PagePanel*>();
         if (!panel)
             throw NilObjectException("control \"" + row.name.toString().toStdString() +
                                      "\" is on a page, but the window has no page panel");
@@ -161,17 +166,23 @@ Placement placementOf(const Window& window, const ControlSpec& row, const PagePa
     return {window.content(), QPoint()};
 }
 
+int pageCount(std::span<const ControlSpec> rows)
+{
+    int last = outsidePanel;
+    for (const ControlSpec& row : rows)
+        last = std::max(last, row.page);
+    return last + 1;
+}
+
 } // namespace
 
-void addControls(Window& window, std::span<const ControlSpec> rows)
+void addControls(Window& window, std::span<const ControlSpec> rows,
+                 const std::function<bool(const ControlSpec&)>& chosen)
 {
-    PagePanel* panel = nullptr;
-    // Where each control's top left lies in window coordinates, for the controls put on it.
-    QHash<QStringView, QPoint> origins;
     for (const ControlSpec& row : rows) {
-        if (panel && row.page != outsidePanel)
-            panel->setPageCount(std::max(panel->count(), row.page + 1));
-        const auto [parent, origin] = placementOf(window, row, panel, origins);
+        if (chosen && !chosen(row))
+            continue;
+        const auto [parent, origin] = placementOf(window, row, rows);
         QWidget* control = createControl(row, parent);
         if (row.kind == ControlKind::Line)
             static_cast<Line*>(control)->setEnds(row.line.p1() - origin, row.line.p2() - origin, 1);
@@ -183,9 +194,12 @@ void addControls(Window& window, std::span<const ControlSpec> rows)
             control->setAccessibleName(row.accessibleName.toString());
         if (!row.accessibleDescription.isNull())
             control->setAccessibleDescription(row.accessibleDescription.toString());
+        // Every page exists from the start, so that any can be shown before its controls are made.
         if (row.kind == ControlKind::PagePanel)
-            panel = static_cast<PagePanel*>(control);
+            static_cast<PagePanel*>(control)->setPageCount(pageCount(rows));
+        // A control made on a page already on show is not shown by itself.
+        if (parent->isVisible())
+            control->show();
         window.addControl(row.name, control);
-        origins.insert(row.name, row.rect.topLeft());
     }
 }

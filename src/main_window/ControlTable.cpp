@@ -2,6 +2,7 @@
 
 #include "core/ControlNames.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -336,4 +337,11 @@ constexpr std::array<ControlSpec, 131> controls{{
 std::span<const ControlSpec> mainWindowControls()
 {
     return controls;
+}
+
+int pageOfControl(QStringView name)
+{
+    const auto row = std::find_if(controls.begin(), controls.end(),
+                                  [name](const ControlSpec& r) { return r.name == name; });
+    return row == controls.end() ? outsidePanel : row->page;
 }

@@ -43,14 +43,6 @@ void CLcrwindow::Open()
         position = firstRunPosition;
     move(position);
 
-    // The fields of the sex not chosen are off, as the sex buttons leave them.
-    MaleButtonCG_Action();
-    MaleButtonSnk_Action();
-
-    miniWindow = std::make_unique<Mini>(this);
-    miniWindow->move(firstRunPosition);
-    miniWindow->hide();
-
     focusFirstField();
     updateCopyResultItem();
 }
@@ -64,6 +56,16 @@ void CLcrwindow::EnableMenuItems()
 {
     Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
     updateCopyResultItem();
+}
+
+Mini* CLcrwindow::mini()
+{
+    if (!miniWindow) {
+        miniWindow = std::make_unique<Mini>(this);
+        miniWindow->move(firstRunPosition);
+        miniWindow->hide();
+    }
+    return miniWindow.get();
 }
 
 QString CLcrwindow::shownRecord() const
@@ -97,5 +99,5 @@ bool CLcrwindow::aboutMenu_Action()
 void CLcrwindow::MiniButton_Action()
 {
     hide();
-    miniWindow->show();
+    mini()->show();
 }

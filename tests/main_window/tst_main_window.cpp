@@ -45,6 +45,10 @@ private Q_SLOTS:
 
     void everyControlIsBuiltWhereItsTableSays();
     void controlsOfAPageLiveOnThatPage();
+    void aControlOfAPageNotMadeYetIsMadeWhenAskedFor();
+    void controlKeyRightAfterTheFirstPaintShowsTheWholePage_data();
+    void controlKeyRightAfterTheFirstPaintShowsTheWholePage();
+    void theOtherPagesAreMadeAfterTheFirstPaint();
     void everyBindingFindsItsControl();
     void missingControlIsAReportedFailure();
     void windowSettings();
@@ -106,6 +110,92 @@ void MainWindowTest::everyControlIsBuiltWhereItsTableSays()
         const QRect placed(built->mapTo(window->content(), QPoint(0, 0)), built->size());
         QVERIFY2(placed == row.rect, qPrintable(name));
     }
+}
+
+namespace {
+
+// The controls of the page made so far (the widgets Qt makes inside them aside).
+int madeOn(const CLcrwindow& window, int page)
+{
+    auto* panel = RuntimeControlReference<PagePanel>(window, u"CLcrPanel"_s);
+    const auto rows = mainWindowControls();
+    int made = 0;
+    for (const QWidget* widget : panel->page(page)->findChildren<QWidget*>()) {
+        made += std::any_of(rows.begin(), rows.end(), [&](const ControlSpec& row) {
+            return row.page == page && row.name == widget->objectName();
+        });
+    }
+    return made;
+}
+
+int rowsOn(int page)
+{
+    const auto rows = mainWindowControls();
+    return int(std::count_if(rows.begin(), rows.end(),
+                             [page](const ControlSpec& row) { return row.page == page; }));
+}
+
+} // namespace
+
+void MainWindowTest::aControlOfAPageNotMadeYetIsMadeWhenAskedFor()
+{
+    // A window not shown yet has made only what its first paint needs.
+    CLcrwindow unshown;
+    QCOMPARE(madeOn(unshown, 0), rowsOn(0));
+    for (const int page : {1, 2, 3})
+        QCOMPARE(madeOn(unshown, page), 0);
+    auto* reference = RuntimeControlReference<StaticText>(unshown, u"KidRef"_s);
+    QVERIFY(reference->text().startsWith(u"Traub"_s));
+    QCOMPARE(madeOn(unshown, 3), rowsOn(3));
+    QCOMPARE(madeOn(unshown, 2), 0);
+    // Made as the window would have made it: the female row of Sanaka is off with male chosen.
+    QVERIFY(!RuntimeControlReference<QLineEdit>(unshown, u"BWSnkF"_s)->isEnabled());
+    QVERIFY(RuntimeControlReference<QLineEdit>(unshown, u"BWSnkM"_s)->isEnabled());
+    QVERIFY_THROWS_EXCEPTION(NilObjectException,
+                             RuntimeControlReference<QWidget>(unshown, u"NoSuchControl"_s));
+}
+
+void MainWindowTest::controlKeyRightAfterTheFirstPaintShowsTheWholePage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("Jelliffe") << 1;
+    QTest::newRow("Sanaka") << 2;
+    QTest::newRow("paediatric") << 3;
+}
+
+void MainWindowTest::controlKeyRightAfterTheFirstPaintShowsTheWholePage()
+{
+    QFETCH(int, page);
+    closeWindow();
+    CLcrwindow fresh;
+    fresh.show();
+    fresh.repaint();
+    QApplication::setActiveWindow(&fresh);
+    // Nothing has run since the first paint: the other pages are not made yet.
+    QCOMPARE(madeOn(fresh, page), 0);
+    QTest::keyClick(&fresh, Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+    QCOMPARE(fresh.shownPage(), page);
+    QCOMPARE(madeOn(fresh, page), rowsOn(page));
+    for (const ControlSpec& row : mainWindowControls()) {
+        if (row.page != page)
+            continue;
+        QWidget* made = fresh.findControl(row.name);
+        QVERIFY2(made->isVisible(), qPrintable(row.name.toString()));
+        if (row.kind != ControlKind::Line)
+            QCOMPARE(QRect(made->mapTo(fresh.content(), QPoint(0, 0)), made->size()), row.rect);
+    }
+    // The first field of the page has the focus, as with every page shown.
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QVERIFY(fresh.content()->isAncestorOf(QApplication::focusWidget()));
+}
+
+void MainWindowTest::theOtherPagesAreMadeAfterTheFirstPaint()
+{
+    // The fixture's window has been shown and painted.
+    QTRY_COMPARE(madeOn(*window, 3), rowsOn(3));
+    for (const int page : {1, 2})
+        QCOMPARE(madeOn(*window, page), rowsOn(page));
+    QVERIFY(window->mini());
 }
 
 void MainWindowTest::controlsOfAPageLiveOnThatPage()
