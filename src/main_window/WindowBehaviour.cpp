@@ -6,6 +6,7 @@
 #include "windows/Mini.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -43,15 +44,8 @@ void CLcrwindow::Open()
         position = firstRunPosition;
     move(position);
 
-    // The fields of the sex not chosen are off, as the sex buttons leave them.
-    MaleButtonCG_Action();
-    MaleButtonSnk_Action();
-
-    miniWindow = std::make_unique<Mini>(this);
-    miniWindow->move(firstRunPosition);
-    miniWindow->hide();
-
     focusFirstField();
+    updateCopyResultItem();
 }
 
 void CLcrwindow::Close()
@@ -62,6 +56,39 @@ void CLcrwindow::Close()
 void CLcrwindow::EnableMenuItems()
 {
     Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
+    updateCopyResultItem();
+}
+
+Mini* CLcrwindow::mini()
+{
+    if (!miniWindow) {
+        miniWindow = std::make_unique<Mini>(this);
+        miniWindow->move(firstRunPosition);
+        miniWindow->hide();
+    }
+    return miniWindow.get();
+}
+
+QString CLcrwindow::shownRecord() const
+{
+    return records[std::size_t(shownPage())];
+}
+
+void CLcrwindow::keepRecord(int page, const QString& record)
+{
+    records[std::size_t(page)] = record;
+    updateCopyResultItem();
+}
+
+void CLcrwindow::updateCopyResultItem()
+{
+    Menu::instance()->item(u"EditCopyResult"_s)->setEnabled(!shownRecord().isEmpty());
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = shownRecord(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()
@@ -80,5 +107,5 @@ void CLcrwindow::egfrMenu_Action()
 void CLcrwindow::MiniButton_Action()
 {
     hide();
-    miniWindow->show();
+    mini()->show();
 }

@@ -115,10 +115,16 @@ void EgfrWindow::bindKeys()
         });
     }
     // The menu bar sits in the main window where the platform puts it there; its items' shortcut
-    // keys work here too.
+    // keys work here too. 結果をコピー copies what the main window's page on show shows, so its
+    // key is not this window's.
+    const QAction* mainWindowsOwn = Menu::instance()->item(u"EditCopyResult"_s);
     for (const QAction* title : Menu::instance()->actions()) {
-        if (title->menu())
-            addActions(title->menu()->actions());
+        if (!title->menu())
+            continue;
+        for (QAction* item : title->menu()->actions()) {
+            if (item != mainWindowsOwn)
+                addAction(item);
+        }
     }
 }
 

@@ -266,18 +266,23 @@ void WindowsTest::aboutWindowShowsItsTexts()
              u"Equation\n"_s);
     QVERIFY(!text("StaticText4")->text().isEmpty());
     QVERIFY(text("StaticText5")->text().contains(u'@'));
-    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(),
-             PictureResource::get(170));
+    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(), 170);
 }
 
 void WindowsTest::picturesAreReadOnce()
 {
     openWindow();
-    const int decodes = PictureResource::decodeCount();
-    for (int i = 0; i < 3; ++i) {
+    // The pictures are decoded when first painted; every round after the first paints them again.
+    int decodes = 0;
+    for (int round = 0; round < 4; ++round) {
+        if (round == 1)
+            decodes = PictureResource::decodeCount();
         Menu::instance()->item(u"aboutMenu"_s)->trigger();
         window->MiniButton_Action();
+        QVERIFY(QTest::qWaitForWindowExposed(window->mini()));
+        QCoreApplication::processEvents();
         window->mini()->MouseDown(1, 1);
+        QCoreApplication::processEvents();
     }
     QCOMPARE(PictureResource::decodeCount(), decodes);
     QVERIFY(PictureResource::get(170));
@@ -354,6 +359,12 @@ void WindowsTest::egfrItemOpensOneWindowAndRaisesIt()
 void WindowsTest::egfrWindowTakesTheMenuShortcuts()
 {
     openWindow();
+    // A result on the main window's page, so that its record could be copied.
+    RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s)->setText(u"60"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"BWcg"_s)->setText(u"50"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"SCcg"_s)->setText(u"0.8"_s);
+    RuntimeControlReference<QPushButton>(*window, u"CGCalcButton"_s)->click();
+    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
     window->egfrMenu_Action();
     EgfrWindow* egfr = window->egfr();
     QVERIFY(QTest::qWaitForWindowActive(egfr));
@@ -363,6 +374,11 @@ void WindowsTest::egfrWindowTakesTheMenuShortcuts()
     QCOMPARE(reopen.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(quit.size(), 1);
+    // The main window's page record is not what this window shows.
+    QSignalSpy copyResult(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(copyResult.size(), 0);
 }
 
 void WindowsTest::egfrWindowLeavesThePreferenceFileAsItWas()
