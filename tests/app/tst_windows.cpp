@@ -89,6 +89,11 @@ void WindowsTest::init()
 void WindowsTest::cleanup()
 {
     window.reset();
+    // About windows still open belong to no window that would delete them.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AboutDialog*>(top))
+            delete top;
+    }
     QFile::remove(preferenceFileItem());
 }
 
