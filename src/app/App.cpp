@@ -28,7 +28,6 @@ App::App(int& argc, char** argv)
     setApplicationName(programName.toString());
     setApplicationVersion(programVersion.toString());
     setDesktopFileName(applicationId);
-    setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
     setStyle(new CalculatorStyle);
     setFont(FontBook::interfaceFont(font()));
@@ -46,6 +45,10 @@ int App::run()
         CLcrwindow* window = CLcrwindow::instance();
         window->show();
         window->repaint();
+        // The icon the desktop shows for the windows, once the first paint is done: its seven
+        // sizes are not needed to draw the window.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
 
         const auto finish = [] { CLcrwindow::instance()->finishRun(); };
         connect(this, &QCoreApplication::aboutToQuit, this, [finish] { runGuarded(finish); });
