@@ -43,12 +43,11 @@ int App::run()
         // On macOS the shared menu bar is the application's own; elsewhere it sits in the window.
         Menu::instance();
         CLcrwindow* window = CLcrwindow::instance();
+        // The icon the desktop shows for the windows comes once the first paint is done: its
+        // seven sizes are not needed to draw the window.
+        window->installEventFilter(this);
         window->show();
         window->repaint();
-        // The icon the desktop shows for the windows, once the first paint is done: its seven
-        // sizes are not needed to draw the window.
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
 
         const auto finish = [] { CLcrwindow::instance()->finishRun(); };
         connect(this, &QCoreApplication::aboutToQuit, this, [finish] { runGuarded(finish); });
@@ -56,6 +55,16 @@ int App::run()
         status = exec();
     });
     return status;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 bool App::notify(QObject* receiver, QEvent* event)
