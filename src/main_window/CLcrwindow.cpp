@@ -14,8 +14,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -74,6 +76,9 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
+    // Which record the item copies follows the window the user works in.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { runGuarded([this] { updateCopyResultItem(); }); });
 }
 
 void CLcrwindow::makePages(std::initializer_list<int> pages)

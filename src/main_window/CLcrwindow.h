@@ -61,7 +61,8 @@ public:
     // The eGFR window, once the menu has opened it.
     EgfrWindow* egfr() const { return egfrWindow.get(); }
 
-    // The record of the last calculation the page on show shows; empty when it shows none.
+    // The record of the last calculation the page on show shows, or the eGFR window while it is
+    // the active window; empty when it shows none.
     QString shownRecord() const;
 
     // The page on show, 0 to 3.

@@ -1,3 +1,4 @@
+#include "controls/Guard.h"
 #include "core/WindowPositionStore.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
@@ -71,6 +72,9 @@ Mini* CLcrwindow::mini()
 
 QString CLcrwindow::shownRecord() const
 {
+    // The eGFR window's own while it is the one the user works in.
+    if (egfrWindow && egfrWindow->isActiveWindow())
+        return egfrWindow->resultRecord();
     return records[std::size_t(shownPage())];
 }
 
@@ -99,8 +103,11 @@ bool CLcrwindow::aboutMenu_Action()
 
 void CLcrwindow::egfrMenu_Action()
 {
-    if (!egfrWindow)
+    if (!egfrWindow) {
         egfrWindow = std::make_unique<EgfrWindow>();
+        connect(egfrWindow.get(), &EgfrWindow::recordChanged, this,
+                [this] { runGuarded([this] { updateCopyResultItem(); }); });
+    }
     egfrWindow->present();
 }
 

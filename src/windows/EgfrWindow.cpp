@@ -8,6 +8,7 @@
 #include "controls/StaticText.h"
 #include "core/Egfr.h"
 #include "core/EgfrControlNames.h"
+#include "core/ResultRecord.h"
 #include "windows/EgfrControlTable.h"
 #include "windows/Menu.h"
 
@@ -28,28 +29,66 @@ namespace {
 
 namespace n = egfrControl;
 
-// Each entry field and the entry it gives.
-constexpr std::array<std::pair<QStringView, QString EgfrEntries::*>, 5> entryFields{{
-    {n::YEARegfr, &EgfrEntries::age},
-    {n::SCegfr, &EgfrEntries::creatinine},
-    {n::CysCegfr, &EgfrEntries::cystatinC},
-    {n::HTegfr, &EgfrEntries::height},
-    {n::BWegfr, &EgfrEntries::weight},
+// Each entry field, the entry it gives, and how the record names it.
+struct EntryField {
+    QStringView field;
+    QString EgfrEntries::*entry;
+    QStringView label;
+    QStringView unit;
+};
+
+constexpr std::array<EntryField, 5> entryFields{{
+    {n::YEARegfr, &EgfrEntries::age, u"年齢", u"歳"},
+    {n::SCegfr, &EgfrEntries::creatinine, u"血清Cr値 (酵素法)", u"mg/dL"},
+    {n::CysCegfr, &EgfrEntries::cystatinC, u"シスタチンC", u"mg/L"},
+    {n::HTegfr, &EgfrEntries::height, u"身長", u"cm"},
+    {n::BWegfr, &EgfrEntries::weight, u"体重", u"kg"},
 }};
 
-// Each result field and the text it shows.
-constexpr std::array<std::pair<QStringView, QString EgfrResultTexts::*>, 10> resultFields{{
-    {n::GFRcreat, &EgfrResultTexts::creatinineBased},
-    {n::GFRcreatBody, &EgfrResultTexts::creatinineBasedPerBody},
-    {n::GFRcys, &EgfrResultTexts::cystatinBased},
-    {n::GFRcysBody, &EgfrResultTexts::cystatinBasedPerBody},
-    {n::GFRmean, &EgfrResultTexts::mean},
-    {n::GFRmeanBody, &EgfrResultTexts::meanPerBody},
-    {n::GFRstage, &EgfrResultTexts::category},
-    {n::BSAegfr, &EgfrResultTexts::bsa},
-    {n::CCrEgfr, &EgfrResultTexts::cockcroftGault},
-    {n::CCrJaffeEgfr, &EgfrResultTexts::cockcroftGaultJaffe},
+// Each result field, the text it shows, and how the record names it.
+struct ResultField {
+    QStringView field;
+    QString EgfrResultTexts::*text;
+    QStringView label;
+    QStringView unit;
+};
+
+constexpr std::array<ResultField, 10> resultFields{{
+    {n::GFRcreat, &EgfrResultTexts::creatinineBased, u"eGFRcreat", u"mL/min/1.73 m²"},
+    {n::GFRcreatBody, &EgfrResultTexts::creatinineBasedPerBody, u"eGFRcreat (体表面積未補正)",
+     u"mL/min"},
+    {n::GFRcys, &EgfrResultTexts::cystatinBased, u"eGFRcys", u"mL/min/1.73 m²"},
+    {n::GFRcysBody, &EgfrResultTexts::cystatinBasedPerBody, u"eGFRcys (体表面積未補正)", u"mL/min"},
+    {n::GFRmean, &EgfrResultTexts::mean, u"eGFR平均", u"mL/min/1.73 m²"},
+    {n::GFRmeanBody, &EgfrResultTexts::meanPerBody, u"eGFR平均 (体表面積未補正)", u"mL/min"},
+    {n::GFRstage, &EgfrResultTexts::category, u"GFR区分", {}},
+    {n::BSAegfr, &EgfrResultTexts::bsa, u"体表面積", u"m²"},
+    {n::CCrEgfr, &EgfrResultTexts::cockcroftGault, u"CCr Cockcroft-Gault (酵素法Cr)", u"mL/min"},
+    {n::CCrJaffeEgfr, &EgfrResultTexts::cockcroftGaultJaffe, u"CCr Cockcroft-Gault (Cr+0.2)",
+     u"mL/min"},
 }};
+
+// The record of a calculation: the entries given and the results shown.
+QString recordOf(const EgfrEntries& entries, const EgfrResultTexts& texts)
+{
+    QList<RecordValue> inputs;
+    for (const EntryField& field : entryFields) {
+        const QString text = (entries.*field.entry).trimmed();
+        if (!text.isEmpty())
+            inputs << RecordValue{field.label.toString(), text, field.unit.toString()};
+        if (field.entry == &EgfrEntries::age)
+            inputs << RecordValue{
+                u"性別"_s, entries.sex == Sex::Female ? u"女性"_s : u"男性"_s, {}};
+    }
+    QList<RecordValue> results;
+    for (const ResultField& field : resultFields) {
+        if (!(texts.*field.text).isEmpty())
+            results << RecordValue{field.label.toString(), texts.*field.text,
+                                   field.unit.toString()};
+    }
+    return resultRecord(egfrWindowSettings::title.toString(), inputs, results,
+                        QDateTime::currentDateTime());
+}
 
 struct ButtonBinding {
     QStringView button;
@@ -115,16 +154,12 @@ void EgfrWindow::bindKeys()
         });
     }
     // The menu bar sits in the main window where the platform puts it there; its items' shortcut
-    // keys work here too. 結果をコピー copies what the main window's page on show shows, so its
-    // key is not this window's.
-    const QAction* mainWindowsOwn = Menu::instance()->item(u"EditCopyResult"_s);
+    // keys work here too (結果をコピー copies this window's record while it is the active one).
     for (const QAction* title : Menu::instance()->actions()) {
         if (!title->menu())
             continue;
-        for (QAction* item : title->menu()->actions()) {
-            if (item != mainWindowsOwn)
-                addAction(item);
-        }
+        for (QAction* item : title->menu()->actions())
+            addAction(item);
     }
 }
 
@@ -141,8 +176,8 @@ void EgfrWindow::present()
 EgfrEntries EgfrWindow::entries() const
 {
     EgfrEntries entries;
-    for (const auto& [field, entry] : entryFields)
-        entries.*entry = RuntimeControlReference<QLineEdit>(*this, field)->text();
+    for (const EntryField& field : entryFields)
+        entries.*field.entry = RuntimeControlReference<QLineEdit>(*this, field.field)->text();
     entries.sex = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr)->isChecked()
                       ? Sex::Female
                       : Sex::Male;
@@ -151,29 +186,39 @@ EgfrEntries EgfrWindow::entries() const
 
 void EgfrWindow::EgfrCalcButton_Action()
 {
-    const auto outcome = evaluateEgfr(entries());
+    const EgfrEntries given = entries();
+    const auto outcome = evaluateEgfr(given);
     if (const auto* failure = std::get_if<CheckFailure>(&outcome)) {
-        // The results stay as they were beside the message.
+        // The results, and so their record, stay as they were beside the message.
         showFailedField(*this, failure->field);
         setAlert(failure->message.toString());
         return;
     }
-    showResults(egfrResultTexts(std::get<EgfrResults>(outcome)));
+    const EgfrResultTexts texts = egfrResultTexts(std::get<EgfrResults>(outcome));
+    showResults(texts);
     setAlert(QString());
+    keepRecord(recordOf(given, texts));
 }
 
 void EgfrWindow::EgfrClearButton_Action()
 {
-    for (const auto& [field, entry] : entryFields)
-        RuntimeControlReference<QLineEdit>(*this, field)->clear();
+    for (const EntryField& field : entryFields)
+        RuntimeControlReference<QLineEdit>(*this, field.field)->clear();
     showResults({});
     setAlert(QString());
+    keepRecord({});
 }
 
 void EgfrWindow::showResults(const EgfrResultTexts& texts)
 {
-    for (const auto& [field, text] : resultFields)
-        RuntimeControlReference<QLineEdit>(*this, field)->setText(texts.*text);
+    for (const ResultField& field : resultFields)
+        RuntimeControlReference<QLineEdit>(*this, field.field)->setText(texts.*field.text);
+}
+
+void EgfrWindow::keepRecord(const QString& record)
+{
+    shownRecord = record;
+    Q_EMIT recordChanged();
 }
 
 void EgfrWindow::setAlert(const QString& message)

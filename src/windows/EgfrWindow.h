@@ -19,6 +19,12 @@ public:
     void EgfrCalcButton_Action();
     void EgfrClearButton_Action();
 
+    // The record of the calculation the window shows; empty when it shows none.
+    QString resultRecord() const { return shownRecord; }
+
+Q_SIGNALS:
+    void recordChanged();
+
 private:
     void Layout();
     void CreateControls();
@@ -28,4 +34,7 @@ private:
     EgfrEntries entries() const;
     void showResults(const EgfrResultTexts& texts);
     void setAlert(const QString& message);
+    void keepRecord(const QString& record);
+
+    QString shownRecord;
 };

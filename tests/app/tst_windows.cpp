@@ -16,6 +16,7 @@
 #include "windows/Mini.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void windowIconHasEverySizeWithoutAnIconTheme();
     void egfrItemOpensOneWindowAndRaisesIt();
     void egfrWindowTakesTheMenuShortcuts();
+    void copyResultFollowsTheActiveWindow();
     void egfrWindowLeavesThePreferenceFileAsItWas();
     void egfrCockcroftGaultRowsMatchTheMainPage_data();
     void egfrCockcroftGaultRowsMatchTheMainPage();
@@ -379,11 +381,50 @@ void WindowsTest::egfrWindowTakesTheMenuShortcuts()
     QCOMPARE(reopen.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(quit.size(), 1);
-    // The main window's page record is not what this window shows.
-    QSignalSpy copyResult(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered);
+    // The main window's page record is not what this window shows: with no result of its own,
+    // there is nothing to copy here.
+    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QGuiApplication::clipboard()->setText(u"before"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(copyResult.size(), 0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+}
+
+void WindowsTest::copyResultFollowsTheActiveWindow()
+{
+    openWindow();
+    RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s)->setText(u"60"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"BWcg"_s)->setText(u"50"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"SCcg"_s)->setText(u"0.8"_s);
+    RuntimeControlReference<QPushButton>(*window, u"CGCalcButton"_s)->click();
+    window->egfrMenu_Action();
+    EgfrWindow* egfr = window->egfr();
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    egfrField(*egfr, egfrControl::YEARegfr)->setText(u"30"_s);
+    RuntimeControlReference<QRadioButton>(*egfr, egfrControl::FemaleButtonEgfr)->click();
+    egfrField(*egfr, egfrControl::SCegfr)->setText(u"0.70"_s);
+    egfrField(*egfr, egfrControl::HTegfr)->setText(u"145"_s);
+    egfrField(*egfr, egfrControl::BWegfr)->setText(u"39"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList record = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(record.value(0), u"推算GFR（日本人）"_s);
+    QCOMPARE(record.value(1),
+             u"年齢 30 歳、性別 女性、血清Cr値 (酵素法) 0.70 mg/dL、身長 145 cm、体重 39 kg"_s);
+    QVERIFY(record.contains(u"eGFRcreat 79.8 mL/min/1.73 m²"_s));
+    QVERIFY(record.contains(u"eGFRcreat (体表面積未補正) 58.0 mL/min"_s));
+    QVERIFY(record.contains(u"体表面積 1.26 m²"_s));
+    QVERIFY(record.contains(u"GFR区分 G2"_s));
+    // No cystatin C was given: no line of it.
+    QVERIFY(!record.join(u'\n').contains(u"eGFRcys"_s));
+
+    // Back in the main window, the item copies the page's record again.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Menu::instance()->item(u"EditCopyResult"_s)->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Cockcroft & Gault式\n"_s));
 }
 
 void WindowsTest::egfrWindowLeavesThePreferenceFileAsItWas()
