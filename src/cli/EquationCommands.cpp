@@ -1,0 +1,56 @@
+#include "cli/EquationCommands.h"
+
+#include "cli/ClearanceCalculations.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array cockcroftGaultInputs{Input::Age, Input::Weight, Input::Creatinine, Input::Sex,
+                                          Input::FemaleFactor};
+constexpr std::array jelliffeInputs{Input::Age, Input::Weight, Input::Creatinine, Input::Sex};
+constexpr std::array sanakaInputs{Input::Sex, Input::Weight, Input::Albumin, Input::Creatinine};
+constexpr std::array paediatricInputs{Input::Height, Input::Weight, Input::Creatinine};
+
+constexpr std::array<const ResultColumn*, 2> clearanceResults{&resultColumn::clcrMlPerMin,
+                                                              &resultColumn::clcrLitresPerHour};
+constexpr std::array<const ResultColumn*, 3> jelliffeResults{&resultColumn::clcrMlPerMin,
+                                                             &resultColumn::clcrLitresPerHour,
+                                                             &resultColumn::clcrMlPerMinFor70kg};
+
+constexpr std::array<EquationCommand, 4> commands{{
+    {u"cockcroft-gault", u"Cockcroft & Gault (male unless --sex female; factor for women 0.85)",
+     cockcroftGaultInputs, clearanceResults, &cockcroftGaultOutcome},
+    {u"jelliffe", u"Jelliffe (male unless --sex female), also the estimate for 70 kg",
+     jelliffeInputs, jelliffeResults, &jelliffeOutcome},
+    {u"sanaka", u"Sanaka, by the sex's own equation", sanakaInputs, clearanceResults,
+     &sanakaOutcome},
+    {u"paediatric", u"Traub & Johnson, scaled by the Du Bois body surface area", paediatricInputs,
+     clearanceResults, &paediatricOutcome},
+}};
+
+} // namespace
+
+std::span<const EquationCommand> equationCommands()
+{
+    return commands;
+}
+
+const EquationCommand* equationCommandNamed(QStringView command)
+{
+    const auto found = std::ranges::find(commands, command, &EquationCommand::command);
+    return found == commands.end() ? nullptr : &*found;
+}
+
+QList<const ResultColumn*> allResultColumns()
+{
+    QList<const ResultColumn*> columns;
+    for (const EquationCommand& equation : commands) {
+        for (const ResultColumn* column : equation.results) {
+            if (!columns.contains(column))
+                columns.append(column);
+        }
+    }
+    return columns;
+}
