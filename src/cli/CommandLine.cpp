@@ -36,8 +36,10 @@ QCommandLineOption optionOf(Input input)
 QString optionsOf(const EquationCommand& equation)
 {
     QStringList options;
-    for (const Input input : equation.inputs)
-        options.append(u"--"_s + nameOf(input).option.toString());
+    for (const CommandInput& input : equation.inputs) {
+        const QString option = u"--"_s + nameOf(input.input).option.toString();
+        options.append(input.optional ? u'[' + option + u']' : option);
+    }
     return options.join(u' ');
 }
 
@@ -113,8 +115,8 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
                                      u".\nValues are checked as the window checks its fields. "_s +
                                      exitStatusText);
     const QCommandLineOption help = parser.addHelpOption();
-    for (const Input input : equation.inputs)
-        parser.addOption(optionOf(input));
+    for (const CommandInput& input : equation.inputs)
+        parser.addOption(optionOf(input.input));
     parser.addOption(jsonOption);
     parser.addPositionalArgument(equation.command.toString(), equation.summary.toString());
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
@@ -125,9 +127,10 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
         return usageError(parser, problem, errors);
 
     Patient patient;
-    for (const Input input : equation.inputs) {
-        if (parser.isSet(nameOf(input).option.toString()))
-            patient.set(input, parser.value(nameOf(input).option.toString()));
+    for (const CommandInput& input : equation.inputs) {
+        const QString option = nameOf(input.input).option.toString();
+        if (parser.isSet(option))
+            patient.set(input.input, parser.value(option));
     }
     const Outcome outcome = equation.calculate(patient);
     switch (outcome.failure) {

@@ -7,11 +7,18 @@
 
 namespace {
 
-constexpr std::array cockcroftGaultInputs{Input::Age, Input::Weight, Input::Creatinine, Input::Sex,
-                                          Input::FemaleFactor};
-constexpr std::array jelliffeInputs{Input::Age, Input::Weight, Input::Creatinine, Input::Sex};
-constexpr std::array sanakaInputs{Input::Sex, Input::Weight, Input::Albumin, Input::Creatinine};
-constexpr std::array paediatricInputs{Input::Height, Input::Weight, Input::Creatinine};
+constexpr std::array<CommandInput, 5> cockcroftGaultInputs{{{Input::Age},
+                                                            {Input::Weight},
+                                                            {Input::Creatinine},
+                                                            {Input::Sex, true},
+                                                            {Input::FemaleFactor, true}}};
+constexpr std::array<CommandInput, 4> jelliffeInputs{
+    {{Input::Age}, {Input::Weight}, {Input::Creatinine}, {Input::Sex, true}}};
+// Each sex has its own equation here, and the page no sex it starts with.
+constexpr std::array<CommandInput, 4> sanakaInputs{
+    {{Input::Sex}, {Input::Weight}, {Input::Albumin}, {Input::Creatinine}}};
+constexpr std::array<CommandInput, 3> paediatricInputs{
+    {{Input::Height}, {Input::Weight}, {Input::Creatinine}}};
 
 constexpr std::array<const ResultColumn*, 2> clearanceResults{&resultColumn::clcrMlPerMin,
                                                               &resultColumn::clcrLitresPerHour};
