@@ -74,25 +74,6 @@ float valueOf(const Patient& patient, Input input)
     return entryValue(patient.text(input));
 }
 
-struct SexChoice {
-    std::optional<Sex> sex;
-    QString problem;
-};
-
-// The sex the patient's texts give, or the page's preselected one when they give none.
-SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected)
-{
-    const QString text = patient.text(Input::Sex).trimmed();
-    if (text.isEmpty()) {
-        if (preselected)
-            return {preselected, {}};
-        return {std::nullopt, u"the sex is needed: male or female"_s};
-    }
-    if (const auto sex = sexFromText(text))
-        return {sex, {}};
-    return {std::nullopt, u"sex \"%1\" is neither male nor female"_s.arg(text)};
-}
-
 // The popup item the given factor names, read as the window reads the item it shows; nullopt
 // when it names neither item.
 std::optional<float> femaleFactor(const Patient& patient)

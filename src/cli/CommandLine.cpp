@@ -151,10 +151,13 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
                        output, errors);
     }
     bool written = true;
-    for (const ResultText& result : outcome.results)
-        written = writeLine(output, u"%1 %2 %3"_s.arg(result.column->label, result.text,
-                                                      result.column->unit)) &&
-                  written;
+    for (const ResultText& result : outcome.results) {
+        QString line = result.column->label.toString() + u' ' + result.text;
+        // A category has no unit.
+        if (!result.column->unit.isEmpty())
+            line += u' ' + result.column->unit.toString();
+        written = writeLine(output, line) && written;
+    }
     return printed(written, output, errors);
 }
 

@@ -1,6 +1,7 @@
 #include "cli/EquationCommands.h"
 
 #include "cli/ClearanceCalculations.h"
+#include "cli/EgfrCalculation.h"
 
 #include <algorithm>
 #include <array>
@@ -19,6 +20,13 @@ constexpr std::array<CommandInput, 4> sanakaInputs{
     {{Input::Sex}, {Input::Weight}, {Input::Albumin}, {Input::Creatinine}}};
 constexpr std::array<CommandInput, 3> paediatricInputs{
     {{Input::Height}, {Input::Weight}, {Input::Creatinine}}};
+// Either laboratory value or both; height and weight together or not at all.
+constexpr std::array<CommandInput, 6> egfrInputs{{{Input::Age},
+                                                  {Input::Sex, true},
+                                                  {Input::Creatinine, true},
+                                                  {Input::CystatinC, true},
+                                                  {Input::Height, true},
+                                                  {Input::Weight, true}}};
 
 constexpr std::array<const ResultColumn*, 2> clearanceResults{&resultColumn::clcrMlPerMin,
                                                               &resultColumn::clcrLitresPerHour};
@@ -26,7 +34,7 @@ constexpr std::array<const ResultColumn*, 3> jelliffeResults{&resultColumn::clcr
                                                              &resultColumn::clcrLitresPerHour,
                                                              &resultColumn::clcrMlPerMinFor70kg};
 
-constexpr std::array<EquationCommand, 4> commands{{
+constexpr std::array<EquationCommand, 5> commands{{
     {u"cockcroft-gault", u"Cockcroft & Gault (male unless --sex female; factor for women 0.85)",
      cockcroftGaultInputs, clearanceResults, &cockcroftGaultOutcome},
     {u"jelliffe", u"Jelliffe (male unless --sex female), also the estimate for 70 kg",
@@ -35,6 +43,10 @@ constexpr std::array<EquationCommand, 4> commands{{
      &sanakaOutcome},
     {u"paediatric", u"Traub & Johnson, scaled by the Du Bois body surface area", paediatricInputs,
      clearanceResults, &paediatricOutcome},
+    {u"egfr",
+     u"Japanese eGFR from creatinine, cystatin C or both (male unless --sex female); with height "
+     u"and weight also in mL/min, and the Cockcroft & Gault clearance",
+     egfrInputs, egfrResultColumns, &egfrOutcome},
 }};
 
 } // namespace

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+using namespace Qt::StringLiterals;
+
 std::optional<Sex> sexFromText(QStringView text)
 {
     static constexpr std::array<std::pair<QStringView, Sex>, 8> names{{
@@ -22,4 +24,17 @@ std::optional<Sex> sexFromText(QStringView text)
             return sex;
     }
     return std::nullopt;
+}
+
+SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected)
+{
+    const QString text = patient.text(Input::Sex).trimmed();
+    if (text.isEmpty()) {
+        if (preselected)
+            return {preselected, {}};
+        return {std::nullopt, u"the sex is needed: male or female"_s};
+    }
+    if (const auto sex = sexFromText(text))
+        return {sex, {}};
+    return {std::nullopt, u"sex \"%1\" is neither male nor female"_s.arg(text)};
 }

@@ -96,6 +96,31 @@ void CommandLineTest::results_data()
     QTest::newRow("kid") << QStringList{u"paediatric"_s, u"--height"_s,     u"100"_s, u"--weight"_s,
                                         u"16"_s,         u"--creatinine"_s, u"0.4"_s}
                          << u"CLcr 45.6 mL/min\nCLcr 2.74 L/hr\n"_s;
+
+    // Only the figures the entries allow are shown.
+    QTest::newRow("egfr creatinine only")
+        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
+        << u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\n"_s;
+    QTest::newRow("egfr cystatin C only")
+        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--cystatin-c"_s, u"1.0"_s}
+        << u"eGFRcys 73.8 mL/min/1.73m²\nGFR category G2\n"_s;
+    QTest::newRow("egfr everything")
+        << QStringList{u"egfr"_s, u"--age"_s,        u"60"_s,  u"--sex"_s,
+                       u"male"_s, u"--creatinine"_s, u"0.8"_s, u"--cystatin-c"_s,
+                       u"1.0"_s,  u"--height"_s,     u"170"_s, u"--weight"_s,
+                       u"60"_s}
+        << u"eGFRcreat 76.5 mL/min/1.73m²\neGFRcys 73.8 mL/min/1.73m²\neGFRmean 75.1 "
+           "mL/min/1.73m²\nGFR category G2\nBSA 1.69 m²\neGFRcreat 74.9 mL/min\neGFRcys 72.3 "
+           "mL/min\neGFRmean 73.6 mL/min\nCLcr (Cockcroft-Gault) 83.3 mL/min\nCLcr "
+           "(Cockcroft-Gault, creatinine + 0.2) 66.7 mL/min\n"_s;
+    // The Cockcroft-Gault rows take the factor for women the page starts with, 0.85.
+    QTest::newRow("egfr woman with height and weight")
+        << QStringList{u"egfr"_s, u"--age"_s,        u"30"_s,   u"--sex"_s,
+                       u"女性"_s, u"--creatinine"_s, u"0.70"_s, u"--height"_s,
+                       u"145"_s,  u"--weight"_s,     u"39"_s}
+        << u"eGFRcreat 79.8 mL/min/1.73m²\nGFR category G2\nBSA 1.26 m²\neGFRcreat 58.0 "
+           "mL/min\nCLcr (Cockcroft-Gault) 72.4 mL/min\nCLcr (Cockcroft-Gault, creatinine + "
+           "0.2) 56.3 mL/min\n"_s;
 }
 
 void CommandLineTest::results()
@@ -220,12 +245,24 @@ void CommandLineTest::failedChecks_data()
         return QStringList{u"paediatric"_s, u"--height="_s + height, u"--weight="_s + weight,
                            u"--creatinine="_s + creatinine};
     };
+    const auto egfr = [](const QStringList& options) { return QStringList{u"egfr"_s} + options; };
     QTest::newRow("kid nothing given") << QStringList{u"paediatric"_s} << weight;
     QTest::newRow("kid height empty") << kid(QString(), u"16"_s, u"0.4"_s) << height;
     QTest::newRow("kid weight and height zero: height first")
         << kid(u"0"_s, u"0"_s, u"0.4"_s) << heightInvalid;
     QTest::newRow("kid weight empty, height zero: weight first")
         << kid(u"0"_s, QString(), u"0.4"_s) << weight;
+
+    QTest::newRow("egfr nothing given") << egfr({}) << age;
+    QTest::newRow("egfr under 18")
+        << egfr({u"--age=12"_s, u"--creatinine=0.8"_s}) << u"18歳以上の年齢を入力して下さい"_s;
+    QTest::newRow("egfr neither creatinine nor cystatin C")
+        << egfr({u"--age=60"_s, u"--height=170"_s, u"--weight=60"_s}) << creatinine;
+    QTest::newRow("egfr cystatin C zero")
+        << egfr({u"--age=60"_s, u"--cystatin-c=0"_s}) << u"シスタチンC値を正しく入力して下さい"_s;
+    QTest::newRow("egfr height without weight")
+        << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s})
+        << u"身長と体重を両方入力して下さい"_s;
 }
 
 void CommandLineTest::failedChecks()
@@ -265,6 +302,9 @@ void CommandLineTest::usageErrors_data()
         << QStringList{u"sanaka"_s, u"--weight"_s,     u"50"_s, u"--albumin"_s,
                        u"4"_s,      u"--creatinine"_s, u"0.8"_s}
         << u"the sex is needed"_s;
+    QTest::newRow("egfr takes no factor for women")
+        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--female-factor"_s, u"0.80"_s}
+        << u"'female-factor'"_s;
     QTest::newRow("batch without a file") << QStringList{u"batch"_s} << u"file to read"_s;
     QTest::newRow("batch with two files")
         << QStringList{u"batch"_s, u"a.csv"_s, u"b.csv"_s} << u"\"b.csv\""_s;
@@ -301,6 +341,7 @@ void CommandLineTest::helpAndVersion_data()
                                            u"jelliffe"_s,
                                            u"sanaka"_s,
                                            u"paediatric"_s,
+                                           u"egfr --age [--sex]"_s,
                                            u"batch FILE.csv"_s,
                                            u"Exit status"_s};
     QTest::newRow("-h") << QStringList{u"-h"_s} << QStringList{u"Usage: "_s, u"sanaka"_s};
@@ -346,7 +387,9 @@ void CommandLineTest::realProgramWithoutDisplay_data()
         << QStringList{u"batch"_s, u"-"_s}
         << QByteArray("equation,height,weight,creatinine\npaediatric,100,16,0.4\n")
         << QByteArray("equation,height,weight,creatinine,clcr_ml_min,clcr_l_hr,clcr_70kg_ml_min,"
-                      "message\npaediatric,100,16,0.4,45.6,2.74,,\n")
+                      "egfr_creat,egfr_cys,egfr_mean,gfr_category,bsa,egfr_creat_ml_min,"
+                      "egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,clcr_cg_jaffe_ml_min,"
+                      "message\npaediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,\n")
         << QByteArray() << 0;
     QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray()
                              << QByteArray("clcr " CLCR_VERSION "\n") << QByteArray() << 0;
