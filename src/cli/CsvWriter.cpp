@@ -38,6 +38,9 @@ void CsvWriter::write(const QStringList& fields)
             line.append(u',');
         line.append(quoted(fields[i]));
     }
+    // One empty field alone would be an empty line, which holds no record.
+    if (fields.size() == 1 && line.isEmpty())
+        line = u"\"\""_s;
     pending += encoder.encode(line);
     pending += lineEnd;
     if (pending.size() >= flushLength)
