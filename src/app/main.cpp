@@ -1,11 +1,16 @@
 #include "app/App.h"
+#include "app/StartupChecks.h"
 #include "cli/CommandLine.h"
+
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
-    // Arguments ask for a calculation without the window, and so without a display.
-    if (argc > 1)
+    // A calculation on the command line needs no window, and so no display.
+    if (commandLineRequested(argc, argv))
         return runCommandLine(argc, argv);
+    if (!prepareToStart(argc, argv))
+        return EXIT_FAILURE;
     App app(argc, argv);
     return app.run();
 }

@@ -6,17 +6,17 @@
 #include "controls/FontBook.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
-#include "controls/PictureResource.h"
+#include "controls/PopupMenu.h"
+#include "controls/ResultField.h"
 #include "controls/Shapes.h"
 #include "controls/StaticText.h"
 #include "controls/Window.h"
 
-#include <QComboBox>
 #include <QGroupBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
@@ -64,8 +64,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     switch (row.kind) {
     case ControlKind::Canvas: {
         auto* canvas = new Canvas(parent);
-        if (row.picture != 0)
-            canvas->setBackdrop(PictureResource::get(row.picture));
+        canvas->setBackdrop(row.picture);
         return canvas;
     }
     case ControlKind::PagePanel:
@@ -82,6 +81,9 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
     case ControlKind::StaticText:
         return makeStaticText(row, parent);
     case ControlKind::EditField:
+        // A result is always shown whole.
+        if (row.look.testFlag(Look::ReadOnly))
+            return makeField<ResultField>(row, parent);
         return makeField<QLineEdit>(row, parent);
     case ControlKind::NumbField: {
         // A numeric field drops its word through its filter; it still shows what it takes.
@@ -110,7 +112,7 @@ QWidget* createControl(const ControlSpec& row, QWidget* parent)
         return button;
     }
     case ControlKind::PopupMenu: {
-        auto* popup = withFont(new QComboBox(parent), row);
+        auto* popup = withFont(new PopupMenu(parent), row);
         popup->addItems(row.text.toString().split(u'\r'));
         return popup;
     }
@@ -142,13 +144,18 @@ struct Placement {
     QPoint origin;
 };
 
-Placement placementOf(const Window& window, const ControlSpec& row, const PagePanel* panel,
-                      const QHash<QStringView, QPoint>& origins)
+Placement placementOf(const Window& window, const ControlSpec& row,
+                      std::span<const ControlSpec> rows)
 {
-    if (!row.container.isNull())
+    if (!row.container.isNull()) {
+        const auto container = std::find_if(rows.begin(), rows.end(), [&](const ControlSpec& r) {
+            return r.name == row.container;
+        });
         return {RuntimeControlReference<QWidget>(window, row.container),
-                origins.value(row.container)};
+                container == rows.end() ? QPoint() : container->rect.topLeft()};
+    }
     if (row.page != outsidePanel) {
+        const auto* panel = window.content()->findChild<PagePanel*>();
         if (!panel)
             throw NilObjectException("control \"" + row.name.toString().toStdString() +
                                      "\" is on a page, but the window has no page panel");
@@ -157,17 +164,23 @@ Placement placementOf(const Window& window, const ControlSpec& row, const PagePa
     return {window.content(), QPoint()};
 }
 
+int pageCount(std::span<const ControlSpec> rows)
+{
+    int last = outsidePanel;
+    for (const ControlSpec& row : rows)
+        last = std::max(last, row.page);
+    return last + 1;
+}
+
 } // namespace
 
-void addControls(Window& window, std::span<const ControlSpec> rows)
+void addControls(Window& window, std::span<const ControlSpec> rows,
+                 const std::function<bool(const ControlSpec&)>& chosen)
 {
-    PagePanel* panel = nullptr;
-    // Where each control's top left lies in window coordinates, for the controls put on it.
-    QHash<QStringView, QPoint> origins;
     for (const ControlSpec& row : rows) {
-        if (panel && row.page != outsidePanel)
-            panel->setPageCount(std::max(panel->count(), row.page + 1));
-        const auto [parent, origin] = placementOf(window, row, panel, origins);
+        if (chosen && !chosen(row))
+            continue;
+        const auto [parent, origin] = placementOf(window, row, rows);
         QWidget* control = createControl(row, parent);
         if (row.kind == ControlKind::Line)
             static_cast<Line*>(control)->setEnds(row.line.p1() - origin, row.line.p2() - origin, 1);
@@ -179,9 +192,12 @@ void addControls(Window& window, std::span<const ControlSpec> rows)
             control->setAccessibleName(row.accessibleName.toString());
         if (!row.accessibleDescription.isNull())
             control->setAccessibleDescription(row.accessibleDescription.toString());
+        // Every page exists from the start, so that any can be shown before its controls are made.
         if (row.kind == ControlKind::PagePanel)
-            panel = static_cast<PagePanel*>(control);
+            static_cast<PagePanel*>(control)->setPageCount(pageCount(rows));
+        // A control made on a page already on show is not shown by itself.
+        if (parent->isVisible())
+            control->show();
         window.addControl(row.name, control);
-        origins.insert(row.name, row.rect.topLeft());
     }
 }

@@ -27,5 +27,13 @@ void Window::addControl(QStringView name, QWidget* control)
 
 QWidget* Window::findControl(QStringView name) const
 {
-    return controls.value(name.toString());
+    const QString key = name.toString();
+    if (makeControl && !controls.contains(key))
+        makeControl(name);
+    return controls.value(key);
+}
+
+void Window::setControlMaker(std::function<void(QStringView name)> maker)
+{
+    makeControl = std::move(maker);
 }

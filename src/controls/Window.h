@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 // A window whose controls are registered under their names and found again by them. Controls sit
 // on a content area of a fixed size, below the menu bar where the platform puts one in the window.
@@ -19,12 +20,18 @@ public:
     void setContentSize(int width, int height);
 
     void addControl(QStringView name, QWidget* control);
-    // The control registered under name, or nullptr.
+    // The control registered under name, or nullptr. A window that makes some of its controls
+    // later makes the one asked for first, so that a lookup never fails for a control it has.
     QWidget* findControl(QStringView name) const;
+
+protected:
+    // Called with a name no control is registered under yet; it may create and register it.
+    void setControlMaker(std::function<void(QStringView name)> maker);
 
 private:
     QWidget* contentArea;
     QHash<QString, QPointer<QWidget>> controls;
+    std::function<void(QStringView name)> makeControl;
 };
 
 // The window's control of that name, of the kind asked for; a missing name or a control of

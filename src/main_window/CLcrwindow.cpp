@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QRadioButton>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
@@ -49,9 +50,11 @@ CLcrwindow::CLcrwindow(QWidget* parent)
     setPalette(lightPalette());
     CreateControls();
     Layout();
-    for (auto* field : findChildren<NumbField*>())
-        field->Open();
     Open();
+    // The other pages are made once the first one is on the screen, or as soon as one of their
+    // controls is asked for.
+    setControlMaker([this](QStringView name) { makePageOf(name); });
+    content()->installEventFilter(this);
 }
 
 CLcrwindow::~CLcrwindow()
@@ -78,17 +81,80 @@ void CLcrwindow::Layout()
 
 void CLcrwindow::CreateControls()
 {
-    addControls(*this, mainWindowControls());
-    bindEvents();
+    // What the first paint shows: the title, the page panel, the page buttons and page 0.
+    makePages({outsidePanel, 0});
     bindKeys();
     connect(Menu::instance()->item(u"aboutMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
+    connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { EditCopyResult_Action(); }); });
 }
 
-void CLcrwindow::bindEvents()
+void CLcrwindow::makePages(std::initializer_list<int> pages)
+{
+    QList<int> toMake;
+    for (const int page : pages) {
+        if (!pageMade[std::size_t(page + 1)])
+            toMake << page;
+        pageMade[std::size_t(page + 1)] = true;
+    }
+    if (toMake.isEmpty())
+        return;
+    // One pass in table order, so that the controls are made in their order.
+    addControls(*this, mainWindowControls(),
+                [&toMake](const ControlSpec& row) { return toMake.contains(row.page); });
+    for (const int page : toMake) {
+        bindEvents(page);
+        for (const ControlSpec& row : mainWindowControls()) {
+            if (row.page == page && row.kind == ControlKind::NumbField)
+                RuntimeControlReference<NumbField>(*this, row.name)->Open();
+        }
+        takeSexButtons(page);
+    }
+}
+
+void CLcrwindow::makePageOf(QStringView name)
+{
+    // A name the table does not hold finds the controls around the panel, all made already.
+    makePages({pageOfControl(name)});
+}
+
+void CLcrwindow::makeTheRest()
+{
+    makePages({1, 2, 3});
+    mini();
+}
+
+bool CLcrwindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content() && event->type() == QEvent::Paint && !restScheduled) {
+        restScheduled = true;
+        // Queued, so that the paint is finished and on the screen first.
+        QMetaObject::invokeMethod(
+            this, [this] { runGuarded([this] { makeTheRest(); }); }, Qt::QueuedConnection);
+    }
+    return Window::eventFilter(watched, event);
+}
+
+// A page made later takes the state its sex buttons stand for: the fields of the sex not chosen
+// are off.
+void CLcrwindow::takeSexButtons(int page)
+{
+    for (const EventBinding& binding : mainWindowBindings()) {
+        if (binding.event != ControlEvent::Action || pageOfControl(binding.control) != page)
+            continue;
+        auto* radio = qobject_cast<QRadioButton*>(findControl(binding.control));
+        if (radio && radio->isChecked())
+            (this->*binding.handler)();
+    }
+}
+
+void CLcrwindow::bindEvents(int page)
 {
     for (const EventBinding& binding : mainWindowBindings()) {
         const QStringView name = binding.control;
+        if (pageOfControl(name) != page)
+            continue;
         const auto handler = binding.handler;
         const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
         switch (binding.event) {

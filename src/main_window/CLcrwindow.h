@@ -2,6 +2,8 @@
 
 #include "controls/Window.h"
 
+#include <array>
+#include <initializer_list>
 #include <memory>
 
 class Mini;
@@ -28,6 +30,7 @@ public:
     void Close();
     void EnableMenuItems();
     bool aboutMenu_Action();
+    void EditCopyResult_Action();
 
     // Control events.
     void MaleButtonCG_Action();
@@ -50,8 +53,11 @@ public:
     void KidButton_Action();
     void MiniButton_Action();
 
-    // The small window that stands in for this one while it is put away.
-    Mini* mini() const { return miniWindow.get(); }
+    // The small window that stands in for this one while it is put away; made on first use.
+    Mini* mini();
+
+    // The record of the last calculation the page on show shows; empty when it shows none.
+    QString shownRecord() const;
 
     // The page on show, 0 to 3.
     int shownPage() const;
@@ -64,15 +70,31 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();
     void CreateControls();
-    void bindEvents();
+    // Makes the controls of the pages (outsidePanel for those around the panel) not made yet,
+    // binds their events and gives them their opening state.
+    void makePages(std::initializer_list<int> pages);
+    // The page of a control asked for before its page was made.
+    void makePageOf(QStringView name);
+    // What the first paint did not need, made once it is on the screen.
+    void makeTheRest();
+    void bindEvents(int page);
+    void takeSexButtons(int page);
     void bindKeys();
     void showPage(int page);
     void focusFirstField();
+    // What the page's results were computed from, or empty once it shows none.
+    void keepRecord(int page, const QString& record);
+    void updateCopyResultItem();
 
     std::unique_ptr<Mini> miniWindow;
+    // Made pages, outsidePanel first.
+    std::array<bool, 5> pageMade{};
+    bool restScheduled = false;
+    std::array<QString, 4> records;
     bool runFinished = false;
 };

@@ -2,6 +2,7 @@
 
 #include "core/ControlNames.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -250,7 +251,7 @@ constexpr std::array<ControlSpec, 131> controls{{
      .text = u"体重", .accessibleName = u"体重",
      .accessibleDescription = u"体表面積 (Du Bois式)、kg"},
     {.number = 100, .name = control::Ht, .kind = K::EditField, .page = 3, .rect = {169, 156, 40, 20},
-     .text = u"身長", .accessibleName = u"身長 (体表面積の式)",
+     .text = u"身長", .look = ReadOnly, .accessibleName = u"身長 (体表面積の式)",
      .accessibleDescription = u"上の身長の写し、cm"},
     {.number = 101, .name = control::StaticText47, .kind = K::StaticText, .page = 3,
      .rect = {124, 142, 29, 16}, .text = u"0.425", .fontSize = 9},
@@ -336,4 +337,11 @@ constexpr std::array<ControlSpec, 131> controls{{
 std::span<const ControlSpec> mainWindowControls()
 {
     return controls;
+}
+
+int pageOfControl(QStringView name)
+{
+    const auto row = std::find_if(controls.begin(), controls.end(),
+                                  [name](const ControlSpec& r) { return r.name == name; });
+    return row == controls.end() ? outsidePanel : row->page;
 }

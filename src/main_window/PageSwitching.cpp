@@ -6,6 +6,8 @@
 #include "main_window/EventBindings.h"
 
 #include <QLineEdit>
+#include <algorithm>
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +18,7 @@ void CLcrwindow::showPage(int page)
     for (int button = 0; button < int(std::size(pageButtons)); ++button)
         RuntimeControlReference<BevelButton>(*this, pageButtons[button])->setValue(button == page);
     focusFirstField();
+    updateCopyResultItem();
 }
 
 void CLcrwindow::CGButton_Action()
@@ -43,17 +46,35 @@ int CLcrwindow::shownPage() const
     return RuntimeControlReference<PagePanel>(*this, control::CLcrPanel)->value();
 }
 
+namespace {
+
+// Reading order, top to bottom and left to right: fields whose tops lie within half a field's
+// height of each other stand on one line.
+bool readBefore(const QRect& a, const QRect& b)
+{
+    if (std::abs(a.top() - b.top()) * 2 < std::min(a.height(), b.height()))
+        return a.left() < b.left();
+    return a.top() < b.top();
+}
+
+} // namespace
+
 void CLcrwindow::focusFirstField()
 {
     const int page = shownPage();
+    QLineEdit* first = nullptr;
+    QRect firstRect;
     for (const ControlSpec& row : mainWindowControls()) {
         if (row.page != page ||
             (row.kind != ControlKind::EditField && row.kind != ControlKind::NumbField))
             continue;
         auto* field = RuntimeControlReference<QLineEdit>(*this, row.name);
-        if (field->isEnabled() && !field->isReadOnly()) {
-            field->setFocus(Qt::OtherFocusReason);
-            return;
+        if (field->isEnabled() && !field->isReadOnly() &&
+            (!first || readBefore(row.rect, firstRect))) {
+            first = field;
+            firstRect = row.rect;
         }
     }
+    if (first)
+        first->setFocus(Qt::OtherFocusReason);
 }

@@ -5,6 +5,7 @@
 #include "windows/Mini.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -42,15 +43,8 @@ void CLcrwindow::Open()
         position = firstRunPosition;
     move(position);
 
-    // The fields of the sex not chosen are off, as the sex buttons leave them.
-    MaleButtonCG_Action();
-    MaleButtonSnk_Action();
-
-    miniWindow = std::make_unique<Mini>(this);
-    miniWindow->move(firstRunPosition);
-    miniWindow->hide();
-
     focusFirstField();
+    updateCopyResultItem();
 }
 
 void CLcrwindow::Close()
@@ -61,6 +55,39 @@ void CLcrwindow::Close()
 void CLcrwindow::EnableMenuItems()
 {
     Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
+    updateCopyResultItem();
+}
+
+Mini* CLcrwindow::mini()
+{
+    if (!miniWindow) {
+        miniWindow = std::make_unique<Mini>(this);
+        miniWindow->move(firstRunPosition);
+        miniWindow->hide();
+    }
+    return miniWindow.get();
+}
+
+QString CLcrwindow::shownRecord() const
+{
+    return records[std::size_t(shownPage())];
+}
+
+void CLcrwindow::keepRecord(int page, const QString& record)
+{
+    records[std::size_t(page)] = record;
+    updateCopyResultItem();
+}
+
+void CLcrwindow::updateCopyResultItem()
+{
+    Menu::instance()->item(u"EditCopyResult"_s)->setEnabled(!shownRecord().isEmpty());
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = shownRecord(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()
@@ -72,5 +99,5 @@ bool CLcrwindow::aboutMenu_Action()
 void CLcrwindow::MiniButton_Action()
 {
     hide();
-    miniWindow->show();
+    mini()->show();
 }

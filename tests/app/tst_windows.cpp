@@ -256,18 +256,23 @@ void WindowsTest::aboutWindowShowsItsTexts()
              u"Equation\n"_s);
     QVERIFY(!text("StaticText4")->text().isEmpty());
     QVERIFY(text("StaticText5")->text().contains(u'@'));
-    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(),
-             PictureResource::get(170));
+    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(), 170);
 }
 
 void WindowsTest::picturesAreReadOnce()
 {
     openWindow();
-    const int decodes = PictureResource::decodeCount();
-    for (int i = 0; i < 3; ++i) {
+    // The pictures are decoded when first painted; every round after the first paints them again.
+    int decodes = 0;
+    for (int round = 0; round < 4; ++round) {
+        if (round == 1)
+            decodes = PictureResource::decodeCount();
         Menu::instance()->item(u"aboutMenu"_s)->trigger();
         window->MiniButton_Action();
+        QVERIFY(QTest::qWaitForWindowExposed(window->mini()));
+        QCoreApplication::processEvents();
         window->mini()->MouseDown(1, 1);
+        QCoreApplication::processEvents();
     }
     QCOMPARE(PictureResource::decodeCount(), decodes);
     QVERIFY(PictureResource::get(170));

@@ -23,6 +23,8 @@ private Q_SLOTS:
     void usageErrors();
     void helpAndVersion_data();
     void helpAndVersion();
+    void commandLineOrWindow_data();
+    void commandLineOrWindow();
     void realProgramWithoutDisplay_data();
     void realProgramWithoutDisplay();
 };
@@ -366,6 +368,42 @@ void CommandLineTest::helpAndVersion()
         QVERIFY2(output.contains(text), qPrintable(text + u" is not in:\n"_s + output));
     QCOMPARE(run.errors, QByteArray());
     QCOMPARE(run.status, 0);
+}
+
+void CommandLineTest::commandLineOrWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("commandLine");
+
+    QTest::newRow("no arguments") << QStringList() << false;
+    QTest::newRow("Qt's platform option") << QStringList{u"-platform"_s, u"offscreen"_s} << false;
+    QTest::newRow("Qt's options with two dashes and =")
+        << QStringList{u"--platform=offscreen"_s, u"--style"_s, u"fusion"_s} << false;
+    QTest::newRow("Qt's options without a value")
+        << QStringList{u"-reverse"_s, u"-widgetcount"_s} << false;
+    QTest::newRow("a command") << QStringList{u"paediatric"_s} << true;
+    QTest::newRow("a command after Qt's options")
+        << QStringList{u"-platform"_s, u"offscreen"_s, u"jelliffe"_s} << true;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << true;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << true;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << true;
+    QTest::newRow("an option of a command alone") << QStringList{u"--json"_s} << true;
+    QTest::newRow("a lone word") << QStringList{u"offscreen"_s} << true;
+}
+
+void CommandLineTest::commandLineOrWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, commandLine);
+
+    QList<QByteArray> bytes{"clcr"};
+    for (const QString& argument : arguments)
+        bytes.append(argument.toUtf8());
+    QList<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.append(argument.data());
+    argv.append(nullptr);
+    QCOMPARE(commandLineRequested(int(bytes.size()), argv.data()), commandLine);
 }
 
 void CommandLineTest::realProgramWithoutDisplay_data()

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "MainWindowFixture.h"
+#include "PageTables.h"
 #include "controls/BevelButton.h"
 #include "controls/StaticText.h"
 #include "core/RuntimeBeep.h"
@@ -16,46 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Page {
-    QString pageButton;
-    QString calculate;
-    QString clear;
-    QString alert;
-    QString male;
-    QString female;
-    QStringList results;
-};
-
-const Page pages[] = {
-    {u"CGButton"_s,
-     u"CGCalcButton"_s,
-     u"CGClearButton"_s,
-     u"cgAlart"_s,
-     u"MaleButtonCG"_s,
-     u"FemaleButtonCG"_s,
-     {u"CCrCG"_s, u"CCrLhrCG"_s}},
-    {u"JFButton"_s,
-     u"JFCalcButton"_s,
-     u"JFClearButton"_s,
-     u"jfAlart"_s,
-     u"MaleButtonJF"_s,
-     u"FemaleButtonJF"_s,
-     {u"CCrjf"_s, u"CCrLhrjf"_s, u"CCrB"_s}},
-    {u"SnkButton"_s,
-     u"SnkCalcButton"_s,
-     u"SnkClearButton"_s,
-     u"SnkAlart"_s,
-     u"MaleButtonSnk"_s,
-     u"FemaleButtonSnk"_s,
-     {u"CCrSnk"_s, u"CCrLhrSnk"_s}},
-    {u"KidButton"_s,
-     u"KidCalcButton"_s,
-     u"KidClearButton"_s,
-     u"KidAlart"_s,
-     {},
-     {},
-     {u"CCrKid"_s, u"CCrLhrKid"_s}},
-};
+const auto& pages = clcr::test::pageTables();
 
 // "name=text" pairs of a table row.
 using Fields = QStringList;
@@ -104,6 +66,9 @@ private Q_SLOTS:
     void heightIsMirroredWhileTyping();
     void heightIsMirroredOnPasteAndClear();
     void mirrorFieldPlaysNoPartInTheCalculation();
+
+private:
+    void checkMirrorTakesNoTyping();
 };
 
 void PagesTest::init()
@@ -598,6 +563,22 @@ void PagesTest::mirrorFieldPlaysNoPartInTheCalculation()
     field(u"Ht"_s)->setText(u"999"_s);
     calculate(3);
     QCOMPARE(field(u"CCrKid"_s)->text(), u"45.6"_s);
+
+    // It takes no typing: what it shows is always the height above.
+    checkMirrorTakesNoTyping();
+}
+
+void PagesTest::checkMirrorTakesNoTyping()
+{
+    field(u"HtKid"_s)->setText(u"120"_s);
+    QLineEdit* mirror = field(u"Ht"_s);
+    QTest::mouseClick(mirror, Qt::LeftButton);
+    mirror->setFocus();
+    QTest::keyClick(mirror, Qt::Key_End);
+    QTest::keyClicks(mirror, u"5"_s);
+    QTest::keyClick(mirror, Qt::Key_Backspace);
+    QCOMPARE(mirror->text(), u"120"_s);
+    QVERIFY(mirror->isReadOnly());
 }
 
 CLCR_TEST_MAIN(PagesTest)

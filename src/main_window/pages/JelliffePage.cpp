@@ -2,12 +2,23 @@
 #include "core/Equations.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/pages/PageProtocol.h"
+#include "main_window/pages/PageRecord.h"
 
 #include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr PageResults results{control::CCrjf, control::CCrLhrjf, control::jfAlart, control::CCrB};
+
+constexpr PageRecord record{u"Jelliffe式",
+                            {{{control::YEARjf, u"年齢", u"歳"},
+                              {control::BWjf, u"体重", u"kg"},
+                              {control::SCjf, u"血清Cr値", u"mg/dL"}}},
+                            {{{control::CCrjf, u"推定CLcr", u"mL/min"},
+                              {control::CCrLhrjf, u"推定CLcr", u"L/hr"},
+                              {control::CCrB, u"体重70kgあたり", u"mL/min"}}}};
 
 } // namespace
 
@@ -28,6 +39,8 @@ void CLcrwindow::JFCalcButton_Action()
         const float creatinine = fieldValue(*this, control::SCjf);
         const Jelliffe estimate = jelliffe(age, weight, creatinine, factor);
         message = showEstimate(*this, results, estimate.estimate, estimate.estimateFor70kg);
+        keepRecord(1, message.isEmpty() ? pageRecord(*this, record, female ? u"女性"_s : u"男性"_s)
+                                        : QString());
     }
     // A failed check leaves the earlier results beside its message.
     setAlert(*this, results.alert, message);
@@ -37,4 +50,5 @@ void CLcrwindow::JFClearButton_Action()
 {
     clearFields(*this, {control::YEARjf, control::BWjf, control::SCjf, control::CCrjf,
                         control::CCrLhrjf, control::CCrB});
+    keepRecord(1, {});
 }

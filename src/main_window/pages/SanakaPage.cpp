@@ -2,9 +2,12 @@
 #include "core/Equations.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/pages/PageProtocol.h"
+#include "main_window/pages/PageRecord.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -13,11 +16,24 @@ struct Row {
     QStringView albumin;
     QStringView creatinine;
     const PageChecks* checks;
+    QStringView sex;
 };
 
-constexpr Row maleRow{control::BWSnkM, control::AlbSnkM, control::ScSnkM, &pageChecks::sanakaMale};
+constexpr Row maleRow{control::BWSnkM, control::AlbSnkM, control::ScSnkM, &pageChecks::sanakaMale,
+                      u"男性"};
 constexpr Row femaleRow{control::BWSnkF, control::AlbSnkF, control::ScSnkF,
-                        &pageChecks::sanakaFemale};
+                        &pageChecks::sanakaFemale, u"女性"};
+
+constexpr PageRecord recordOf(const Row& row)
+{
+    return {u"Sanaka式",
+            {{{row.weight, u"体重", u"kg"},
+              {row.albumin, u"血清アルブミン値", u"g/dL"},
+              {row.creatinine, u"血清Cr値", u"mg/dL"}}},
+            {{{control::CCrSnk, u"推定CLcr", u"mL/min"},
+              {control::CCrLhrSnk, u"推定CLcr", u"L/hr"},
+              {}}}};
+}
 
 constexpr PageResults results{control::CCrSnk, control::CCrLhrSnk, control::SnkAlart};
 
@@ -57,6 +73,8 @@ void CLcrwindow::SnkCalcButton_Action()
         const float albumin = fieldValue(*this, row.albumin);
         const float creatinine = fieldValue(*this, row.creatinine);
         message = showEstimate(*this, results, sanaka(sex, weight, albumin, creatinine).estimate);
+        keepRecord(2, message.isEmpty() ? pageRecord(*this, recordOf(row), row.sex.toString())
+                                        : QString());
     }
     // A failed check leaves the earlier results beside its message.
     setAlert(*this, results.alert, message);
@@ -67,6 +85,7 @@ void CLcrwindow::SnkClearButton_Action()
     clearFields(*this,
                 {maleRow.weight, maleRow.albumin, maleRow.creatinine, femaleRow.weight,
                  femaleRow.albumin, femaleRow.creatinine, control::CCrSnk, control::CCrLhrSnk});
+    keepRecord(2, {});
 }
 
 void CLcrwindow::MaleButtonSnk_Action()
