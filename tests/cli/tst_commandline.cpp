@@ -27,6 +27,8 @@ private Q_SLOTS:
     void commandLineOrWindow();
     void realProgramWithoutDisplay_data();
     void realProgramWithoutDisplay();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
 };
 
 void CommandLineTest::results_data()
@@ -457,6 +459,36 @@ void CommandLineTest::realProgramWithoutDisplay()
     QCOMPARE(program.readAllStandardError(), errors);
     QCOMPARE(program.readAllStandardOutput(), output);
     QCOMPARE(program.exitCode(), status);
+}
+
+void CommandLineTest::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList calculation{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                                  u"--creatinine"_s,    u"0.8"_s};
+    const QStringList batch{u"batch"_s, QFINDTESTDATA("data/patients.csv")};
+    QTest::newRow("standard output closed") << u">&-"_s << calculation;
+    QTest::newRow("a full disk") << u">/dev/full"_s << calculation;
+    QTest::newRow("batch, standard output closed") << u">&-"_s << batch;
+    QTest::newRow("batch, a full disk") << u">/dev/full"_s << batch;
+}
+
+void CommandLineTest::outputThatCannotBeWritten()
+{
+    QFETCH(QString, redirection);
+    QFETCH(QStringList, arguments);
+
+    // The shell starts the program with its standard output closed or on a full device.
+    QProcess shell;
+    shell.start(u"/bin/sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirection,
+                                          QString::fromUtf8(CLCR_PROGRAM)} +
+                                  arguments);
+    QVERIFY(shell.waitForFinished(10000));
+    const QString errors = QString::fromUtf8(shell.readAllStandardError());
+    QVERIFY2(errors.startsWith(u"clcr: cannot write the output"_s), qPrintable(errors));
+    QCOMPARE(shell.exitCode(), 2);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
