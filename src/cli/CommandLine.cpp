@@ -91,7 +91,7 @@ QString overview()
             u"  %1 %2\n      %3\n"_s.arg(equation.command, optionsOf(equation), equation.summary);
     text += u"  batch FILE.csv [--encoding shift_jis]\n      one patient per row, with a header "
             "line naming the columns; - reads standard input\n\n"
-            "Without arguments, clcr opens its window. "_s +
+            "Without arguments, clcr opens its window.\n"_s +
             exitStatusText;
     return text;
 }
@@ -146,7 +146,7 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(equation.summary.toString() +
-                                     u".\nValues are checked as the window checks its fields. "_s +
+                                     u".\nValues are checked as the window checks its fields.\n"_s +
                                      exitStatusText);
     const QCommandLineOption help = parser.addHelpOption();
     for (const CommandInput& input : equation.inputs)
@@ -202,7 +202,8 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
     parser.setApplicationDescription(
         u"Reads one patient per CSV row and writes each row with its results and a message "
         "column.\nThe header line names the columns, in any order: equation,age,sex,weight,"
-        "creatinine,female_factor,albumin,height,cystatin_c; other columns pass through. "_s +
+        "creatinine,female_factor,albumin,height,cystatin_c; other columns pass through. The "
+        "output keeps the file's encoding, byte-order mark and line ends.\n"_s +
         exitStatusText);
     const QCommandLineOption help = parser.addHelpOption();
     parser.addOption(encodingOption);

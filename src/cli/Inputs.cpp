@@ -2,6 +2,15 @@
 
 #include <cstddef>
 
+// nameOf looks the names up by the input's number.
+static_assert([] {
+    for (std::size_t i = 0; i < inputNames.size(); ++i) {
+        if (std::size_t(inputNames[i].input) != i)
+            return false;
+    }
+    return true;
+}());
+
 const InputName& nameOf(Input input)
 {
     return inputNames[std::size_t(input)];
