@@ -16,6 +16,15 @@ constexpr qint64 chunkLength = 64 * 1024;
 
 enum class FieldState { Start, Unquoted, Quoted, QuoteInQuoted };
 
+// A carriage return belongs inside quotes or before a line feed. One elsewhere is most often the
+// line end of a file saved with CR alone, which would otherwise read as one endless header line.
+void strayCarriageReturn(CsvReader::Record& record)
+{
+    if (record.problem.isEmpty())
+        record.problem = u"a carriage return outside quotes: save the file with CRLF or LF line "
+                         "ends"_s;
+}
+
 } // namespace
 
 CsvReader::CsvReader(QIODevice& device, const char* encoding)
@@ -96,7 +105,11 @@ std::optional<CsvReader::Record> CsvReader::next()
         for (const QChar c : text) {
             switch (state) {
             case FieldState::Start:
-                if (c == u'"') {
+                if (c == u'\r') {
+                    strayCarriageReturn(record);
+                    field.append(c);
+                    state = FieldState::Unquoted;
+                } else if (c == u'"') {
                     state = FieldState::Quoted;
                 } else if (c == u',') {
                     record.fields.append(QString());
@@ -111,6 +124,8 @@ std::optional<CsvReader::Record> CsvReader::next()
                     field.clear();
                     state = FieldState::Start;
                 } else {
+                    if (c == u'\r')
+                        strayCarriageReturn(record);
                     field.append(c);
                 }
                 break;

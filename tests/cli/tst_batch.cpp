@@ -234,6 +234,21 @@ void BatchTest::files_data()
     QTest::newRow("no equation column")
         << QByteArray("age,weight,creatinine\n60,50,0.8\n") << QStringList() << QByteArray()
         << u"clcr: line 1: the header names no \"equation\" column\n"_s << 2;
+    QTest::newRow("line ends of CR alone")
+        << QByteArray("equation,age,weight,creatinine\rcockcroft-gault,60,50,0.8\r")
+        << QStringList() << QByteArray()
+        << u"clcr: line 1: a carriage return outside quotes: save the file with CRLF or LF line "
+           "ends\n"_s
+        << 2;
+    QTest::newRow("a carriage return inside a field")
+        << four + "\ncockcroft-gault,60\r0,50,0.8\n"
+        << QStringList()
+        << outHeader(four) + "\n" +
+               out("cockcroft-gault,\"60\r0\",50,0.8", {},
+                   "line 2: a carriage return outside quotes: save the file with CRLF or LF line "
+                   "ends") +
+               "\n"
+        << u"clcr: 1 of 1 rows have a message\n"_s << 1;
     QTest::newRow("a column twice")
         << QByteArray("equation,age,Age\ncockcroft-gault,60,70\n") << QStringList() << QByteArray()
         << u"clcr: line 1: the column \"Age\" appears twice\n"_s << 2;
