@@ -142,7 +142,8 @@ Outcome jelliffeOutcome(const Patient& patient)
 
 Outcome sanakaOutcome(const Patient& patient)
 {
-    // The page has one row per sex and no sex of its own to fall back on.
+    // Each sex has an equation of its own: the sex is asked for, not taken as the male the page
+    // starts with.
     const SexChoice sex = chosenSex(patient, std::nullopt);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);

@@ -15,7 +15,7 @@ constexpr std::array<CommandInput, 5> cockcroftGaultInputs{{{Input::Age},
                                                             {Input::FemaleFactor, true}}};
 constexpr std::array<CommandInput, 4> jelliffeInputs{
     {{Input::Age}, {Input::Weight}, {Input::Creatinine}, {Input::Sex, true}}};
-// Each sex has its own equation here, and the page no sex it starts with.
+// Each sex has an equation of its own, so the sex is asked for rather than taken as preselected.
 constexpr std::array<CommandInput, 4> sanakaInputs{
     {{Input::Sex}, {Input::Weight}, {Input::Albumin}, {Input::Creatinine}}};
 constexpr std::array<CommandInput, 3> paediatricInputs{
