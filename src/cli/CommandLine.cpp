@@ -4,6 +4,8 @@
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/TextOutput.h"
+#include "core/ProgramInfo.h"
+#include "core/ResultRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -52,7 +54,6 @@ constexpr std::array<WindowOption, 22> windowOptions{{
     {"testability",         false},
 }};
 // clang-format on
-const QString programVersion = QString::fromLatin1(CLCR_VERSION);
 
 const QCommandLineOption jsonOption(u"json"_s, u"Print the results as one JSON object."_s);
 const QCommandLineOption encodingOption(
@@ -185,13 +186,10 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
                        output, errors);
     }
     bool written = true;
-    for (const ResultText& result : outcome.results) {
-        QString line = result.column->label.toString() + u' ' + result.text;
-        // A category has no unit.
-        if (!result.column->unit.isEmpty())
-            line += u' ' + result.column->unit.toString();
-        written = writeLine(output, line) && written;
-    }
+    for (const ResultText& result : outcome.results)
+        written = writeLine(output, recordValueText({result.column->label.toString(), result.text,
+                                                     result.column->unit.toString()})) &&
+                  written;
     return printed(written, output, errors);
 }
 
@@ -275,7 +273,9 @@ int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& ou
         if (overall.isSet(help))
             return printHelp(overall, output, errors);
         if (overall.isSet(version))
-            return printed(writeLine(output, u"clcr "_s + programVersion), output, errors);
+            return printed(
+                writeLine(output, programName.toString() + u' ' + programVersion.toString()),
+                output, errors);
         return usageError(overall, u"no command given"_s, errors);
     }
     const QString command = positional.first();
@@ -289,8 +289,8 @@ int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& ou
 int runCommandLine(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
-    QCoreApplication::setApplicationName(u"clcr"_s);
-    QCoreApplication::setApplicationVersion(programVersion);
+    QCoreApplication::setApplicationName(programName.toString());
+    QCoreApplication::setApplicationVersion(programVersion.toString());
     QFile input;
     QFile output;
     QFile errors;

@@ -1,4 +1,5 @@
 #include "CommandLineRun.h"
+#include "core/ProgramInfo.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -6,6 +7,11 @@
 #include <QTest>
 
 using clcr::test::runClcr;
+
+namespace {
+// What --version prints: the program's name and version, as the About window shows them.
+const QString versionLine = programName.toString() + u' ' + programVersion.toString() + u'\n';
+} // namespace
 
 // The calculator on the command line: the same digits and messages as the window's pages, exit
 // statuses a script can rely on, and no display needed.
@@ -355,8 +361,7 @@ void CommandLineTest::helpAndVersion_data()
     QTest::newRow("batch help") << QStringList{u"batch"_s, u"--help"_s}
                                 << QStringList{u"--encoding <name>"_s, u"shift_jis"_s,
                                                u"FILE.csv"_s};
-    QTest::newRow("--version") << QStringList{u"--version"_s}
-                               << QStringList{u"clcr "_s + QString::fromLatin1(CLCR_VERSION)};
+    QTest::newRow("--version") << QStringList{u"--version"_s} << QStringList{versionLine};
 }
 
 void CommandLineTest::helpAndVersion()
@@ -431,8 +436,8 @@ void CommandLineTest::realProgramWithoutDisplay_data()
                       "egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,clcr_cg_jaffe_ml_min,"
                       "message\npaediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,\n")
         << QByteArray() << 0;
-    QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray()
-                             << QByteArray("clcr " CLCR_VERSION "\n") << QByteArray() << 0;
+    QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray() << versionLine.toUtf8()
+                             << QByteArray() << 0;
 }
 
 void CommandLineTest::realProgramWithoutDisplay()
