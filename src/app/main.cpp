@@ -1,6 +1,7 @@
 #include "app/App.h"
 #include "app/StartupChecks.h"
 #include "cli/CommandLine.h"
+#include "cli/WindowOptions.h"
 
 #include <cstdlib>
 

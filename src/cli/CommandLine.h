@@ -4,10 +4,6 @@
 
 class QIODevice;
 
-// True when the arguments ask for the command line: anything but Qt's own window options
-// (-platform offscreen, -style fusion, -reverse …), which leave the window to open.
-bool commandLineRequested(int argc, char** argv);
-
 // The calculator on the command line: one calculation from options, or a CSV file of patients.
 // arguments as the process has them, the program's name first. Returns the exit status.
 int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& output,

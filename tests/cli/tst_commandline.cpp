@@ -1,4 +1,5 @@
 #include "CommandLineRun.h"
+#include "cli/WindowOptions.h"
 #include "core/ProgramInfo.h"
 
 #include <QJsonDocument>
