@@ -1,6 +1,7 @@
 #include "core/WindowPositionStore.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
+#include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 
@@ -94,6 +95,13 @@ bool CLcrwindow::aboutMenu_Action()
 {
     (new AboutDialog)->show();
     return false;
+}
+
+void CLcrwindow::egfrMenu_Action()
+{
+    if (!egfrWindow)
+        egfrWindow = std::make_unique<EgfrWindow>();
+    egfrWindow->present();
 }
 
 void CLcrwindow::MiniButton_Action()
