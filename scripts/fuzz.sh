@@ -3,7 +3,7 @@
 # ./build-fuzz and runs each for a bounded time, starting from its committed seed inputs; fails on
 # the first finding and says where the input that caused it was saved.
 #
-#   bash scripts/fuzz.sh [SECONDS [TARGET...]]    (60 seconds for each of the four by default)
+#   bash scripts/fuzz.sh [SECONDS [TARGET...]]    (60 seconds for each by default)
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,7 +11,7 @@ build="${CLCR_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_stringval fuzz_stringformat fuzz_numericfilter fuzz_prefs)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_stringval fuzz_stringformat fuzz_numericfilter fuzz_prefs fuzz_csv)
 
 source "$root/scripts/install-missing.sh"
 # llvm brings llvm-symbolizer, which names the source lines in a finding's stack.

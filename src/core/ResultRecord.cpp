@@ -6,9 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QString valueText(const RecordValue& value)
+QString recordValueText(const RecordValue& value)
 {
     QString text = value.label + u' ' + value.text;
     if (!value.unit.isEmpty())
@@ -16,17 +14,15 @@ QString valueText(const RecordValue& value)
     return text;
 }
 
-} // namespace
-
 QString resultRecord(const QString& title, const QList<RecordValue>& inputs,
                      const QList<RecordValue>& results, const QDateTime& computedAt)
 {
     QStringList inputTexts;
     for (const RecordValue& input : inputs)
-        inputTexts << valueText(input);
+        inputTexts << recordValueText(input);
     QStringList lines{title, inputTexts.join(u"、"_s)};
     for (const RecordValue& result : results)
-        lines << valueText(result);
+        lines << recordValueText(result);
     lines << computedAt.toString(u"yyyy-MM-dd HH:mm"_s) + u"  "_s + programName.toString() + u' ' +
                  programVersion.toString();
     return lines.join(u'\n') + u'\n';

@@ -11,6 +11,10 @@ struct RecordValue {
     QString unit;
 };
 
+// "label text unit", the unit left out where there is none: a record's line, and the command
+// line's.
+QString recordValueText(const RecordValue& value);
+
 // A calculation as plain text to paste into a chart or a query: the equation's name, one line of
 // the inputs, one line per result with its unit as shown, and when and by what it was computed.
 // No patient is named: the program knows none.

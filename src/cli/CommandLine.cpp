@@ -1,0 +1,249 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Batch.h"
+#include "cli/EquationCommands.h"
+#include "cli/ExitStatus.h"
+#include "cli/TextOutput.h"
+#include "core/ProgramInfo.h"
+#include "core/ResultRecord.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView batchCommand = u"batch";
+
+const QCommandLineOption jsonOption(u"json"_s, u"Print the results as one JSON object."_s);
+const QCommandLineOption encodingOption(
+    u"encoding"_s,
+    u"The file's encoding: utf-8 (the default, with or without a byte-order mark) or shift_jis."_s,
+    u"name"_s, u"utf-8"_s);
+
+QCommandLineOption optionOf(Input input)
+{
+    const InputName& name = nameOf(input);
+    return QCommandLineOption(name.option.toString(), name.description.toString(),
+                              name.valueName.toString());
+}
+
+QString optionsOf(const EquationCommand& equation)
+{
+    QStringList options;
+    for (const CommandInput& input : equation.inputs) {
+        const QString option = u"--"_s + nameOf(input.input).option.toString();
+        options.append(input.optional ? u'[' + option + u']' : option);
+    }
+    return options.join(u' ');
+}
+
+const QString exitStatusText =
+    u"Exit status: 0 when every result is computed; 1 when a value fails "
+    "its check (in a batch: when a row has a message); 2 on a usage "
+    "error or a file that cannot be read or written."_s;
+
+QString overview()
+{
+    QString text = u"Creatinine clearance as the window computes it, without opening the "
+                   "window.\n\nCommands:\n"_s;
+    for (const EquationCommand& equation : equationCommands())
+        text +=
+            u"  %1 %2\n      %3\n"_s.arg(equation.command, optionsOf(equation), equation.summary);
+    text += u"  batch FILE.csv [--encoding shift_jis]\n      one patient per row, with a header "
+            "line naming the columns; - reads standard input\n\n"
+            "Without arguments, clcr opens its window.\n"_s +
+            exitStatusText;
+    return text;
+}
+
+int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
+{
+    writeLine(errors, u"clcr: "_s + problem + u'\n');
+    errors.write(parser.helpText().toUtf8());
+    return exitStatus::trouble;
+}
+
+int printed(bool written, QIODevice& output, QIODevice& errors)
+{
+    if (written)
+        return exitStatus::computed;
+    writeLine(errors, u"clcr: cannot write the output: "_s + output.errorString());
+    return exitStatus::trouble;
+}
+
+// Why the arguments do not parse, each option given once at most; empty when they do.
+QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    const QStringList names = parser.optionNames();
+    for (const QString& name : names) {
+        if (names.count(name) > 1)
+            return u"--%1 is given more than once"_s.arg(name);
+    }
+    return {};
+}
+
+// Why the arguments are not the command and the number of operands it takes; empty when they are.
+QString operandProblem(const QCommandLineParser& parser, qsizetype operands)
+{
+    const QStringList given = parser.positionalArguments();
+    if (given.size() > operands + 1)
+        return u"unexpected argument \"%1\""_s.arg(given[operands + 1]);
+    if (given.size() < operands + 1)
+        return u"the file to read is missing (- reads standard input)"_s;
+    return {};
+}
+
+int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors)
+{
+    const QByteArray text = parser.helpText().toUtf8();
+    return printed(output.write(text) == text.size(), output, errors);
+}
+
+int runEquation(const EquationCommand& equation, const QStringList& arguments, QIODevice& output,
+                QIODevice& errors)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(equation.summary.toString() +
+                                     u".\nValues are checked as the window checks its fields.\n"_s +
+                                     exitStatusText);
+    const QCommandLineOption help = parser.addHelpOption();
+    for (const CommandInput& input : equation.inputs)
+        parser.addOption(optionOf(input.input));
+    parser.addOption(jsonOption);
+    parser.addPositionalArgument(equation.command.toString(), equation.summary.toString());
+    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+    if (parser.isSet(help))
+        return printHelp(parser, output, errors);
+    if (const QString problem = operandProblem(parser, 0); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+
+    Patient patient;
+    for (const CommandInput& input : equation.inputs) {
+        const QString option = nameOf(input.input).option.toString();
+        if (parser.isSet(option))
+            patient.set(input.input, parser.value(option));
+    }
+    const Outcome outcome = equation.calculate(patient);
+    switch (outcome.failure) {
+    case Outcome::Failure::Check:
+        writeLine(errors, outcome.message);
+        return exitStatus::checkFailed;
+    case Outcome::Failure::Request:
+        return usageError(parser, outcome.message, errors);
+    case Outcome::Failure::None:
+        break;
+    }
+    if (parser.isSet(jsonOption)) {
+        QJsonObject object{{u"equation"_s, equation.command.toString()}};
+        for (const ResultText& result : outcome.results)
+            object.insert(result.column->key, result.text);
+        return printed(writeLine(output, QString::fromUtf8(
+                                             QJsonDocument(object).toJson(QJsonDocument::Compact))),
+                       output, errors);
+    }
+    bool written = true;
+    for (const ResultText& result : outcome.results)
+        written = writeLine(output, recordValueText({result.column->label.toString(), result.text,
+                                                     result.column->unit.toString()})) &&
+                  written;
+    return printed(written, output, errors);
+}
+
+int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& output,
+                    QIODevice& errors)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        u"Reads one patient per CSV row and writes each row with its results and a message "
+        "column.\nThe header line names the columns, in any order: equation,age,sex,weight,"
+        "creatinine,female_factor,albumin,height,cystatin_c; other columns pass through. The "
+        "output keeps the file's encoding, byte-order mark and line ends.\n"_s +
+        exitStatusText);
+    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOption(encodingOption);
+    parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
+    parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
+    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+    if (parser.isSet(help))
+        return printHelp(parser, output, errors);
+    if (const QString problem = operandProblem(parser, 1); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+    const QString encodingName = parser.value(encodingOption);
+    const auto encoding = std::ranges::find_if(batchEncodings, [&](const BatchEncoding& known) {
+        return encodingName.compare(known.name, Qt::CaseInsensitive) == 0;
+    });
+    if (encoding == batchEncodings.end())
+        return usageError(parser, u"unknown encoding \"%1\""_s.arg(encodingName), errors);
+
+    const QString path = parser.positionalArguments().at(1);
+    if (path == u"-")
+        return runBatch(input, output, errors, *encoding);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        writeLine(errors, u"clcr: cannot read %1: %2"_s.arg(path, file.errorString()));
+        return exitStatus::trouble;
+    }
+    return runBatch(file, output, errors, *encoding);
+}
+
+} // namespace
+
+int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& output,
+                   QIODevice& errors)
+{
+    // First every option of every command, so that the command is found wherever it stands among
+    // them; then the command's own, so that an option it does not take is a usage error.
+    QCommandLineParser overall;
+    overall.setApplicationDescription(overview());
+    const QCommandLineOption help = overall.addHelpOption();
+    const QCommandLineOption version = overall.addVersionOption();
+    for (const InputName& name : inputNames)
+        overall.addOption(optionOf(name.input));
+    overall.addOptions({jsonOption, encodingOption});
+    overall.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
+                                  u"command [options]"_s);
+    if (!overall.parse(arguments))
+        return usageError(overall, overall.errorText(), errors);
+    const QStringList positional = overall.positionalArguments();
+    if (positional.isEmpty()) {
+        if (overall.isSet(help))
+            return printHelp(overall, output, errors);
+        if (overall.isSet(version))
+            return printed(
+                writeLine(output, programName.toString() + u' ' + programVersion.toString()),
+                output, errors);
+        return usageError(overall, u"no command given"_s, errors);
+    }
+    const QString command = positional.first();
+    if (command == batchCommand)
+        return runBatchCommand(arguments, input, output, errors);
+    if (const EquationCommand* equation = equationCommandNamed(command))
+        return runEquation(*equation, arguments, output, errors);
+    return usageError(overall, u"unknown command \"%1\""_s.arg(command), errors);
+}
+
+int runCommandLine(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setApplicationName(programName.toString());
+    QCoreApplication::setApplicationVersion(programVersion.toString());
+    QFile input;
+    QFile output;
+    QFile errors;
+    // Unbuffered: what is written has reached the descriptor, or failed, when write returns.
+    input.open(fileno(stdin), QIODevice::ReadOnly);
+    output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered);
+    errors.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return runCommandLine(QCoreApplication::arguments(), input, output, errors);
+}

@@ -1,0 +1,75 @@
+#include "cli/EquationCommands.h"
+
+#include "cli/ClearanceCalculations.h"
+#include "cli/EgfrCalculation.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::array<CommandInput, 5> cockcroftGaultInputs{{{Input::Age},
+                                                            {Input::Weight},
+                                                            {Input::Creatinine},
+                                                            {Input::Sex, true},
+                                                            {Input::FemaleFactor, true}}};
+constexpr std::array<CommandInput, 4> jelliffeInputs{
+    {{Input::Age}, {Input::Weight}, {Input::Creatinine}, {Input::Sex, true}}};
+// Each sex has an equation of its own, so the sex is asked for rather than taken as preselected.
+constexpr std::array<CommandInput, 4> sanakaInputs{
+    {{Input::Sex}, {Input::Weight}, {Input::Albumin}, {Input::Creatinine}}};
+constexpr std::array<CommandInput, 3> paediatricInputs{
+    {{Input::Height}, {Input::Weight}, {Input::Creatinine}}};
+// Either laboratory value or both; height and weight together or not at all.
+constexpr std::array<CommandInput, 6> egfrInputs{{{Input::Age},
+                                                  {Input::Sex, true},
+                                                  {Input::Creatinine, true},
+                                                  {Input::CystatinC, true},
+                                                  {Input::Height, true},
+                                                  {Input::Weight, true}}};
+
+constexpr std::array<const ResultColumn*, 2> clearanceResults{&resultColumn::clcrMlPerMin,
+                                                              &resultColumn::clcrLitresPerHour};
+constexpr std::array<const ResultColumn*, 3> jelliffeResults{&resultColumn::clcrMlPerMin,
+                                                             &resultColumn::clcrLitresPerHour,
+                                                             &resultColumn::clcrMlPerMinFor70kg};
+
+constexpr std::array<EquationCommand, 5> commands{{
+    {u"cockcroft-gault", u"Cockcroft & Gault (male unless --sex female; factor for women 0.85)",
+     cockcroftGaultInputs, clearanceResults, &cockcroftGaultOutcome},
+    {u"jelliffe", u"Jelliffe (male unless --sex female), also the estimate for 70 kg",
+     jelliffeInputs, jelliffeResults, &jelliffeOutcome},
+    {u"sanaka", u"Sanaka, by the sex's own equation", sanakaInputs, clearanceResults,
+     &sanakaOutcome},
+    {u"paediatric", u"Traub & Johnson, scaled by the Du Bois body surface area", paediatricInputs,
+     clearanceResults, &paediatricOutcome},
+    {u"egfr",
+     u"Japanese eGFR from creatinine, cystatin C or both (male unless --sex female); with height "
+     u"and weight also in mL/min, and the Cockcroft & Gault clearance",
+     egfrInputs, egfrResultColumns, &egfrOutcome},
+}};
+
+} // namespace
+
+std::span<const EquationCommand> equationCommands()
+{
+    return commands;
+}
+
+const EquationCommand* equationCommandNamed(QStringView command)
+{
+    const auto found = std::ranges::find(commands, command, &EquationCommand::command);
+    return found == commands.end() ? nullptr : &*found;
+}
+
+QList<const ResultColumn*> allResultColumns()
+{
+    QList<const ResultColumn*> columns;
+    for (const EquationCommand& equation : commands) {
+        for (const ResultColumn* column : equation.results) {
+            if (!columns.contains(column))
+                columns.append(column);
+        }
+    }
+    return columns;
+}

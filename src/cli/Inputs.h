@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <optional>
+
+// What a patient's row or a command line can say: one value per input, as text.
+enum class Input { Age, Sex, Weight, Creatinine, FemaleFactor, Albumin, Height, CystatinC };
+
+struct InputName {
+    Input input;
+    // The command line's option, without its dashes.
+    QStringView option;
+    // The CSV file's column.
+    QStringView column;
+    QStringView valueName;
+    QStringView description;
+};
+
+inline constexpr std::array<InputName, 8> inputNames{{
+    {Input::Age, u"age", u"age", u"years", u"Age in years."},
+    {Input::Sex, u"sex", u"sex", u"sex", u"Sex: male or female (also M/F, 男/女, 男性/女性)."},
+    {Input::Weight, u"weight", u"weight", u"kg", u"Body weight in kg."},
+    {Input::Creatinine, u"creatinine", u"creatinine", u"mg/dL", u"Serum creatinine in mg/dL."},
+    {Input::FemaleFactor, u"female-factor", u"female_factor", u"factor",
+     u"Factor for women: 0.85 (the default) or 0.80."},
+    {Input::Albumin, u"albumin", u"albumin", u"g/dL", u"Plasma albumin in g/dL."},
+    {Input::Height, u"height", u"height", u"cm", u"Height in cm."},
+    {Input::CystatinC, u"cystatin-c", u"cystatin_c", u"mg/L", u"Serum cystatin C in mg/L."},
+}};
+
+const InputName& nameOf(Input input);
+
+// The values given for one calculation. An input that was not given reads as an empty text, as an
+// empty field of the window does.
+class Patient {
+public:
+    void set(Input input, const QString& text);
+    bool has(Input input) const;
+    QString text(Input input) const;
+
+private:
+    std::array<std::optional<QString>, inputNames.size()> texts;
+};

@@ -1,0 +1,40 @@
+#include "cli/SexText.h"
+
+#include <QString>
+#include <array>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+std::optional<Sex> sexFromText(QStringView text)
+{
+    static constexpr std::array<std::pair<QStringView, Sex>, 8> names{{
+        {u"male", Sex::Male},
+        {u"m", Sex::Male},
+        {u"男", Sex::Male},
+        {u"男性", Sex::Male},
+        {u"female", Sex::Female},
+        {u"f", Sex::Female},
+        {u"女", Sex::Female},
+        {u"女性", Sex::Female},
+    }};
+    const QStringView name = text.trimmed();
+    for (const auto& [written, sex] : names) {
+        if (name.compare(written, Qt::CaseInsensitive) == 0)
+            return sex;
+    }
+    return std::nullopt;
+}
+
+SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected)
+{
+    const QString text = patient.text(Input::Sex).trimmed();
+    if (text.isEmpty()) {
+        if (preselected)
+            return {preselected, {}};
+        return {std::nullopt, u"the sex is needed: male or female"_s};
+    }
+    if (const auto sex = sexFromText(text))
+        return {sex, {}};
+    return {std::nullopt, u"sex \"%1\" is neither male nor female"_s.arg(text)};
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "cli/Inputs.h"
+#include "core/Equations.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+
+// The sex as a spreadsheet or a command line writes it: male/female, M/F (any case), 男/女 or
+// 男性/女性, blanks around set aside; nullopt for anything else.
+std::optional<Sex> sexFromText(QStringView text);
+
+struct SexChoice {
+    std::optional<Sex> sex;
+    // Why there is none.
+    QString problem;
+};
+
+// The sex the patient's texts give, or the one the page starts with when they give none.
+SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected);

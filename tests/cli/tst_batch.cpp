@@ -1,0 +1,384 @@
+#include "CommandLineRun.h"
+#include "cli/CsvReader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using clcr::test::runClcr;
+
+namespace {
+
+// The columns the output adds after the file's own, in their order.
+const QList<QByteArray> resultColumns{"clcr_ml_min",
+                                      "clcr_l_hr",
+                                      "clcr_70kg_ml_min",
+                                      "egfr_creat",
+                                      "egfr_cys",
+                                      "egfr_mean",
+                                      "gfr_category",
+                                      "bsa",
+                                      "egfr_creat_ml_min",
+                                      "egfr_cys_ml_min",
+                                      "egfr_mean_ml_min",
+                                      "clcr_cg_ml_min",
+                                      "clcr_cg_jaffe_ml_min"};
+
+using Figures = QList<std::pair<QByteArray, QByteArray>>;
+
+// A line of the output, without its line end: the input's fields, then the figures in their
+// columns (the names of the columns in the header line) and the message.
+QByteArray out(const QByteArray& fields, const Figures& figures = {},
+               const QByteArray& message = {})
+{
+    QByteArray line = fields;
+    for (const QByteArray& column : resultColumns) {
+        line += ',';
+        for (const auto& [name, value] : figures) {
+            if (name == column)
+                line += value;
+        }
+    }
+    return line + ',' + message;
+}
+
+// The output's header and empty cells from the column after the first few result columns on,
+// for a file that has those already.
+QByteArray addedAfter(qsizetype count)
+{
+    return resultColumns.mid(count).join(',');
+}
+
+QByteArray emptyAfter(qsizetype count)
+{
+    return QByteArray(resultColumns.size() - count, ',');
+}
+
+// The output's header line, without its line end, for a file whose header has none of the
+// columns the output adds.
+QByteArray outHeader(const QByteArray& header)
+{
+    return header + ',' + resultColumns.join(',') + ",message";
+}
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+// A device that takes nothing, as a full disk does.
+class FullDevice : public QIODevice {
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+} // namespace
+
+// CSV files of patients: read in their encoding and form, one row at a time, every row written
+// back with its results or its message, and a bad row never stopping the others.
+class BatchTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir folder;
+    QString fileWith(const QByteArray& bytes);
+
+private Q_SLOTS:
+    void files_data();
+    void files();
+    void standardInput();
+    void fileThatCannotBeRead();
+    void quoteNeverClosedStopsAtItsLimit();
+    void outputThatCannotBeWritten();
+};
+
+QString BatchTest::fileWith(const QByteArray& bytes)
+{
+    const QString path = folder.filePath(u"patients.csv"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file");
+    return path;
+}
+
+void BatchTest::files_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<int>("status");
+
+    const Figures cgMale{{"clcr_ml_min", "69.4"}, {"clcr_l_hr", "4.17"}};
+    const Figures jfFemale{
+        {"clcr_ml_min", "53.0"}, {"clcr_l_hr", "3.18"}, {"clcr_70kg_ml_min", "74.3"}};
+    const QByteArray header = "equation,age,sex,weight,creatinine,female_factor,albumin,height,"
+                              "cystatin_c";
+    const QByteArray cg = "cockcroft-gault,60,,50,0.8,,,,";
+    const QByteArray cgFemale80 = "cockcroft-gault,60,F,50,0.8,0.80,,,";
+    const QByteArray jf = "jelliffe,60,female,50,0.8,,,,";
+    const QByteArray snk = "sanaka,,male,50,0.8,,4.0,,";
+    const QByteArray kid = "paediatric,,,16,0.4,,,100,";
+    const QByteArray egfr = "egfr,60,M,60,0.8,,,170,1.0";
+    const QByteArray egfrCreatinineOnly = "egfr,60,,,0.8,,,,";
+    QTest::newRow("utf-8, every equation")
+        << header + "\n" + cg + "\n" + cgFemale80 + "\n" + jf + "\n" + snk + "\n" + kid + "\n" +
+               egfr + "\n" + egfrCreatinineOnly + "\n"
+        << QStringList()
+        << outHeader(header) + "\n" + out(cg, cgMale) + "\n" +
+               out(cgFemale80, {{"clcr_ml_min", "55.6"}, {"clcr_l_hr", "3.33"}}) + "\n" +
+               out(jf, jfFemale) + "\n" +
+               out(snk, {{"clcr_ml_min", "67.5"}, {"clcr_l_hr", "4.05"}}) + "\n" +
+               out(kid, {{"clcr_ml_min", "45.6"}, {"clcr_l_hr", "2.74"}}) + "\n" +
+               out(egfr, {{"egfr_creat", "76.5"},
+                          {"egfr_cys", "73.8"},
+                          {"egfr_mean", "75.1"},
+                          {"gfr_category", "G2"},
+                          {"bsa", "1.69"},
+                          {"egfr_creat_ml_min", "74.9"},
+                          {"egfr_cys_ml_min", "72.3"},
+                          {"egfr_mean_ml_min", "73.6"},
+                          {"clcr_cg_ml_min", "83.3"},
+                          {"clcr_cg_jaffe_ml_min", "66.7"}}) +
+               "\n" + out(egfrCreatinineOnly, {{"egfr_creat", "76.5"}, {"gfr_category", "G2"}}) +
+               "\n"
+        << QString() << 0;
+    QTest::newRow("utf-8 with a byte-order mark, kept in the output")
+        << "\xEF\xBB\xBF" + header + "\n" + cg + "\n"
+        << QStringList() << "\xEF\xBB\xBF" + outHeader(header) + "\n" + out(cg, cgMale) + "\n"
+        << QString() << 0;
+    QTest::newRow("sex in Japanese")
+        << utf8(u"equation,sex,age,weight,creatinine\n"
+                "jelliffe,女性,60,50,0.8\njelliffe,女,60,50,0.8\njelliffe,男性,60,50,0.8\n"_s)
+        << QStringList()
+        << outHeader("equation,sex,age,weight,creatinine") + "\n" +
+               out(utf8(u"jelliffe,女性,60,50,0.8"_s), jfFemale) + "\n" +
+               out(utf8(u"jelliffe,女,60,50,0.8"_s), jfFemale) + "\n" +
+               out(utf8(u"jelliffe,男性,60,50,0.8"_s),
+                   {{"clcr_ml_min", "58.9"}, {"clcr_l_hr", "3.54"}, {"clcr_70kg_ml_min", "82.5"}}) +
+               "\n"
+        << QString() << 0;
+
+    // 男 is 92 6A and 女性 8F 97 90 AB in Shift_JIS; 田中 93 63 92 86; ① 87 40, one of the
+    // characters Windows adds.
+    const QByteArray sjisHeader = "name,equation,sex,weight,albumin,creatinine";
+    const QByteArray sjisMale = "\x93\x63\x92\x86\x87\x40,sanaka,\x92\x6A,50,4.0,0.8";
+    const QByteArray sjisFemale = "\x93\x63\x92\x86,sanaka,\x8F\x97\x90\xAB,50,4.0,abc";
+    QTest::newRow("shift_jis, CRLF")
+        << sjisHeader + "\r\n" + sjisMale + "\r\n" + sjisFemale + "\r\n"
+        << QStringList{u"--encoding"_s, u"shift_jis"_s}
+        << outHeader(sjisHeader) + "\r\n" +
+               out(sjisMale, {{"clcr_ml_min", "67.5"}, {"clcr_l_hr", "4.05"}}) + "\r\n" +
+               // 血清Cr値を正しく入力して下さい
+               out(sjisFemale, {},
+                   "\x8C\x8C\x90\xB4"
+                   "Cr\x92\x6C\x82\xF0\x90\xB3\x82\xB5\x82\xAD\x93\xFC\x97\xCD"
+                   "\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2") +
+               "\r\n"
+        << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+    QTest::newRow("shift_jis read as utf-8")
+        << sjisHeader + "\r\n" + sjisMale + "\r\n"
+        << QStringList()
+        << outHeader(sjisHeader) + "\r\n" +
+               out(utf8(u"\uFFFDc\uFFFD\uFFFD\uFFFD@,sanaka,\uFFFDj,50,4.0,0.8"_s), {},
+                   "line 2: not valid UTF-8 text") +
+               "\r\n"
+        << u"clcr: 1 of 1 rows have a message\n"_s << 1;
+
+    const QByteArray four = "equation,age,weight,creatinine";
+    const QByteArray good = "cockcroft-gault,60,50,0.8";
+    QTest::newRow("CRLF line ends kept")
+        << four + "\r\n" + good + "\r\n"
+        << QStringList() << outHeader(four) + "\r\n" + out(good, cgMale) + "\r\n"
+        << QString() << 0;
+    QTest::newRow("quoted fields: commas, quotes and a line break")
+        << QByteArray("id,equation,age,weight,creatinine,note\n"
+                      "\"Tanaka, Ichiro\",cockcroft-gault,\"60\",50,0.8,\"says \"\"hi\"\"\"\n"
+                      "\"two\r\nlines\",cockcroft-gault,60,50,0.8,\n")
+        << QStringList()
+        << outHeader("id,equation,age,weight,creatinine,note") + "\n" +
+               out("\"Tanaka, Ichiro\",cockcroft-gault,60,50,0.8,\"says \"\"hi\"\"\"", cgMale) +
+               "\n" + out("\"two\r\nlines\",cockcroft-gault,60,50,0.8,", cgMale) + "\n"
+        << QString() << 0;
+    QTest::newRow("columns in any order, unused ones absent")
+        << QByteArray("creatinine,weight,height,equation\n0.4,16,100,paediatric\n") << QStringList()
+        << outHeader("creatinine,weight,height,equation") + "\n" +
+               out("0.4,16,100,paediatric", {{"clcr_ml_min", "45.6"}, {"clcr_l_hr", "2.74"}}) + "\n"
+        << QString() << 0;
+    QTest::newRow("no line end at the end")
+        << four + "\n" + good << QStringList() << outHeader(four) + "\n" + out(good, cgMale) + "\n"
+        << QString() << 0;
+    QTest::newRow("blank lines and a row of empty cells")
+        << four + "\n\n" + good + "\n,,,\n\n"
+        << QStringList() << outHeader(four) + "\n" + out(good, cgMale) + "\n" + out(",,,") + "\n"
+        << QString() << 0;
+    QTest::newRow("an output read again: results and message in their own columns")
+        << QByteArray("equation,age,weight,creatinine,clcr_ml_min,clcr_l_hr,message\n"
+                      "cockcroft-gault,60,50,0.8,1.0,2.00,old message\n"
+                      "cockcroft-gault,60,50,,1.0,2.00,\n")
+        << QStringList()
+        << "equation,age,weight,creatinine,clcr_ml_min,clcr_l_hr,message," + addedAfter(2) +
+               "\ncockcroft-gault,60,50,0.8,69.4,4.17," + emptyAfter(2) + "\n" +
+               utf8(u"cockcroft-gault,60,50,,,,血清クレアチニン値を入力して下さい"_s) +
+               emptyAfter(2) + "\n"
+        << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+
+    QTest::newRow("empty file") << QByteArray() << QStringList() << QByteArray()
+                                << u"clcr: the input is empty: its first line must name the "
+                                   "columns\n"_s
+                                << 2;
+    QTest::newRow("header only") << four + "\n"
+                                 << QStringList() << outHeader(four) + "\n"
+                                 << QString() << 0;
+    QTest::newRow("no equation column")
+        << QByteArray("age,weight,creatinine\n60,50,0.8\n") << QStringList() << QByteArray()
+        << u"clcr: line 1: the header names no \"equation\" column\n"_s << 2;
+    QTest::newRow("line ends of CR alone")
+        << QByteArray("equation,age,weight,creatinine\rcockcroft-gault,60,50,0.8\r")
+        << QStringList() << QByteArray()
+        << u"clcr: line 1: a carriage return outside quotes: save the file with CRLF or LF line "
+           "ends\n"_s
+        << 2;
+    QTest::newRow("a carriage return inside a field")
+        << four + "\ncockcroft-gault,60\r0,50,0.8\n"
+        << QStringList()
+        << outHeader(four) + "\n" +
+               out("cockcroft-gault,\"60\r0\",50,0.8", {},
+                   "line 2: a carriage return outside quotes: save the file with CRLF or LF line "
+                   "ends") +
+               "\n"
+        << u"clcr: 1 of 1 rows have a message\n"_s << 1;
+    QTest::newRow("a column twice")
+        << QByteArray("equation,age,Age\ncockcroft-gault,60,70\n") << QStringList() << QByteArray()
+        << u"clcr: line 1: the column \"Age\" appears twice\n"_s << 2;
+
+    QTest::newRow("a short row among good ones")
+        << four + "\n" + good + "\ncockcroft-gault,60\n" + good + "\n"
+        << QStringList()
+        << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+               out("cockcroft-gault,60,,", {}, "line 3: 2 fields where the header has 4") + "\n" +
+               out(good, cgMale) + "\n"
+        << u"clcr: 1 of 3 rows have a message\n"_s << 1;
+    QTest::newRow("a long row among good ones")
+        << four + "\n" + good + "\n" + good + ",9\n"
+        << QStringList()
+        << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+               out(good, {}, "line 3: 5 fields where the header has 4") + "\n"
+        << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+    QTest::newRow("a bad number among good ones")
+        << four + "\n" + good + "\ncockcroft-gault,60,5O,0.8\n" + good + "\n"
+        << QStringList()
+        << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+               out("cockcroft-gault,60,5O,0.8", {}, utf8(u"体重を正しく入力して下さい"_s)) + "\n" +
+               out(good, cgMale) + "\n"
+        << u"clcr: 1 of 3 rows have a message\n"_s << 1;
+    QTest::newRow("text after a closing quote")
+        << four + "\ncockcroft-gault,\"6\"0,50,0.8\n" + good + "\n"
+        << QStringList()
+        << outHeader(four) + "\n" +
+               out(good, {}, "line 2: text after the closing quote of a field") + "\n" +
+               out(good, cgMale) + "\n"
+        << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+    QTest::newRow("a quote never closed") << four + "\n" + good + "\ncockcroft-gault,\"60,50,0.8\n"
+                                          << QStringList()
+                                          << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+                                                 out("cockcroft-gault,\"60,50,0.8\n\",,", {},
+                                                     "line 3: a quoted field is never closed") +
+                                                 "\n"
+                                          << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+    QTest::newRow("unknown equation and no equation")
+        << four + "\ngault,60,50,0.8\n,60,50,0.8\n" + good + "\n"
+        << QStringList()
+        << outHeader(four) + "\n" +
+               out("gault,60,50,0.8", {}, "\"unknown equation \"\"gault\"\"\"") + "\n" +
+               out(",60,50,0.8", {}, "no equation given") + "\n" + out(good, cgMale) + "\n"
+        << u"clcr: 2 of 3 rows have a message\n"_s << 1;
+    QTest::newRow("sanaka without a sex, a sex that is neither")
+        << QByteArray(
+               "equation,sex,weight,albumin,creatinine\nsanaka,,50,4,0.8\nsanaka,x,50,4,0.8\n")
+        << QStringList()
+        << outHeader("equation,sex,weight,albumin,creatinine") + "\n" +
+               out("sanaka,,50,4,0.8", {}, "the sex is needed: male or female") + "\n" +
+               out("sanaka,x,50,4,0.8", {}, "\"sex \"\"x\"\" is neither male nor female\"") + "\n"
+        << u"clcr: 2 of 2 rows have a message\n"_s << 1;
+    QTest::newRow("egfr checks")
+        << QByteArray("equation,age,creatinine,height,weight\negfr,12,0.8,,\negfr,60,0.8,170,\n")
+        << QStringList()
+        << outHeader("equation,age,creatinine,height,weight") + "\n" +
+               out("egfr,12,0.8,,", {}, utf8(u"18歳以上の年齢を入力して下さい"_s)) + "\n" +
+               out("egfr,60,0.8,170,", {}, utf8(u"身長と体重を両方入力して下さい"_s)) + "\n"
+        << u"clcr: 2 of 2 rows have a message\n"_s << 1;
+}
+
+void BatchTest::files()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, output);
+    QFETCH(QString, errors);
+    QFETCH(int, status);
+
+    const auto run = runClcr(QStringList{u"batch"_s, fileWith(file)} + options);
+    QCOMPARE(QString::fromUtf8(run.errors), errors);
+    QCOMPARE(run.output, output);
+    QCOMPARE(run.status, status);
+}
+
+void BatchTest::standardInput()
+{
+    const auto run = runClcr({u"batch"_s, u"-"_s},
+                             "equation,age,weight,creatinine\ncockcroft-gault,60,50,0.8\n");
+    QCOMPARE(run.output, outHeader("equation,age,weight,creatinine") + "\n" +
+                             out("cockcroft-gault,60,50,0.8",
+                                 {{"clcr_ml_min", "69.4"}, {"clcr_l_hr", "4.17"}}) +
+                             "\n");
+    QCOMPARE(run.status, 0);
+}
+
+void BatchTest::fileThatCannotBeRead()
+{
+    const QString missing = folder.filePath(u"missing.csv"_s);
+    for (const QString& path : {missing, folder.path()}) {
+        const auto run = runClcr({u"batch"_s, path});
+        QVERIFY2(QString::fromUtf8(run.errors).startsWith(u"clcr: cannot read "_s + path),
+                 run.errors.constData());
+        QCOMPARE(run.output, QByteArray());
+        QCOMPARE(run.status, 2);
+    }
+}
+
+void BatchTest::quoteNeverClosedStopsAtItsLimit()
+{
+    // A quote opened and never closed would otherwise take in the whole rest of the file.
+    QByteArray file = "equation,age,weight,creatinine\ncockcroft-gault,\"60,50,0.8\n";
+    const QByteArray good = "cockcroft-gault,60,50,0.8\n";
+    while (file.size() < 3 * CsvReader::maximumRecordLength)
+        file += good;
+    const auto run = runClcr({u"batch"_s, fileWith(file)});
+    const QList<QByteArray> lines = run.output.split('\n');
+    QVERIFY(lines.size() > 3);
+    QVERIFY2(run.output.contains(",line 2: longer than"), run.errors.constData());
+    // The rows after the limit are read and computed again.
+    QCOMPARE(lines[lines.size() - 2],
+             out("cockcroft-gault,60,50,0.8", {{"clcr_ml_min", "69.4"}, {"clcr_l_hr", "4.17"}}));
+    QCOMPARE(run.status, 1);
+}
+
+void BatchTest::outputThatCannotBeWritten()
+{
+    QByteArray input = "equation,age,weight,creatinine\ncockcroft-gault,60,50,0.8\n";
+    QBuffer in(&input);
+    in.open(QIODevice::ReadOnly);
+    FullDevice out;
+    out.open(QIODevice::WriteOnly);
+    QByteArray errors;
+    QBuffer err(&errors);
+    err.open(QIODevice::WriteOnly);
+    const int status = runCommandLine({u"clcr"_s, u"batch"_s, u"-"_s}, in, out, err);
+    QVERIFY2(errors.startsWith("clcr: cannot write the output"), errors.constData());
+    QCOMPARE(status, 2);
+}
+
+QTEST_GUILESS_MAIN(BatchTest)
+#include "tst_batch.moc"

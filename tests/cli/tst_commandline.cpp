@@ -1,0 +1,501 @@
+#include "CommandLineRun.h"
+#include "cli/WindowOptions.h"
+#include "core/ProgramInfo.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+using clcr::test::runClcr;
+
+namespace {
+// What --version prints: the program's name and version, as the About window shows them.
+const QString versionLine = programName.toString() + u' ' + programVersion.toString() + u'\n';
+} // namespace
+
+// The calculator on the command line: the same digits and messages as the window's pages, exit
+// statuses a script can rely on, and no display needed.
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void results_data();
+    void results();
+    void json_data();
+    void json();
+    void failedChecks_data();
+    void failedChecks();
+    void usageErrors_data();
+    void usageErrors();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void commandLineOrWindow_data();
+    void commandLineOrWindow();
+    void realProgramWithoutDisplay_data();
+    void realProgramWithoutDisplay();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
+};
+
+void CommandLineTest::results_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+
+    const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                         u"--creatinine"_s,    u"0.8"_s};
+    const QString cgMale = u"CLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s;
+    const QString cgFemale85 = u"CLcr 59.0 mL/min\nCLcr 3.54 L/hr\n"_s;
+    const QString cgFemale80 = u"CLcr 55.6 mL/min\nCLcr 3.33 L/hr\n"_s;
+    QTest::newRow("cg male by default") << cg << cgMale;
+    QTest::newRow("cg male ignores the factor")
+        << cg + QStringList{u"--sex"_s, u"male"_s, u"--female-factor"_s, u"0.80"_s} << cgMale;
+    QTest::newRow("cg female, factor 0.85 by default")
+        << cg + QStringList{u"--sex"_s, u"female"_s} << cgFemale85;
+    QTest::newRow("cg female 0.85")
+        << cg + QStringList{u"--sex"_s, u"female"_s, u"--female-factor"_s, u"0.85"_s} << cgFemale85;
+    QTest::newRow("cg female 0.80")
+        << cg + QStringList{u"--sex"_s, u"female"_s, u"--female-factor"_s, u"0.80"_s} << cgFemale80;
+    QTest::newRow("cg female 0.8 is the item 0.80")
+        << cg + QStringList{u"--sex"_s, u"F"_s, u"--female-factor"_s, u"0.8"_s} << cgFemale80;
+    QTest::newRow("cg age 140") << QStringList{u"cockcroft-gault"_s, u"--age=140"_s,
+                                               u"--weight=50"_s, u"--creatinine=0.8"_s}
+                                << u"CLcr 0.0 mL/min\nCLcr 0.00 L/hr\n"_s;
+    QTest::newRow("cg age above 140") << QStringList{u"cockcroft-gault"_s, u"--age=150"_s,
+                                                     u"--weight=50"_s, u"--creatinine=0.8"_s}
+                                      << u"CLcr -8.7 mL/min\nCLcr -0.52 L/hr\n"_s;
+    QTest::newRow("cg full-width creatinine")
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                       u"--creatinine"_s,    u"０．８"_s}
+        << cgMale;
+    QTest::newRow("cg blanks around a value")
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u" 60 "_s, u"--weight"_s, u"50"_s,
+                       u"--creatinine"_s,    u"0.8"_s}
+        << cgMale;
+    QTest::newRow("options before the command")
+        << QStringList{u"--age"_s,           u"60"_s,           u"--weight"_s, u"50"_s,
+                       u"cockcroft-gault"_s, u"--creatinine"_s, u"0.8"_s}
+        << cgMale;
+
+    const QStringList jf{u"jelliffe"_s, u"--age"_s,    u"60"_s, u"--creatinine"_s,
+                         u"0.8"_s,      u"--weight"_s, u"50"_s};
+    const QString jfFemale = u"CLcr 53.0 mL/min\nCLcr 3.18 L/hr\nCLcr 74.3 mL/min/70kg\n"_s;
+    QTest::newRow("jf male") << jf
+                             << u"CLcr 58.9 mL/min\nCLcr 3.54 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
+    QTest::newRow("jf female") << jf + QStringList{u"--sex"_s, u"female"_s} << jfFemale;
+    QTest::newRow("jf weight 70") << QStringList{u"jelliffe"_s, u"--age"_s,
+                                                 u"60"_s,       u"--creatinine"_s,
+                                                 u"0.8"_s,      u"--weight"_s,
+                                                 u"70"_s}
+                                  << u"CLcr 82.5 mL/min\nCLcr 4.95 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
+    // Every spelling of the sex that a Japanese spreadsheet or a hurried user writes.
+    for (const QString& female : {u"f"_s, u"F"_s, u"Female"_s, u"女"_s, u"女性"_s, u" 女性 "_s})
+        QTest::newRow(qPrintable(u"jf female written as \""_s + female + u'"'))
+            << jf + QStringList{u"--sex"_s, female} << jfFemale;
+
+    const QStringList snk{u"sanaka"_s, u"--weight"_s,     u"50"_s, u"--albumin"_s,
+                          u"4.0"_s,    u"--creatinine"_s, u"0.8"_s};
+    const QString snkMale = u"CLcr 67.5 mL/min\nCLcr 4.05 L/hr\n"_s;
+    QTest::newRow("snk male") << snk + QStringList{u"--sex"_s, u"male"_s} << snkMale;
+    for (const QString& male : {u"m"_s, u"M"_s, u"男"_s, u"男性"_s})
+        QTest::newRow(qPrintable(u"snk male written as \""_s + male + u'"'))
+            << snk + QStringList{u"--sex"_s, male} << snkMale;
+    QTest::newRow("snk female") << snk + QStringList{u"--sex"_s, u"female"_s}
+                                << u"CLcr 50.6 mL/min\nCLcr 3.04 L/hr\n"_s;
+
+    QTest::newRow("kid") << QStringList{u"paediatric"_s, u"--height"_s,     u"100"_s, u"--weight"_s,
+                                        u"16"_s,         u"--creatinine"_s, u"0.4"_s}
+                         << u"CLcr 45.6 mL/min\nCLcr 2.74 L/hr\n"_s;
+
+    // Only the figures the entries allow are shown.
+    QTest::newRow("egfr creatinine only")
+        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
+        << u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\n"_s;
+    QTest::newRow("egfr cystatin C only")
+        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--cystatin-c"_s, u"1.0"_s}
+        << u"eGFRcys 73.8 mL/min/1.73m²\nGFR category G2\n"_s;
+    QTest::newRow("egfr everything")
+        << QStringList{u"egfr"_s, u"--age"_s,        u"60"_s,  u"--sex"_s,
+                       u"male"_s, u"--creatinine"_s, u"0.8"_s, u"--cystatin-c"_s,
+                       u"1.0"_s,  u"--height"_s,     u"170"_s, u"--weight"_s,
+                       u"60"_s}
+        << u"eGFRcreat 76.5 mL/min/1.73m²\neGFRcys 73.8 mL/min/1.73m²\neGFRmean 75.1 "
+           "mL/min/1.73m²\nGFR category G2\nBSA 1.69 m²\neGFRcreat 74.9 mL/min\neGFRcys 72.3 "
+           "mL/min\neGFRmean 73.6 mL/min\nCLcr (Cockcroft-Gault) 83.3 mL/min\nCLcr "
+           "(Cockcroft-Gault, creatinine + 0.2) 66.7 mL/min\n"_s;
+    // The Cockcroft-Gault rows take the factor for women the page starts with, 0.85.
+    QTest::newRow("egfr woman with height and weight")
+        << QStringList{u"egfr"_s, u"--age"_s,        u"30"_s,   u"--sex"_s,
+                       u"女性"_s, u"--creatinine"_s, u"0.70"_s, u"--height"_s,
+                       u"145"_s,  u"--weight"_s,     u"39"_s}
+        << u"eGFRcreat 79.8 mL/min/1.73m²\nGFR category G2\nBSA 1.26 m²\neGFRcreat 58.0 "
+           "mL/min\nCLcr (Cockcroft-Gault) 72.4 mL/min\nCLcr (Cockcroft-Gault, creatinine + "
+           "0.2) 56.3 mL/min\n"_s;
+}
+
+void CommandLineTest::results()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+
+    const auto run = runClcr(arguments);
+    QCOMPARE(QString::fromUtf8(run.errors), QString());
+    QCOMPARE(QString::fromUtf8(run.output), output);
+    QCOMPARE(run.status, 0);
+}
+
+void CommandLineTest::json_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QJsonObject>("object");
+
+    QTest::newRow("cg female 0.80")
+        << QStringList{u"cockcroft-gault"_s, u"--json"_s, u"--age"_s,           u"60"_s,
+                       u"--weight"_s,        u"50"_s,     u"--creatinine"_s,    u"0.8"_s,
+                       u"--sex"_s,           u"female"_s, u"--female-factor"_s, u"0.80"_s}
+        << QJsonObject{{u"equation"_s, u"cockcroft-gault"_s},
+                       {u"clcr_ml_min"_s, u"55.6"_s},
+                       {u"clcr_l_hr"_s, u"3.33"_s}};
+    QTest::newRow("jf female, the 70 kg figure with it")
+        << QStringList{u"jelliffe"_s, u"--age"_s, u"60"_s,    u"--creatinine"_s, u"0.8"_s,
+                       u"--weight"_s, u"50"_s,    u"--sex"_s, u"女性"_s,         u"--json"_s}
+        << QJsonObject{{u"equation"_s, u"jelliffe"_s},
+                       {u"clcr_ml_min"_s, u"53.0"_s},
+                       {u"clcr_l_hr"_s, u"3.18"_s},
+                       {u"clcr_70kg_ml_min"_s, u"74.3"_s}};
+    // The figures are texts, so that the window's trailing zeros stay.
+    QTest::newRow("cg age 140 keeps its zeros")
+        << QStringList{u"cockcroft-gault"_s, u"--json"_s, u"--age"_s,        u"140"_s,
+                       u"--weight"_s,        u"50"_s,     u"--creatinine"_s, u"0.8"_s}
+        << QJsonObject{{u"equation"_s, u"cockcroft-gault"_s},
+                       {u"clcr_ml_min"_s, u"0.0"_s},
+                       {u"clcr_l_hr"_s, u"0.00"_s}};
+}
+
+void CommandLineTest::json()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QJsonObject, object);
+
+    const auto run = runClcr(arguments);
+    QCOMPARE(run.status, 0);
+    QVERIFY(run.output.endsWith('\n'));
+    QCOMPARE(run.output.count('\n'), 1);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(run.output, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(document.object(), object);
+}
+
+void CommandLineTest::failedChecks_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QString age = u"年令を入力して下さい"_s;
+    const QString ageInvalid = u"年令を正しく入力して下さい"_s;
+    const QString weight = u"体重を入力して下さい"_s;
+    const QString weightInvalid = u"体重を正しく入力して下さい"_s;
+    const QString creatinine = u"血清クレアチニン値を入力して下さい"_s;
+    const QString creatinineInvalid = u"血清Cr値を正しく入力して下さい"_s;
+    const QString albumin = u"血清アルブミン値を入力して下さい"_s;
+    const QString height = u"身長を入力して下さい"_s;
+    const QString heightInvalid = u"身長を正しく入力して下さい"_s;
+    const auto cg = [](const QString& age, const QString& weight, const QString& creatinine) {
+        return QStringList{u"cockcroft-gault"_s, u"--age="_s + age, u"--weight="_s + weight,
+                           u"--creatinine="_s + creatinine};
+    };
+
+    QTest::newRow("cg nothing given") << QStringList{u"cockcroft-gault"_s} << age;
+    QTest::newRow("cg weight not given")
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
+        << weight;
+    QTest::newRow("cg creatinine empty") << cg(u"60"_s, u"50"_s, QString()) << creatinine;
+    QTest::newRow("cg emptiness before values") << cg(u"0"_s, u"50"_s, QString()) << creatinine;
+    QTest::newRow("cg age zero") << cg(u"0"_s, u"50"_s, u"0.8"_s) << ageInvalid;
+    QTest::newRow("cg age negative") << cg(u"-3"_s, u"50"_s, u"0.8"_s) << ageInvalid;
+    QTest::newRow("cg weight lone point") << cg(u"60"_s, u"."_s, u"0.8"_s) << weightInvalid;
+    QTest::newRow("cg weight blanks") << cg(u"60"_s, u"  "_s, u"0.8"_s) << weightInvalid;
+    QTest::newRow("cg weight two numbers") << cg(u"60"_s, u"6 5"_s, u"0.8"_s) << weightInvalid;
+    QTest::newRow("cg creatinine letters") << cg(u"60"_s, u"50"_s, u"abc"_s) << creatinineInvalid;
+    QTest::newRow("cg creatinine unit after the number")
+        << cg(u"60"_s, u"50"_s, u"0.8mg"_s) << creatinineInvalid;
+    QTest::newRow("cg creatinine decimal comma")
+        << cg(u"60"_s, u"50"_s, u"0,8"_s) << creatinineInvalid;
+    QTest::newRow("cg creatinine zero in single precision")
+        << cg(u"60"_s, u"50"_s, u"1e-50"_s) << creatinineInvalid;
+    QTest::newRow("cg creatinine zero-width space alone")
+        << cg(u"60"_s, u"50"_s, u"\u200B"_s) << creatinine;
+    // Every input holds in single precision; the estimate does not, and is no result.
+    QTest::newRow("cg estimate beyond single precision")
+        << cg(u"60"_s, u"3e38"_s, u"1e-37"_s) << u"入力値を確認して下さい"_s;
+
+    QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s} << age;
+    QTest::newRow("jf weight checked before creatinine")
+        << QStringList{u"jelliffe"_s, u"--age"_s,        u"60"_s, u"--weight"_s,
+                       u"0"_s,        u"--creatinine"_s, u"0"_s}
+        << weightInvalid;
+
+    QTest::newRow("snk nothing but the sex")
+        << QStringList{u"sanaka"_s, u"--sex"_s, u"male"_s} << albumin;
+    QTest::newRow("snk albumin zero")
+        << QStringList{u"sanaka"_s,   u"--sex"_s, u"male"_s,         u"--albumin"_s, u"0"_s,
+                       u"--weight"_s, u"50"_s,    u"--creatinine"_s, u"0.8"_s}
+        << albumin;
+    QTest::newRow("snk albumin zero, weight empty")
+        << QStringList{u"sanaka"_s, u"--sex"_s,        u"female"_s, u"--albumin"_s,
+                       u"0"_s,      u"--creatinine"_s, u"0.8"_s}
+        << weight;
+    QTest::newRow("snk female weight zero")
+        << QStringList{u"sanaka"_s,   u"--sex"_s, u"female"_s,       u"--albumin"_s, u"4"_s,
+                       u"--weight"_s, u"0"_s,     u"--creatinine"_s, u"0.8"_s}
+        << weightInvalid;
+
+    const auto kid = [](const QString& height, const QString& weight, const QString& creatinine) {
+        return QStringList{u"paediatric"_s, u"--height="_s + height, u"--weight="_s + weight,
+                           u"--creatinine="_s + creatinine};
+    };
+    const auto egfr = [](const QStringList& options) { return QStringList{u"egfr"_s} + options; };
+    QTest::newRow("kid nothing given") << QStringList{u"paediatric"_s} << weight;
+    QTest::newRow("kid height empty") << kid(QString(), u"16"_s, u"0.4"_s) << height;
+    QTest::newRow("kid weight and height zero: height first")
+        << kid(u"0"_s, u"0"_s, u"0.4"_s) << heightInvalid;
+    QTest::newRow("kid weight empty, height zero: weight first")
+        << kid(u"0"_s, QString(), u"0.4"_s) << weight;
+
+    QTest::newRow("egfr nothing given") << egfr({}) << age;
+    QTest::newRow("egfr under 18")
+        << egfr({u"--age=12"_s, u"--creatinine=0.8"_s}) << u"18歳以上の年齢を入力して下さい"_s;
+    QTest::newRow("egfr neither creatinine nor cystatin C")
+        << egfr({u"--age=60"_s, u"--height=170"_s, u"--weight=60"_s}) << creatinine;
+    QTest::newRow("egfr cystatin C zero")
+        << egfr({u"--age=60"_s, u"--cystatin-c=0"_s}) << u"シスタチンC値を正しく入力して下さい"_s;
+    QTest::newRow("egfr height without weight")
+        << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s})
+        << u"身長と体重を両方入力して下さい"_s;
+}
+
+void CommandLineTest::failedChecks()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const auto run = runClcr(arguments);
+    QCOMPARE(QString::fromUtf8(run.errors), message + u'\n');
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(run.status, 1);
+}
+
+void CommandLineTest::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("problem");
+
+    const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                         u"--creatinine"_s,    u"0.8"_s};
+    QTest::newRow("no command") << QStringList{u"--json"_s} << u"no command given"_s;
+    QTest::newRow("unknown command") << QStringList{u"gault"_s} << u"unknown command \"gault\""_s;
+    QTest::newRow("unknown option") << cg + QStringList{u"--colour"_s} << u"'colour'"_s;
+    QTest::newRow("option of another command")
+        << cg + QStringList{u"--albumin"_s, u"4"_s} << u"'albumin'"_s;
+    QTest::newRow("value missing at the end")
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s} << u"'--age'"_s;
+    QTest::newRow("option given twice")
+        << cg + QStringList{u"--age"_s, u"70"_s} << u"--age is given more than once"_s;
+    QTest::newRow("an argument too many") << cg + QStringList{u"60"_s} << u"\"60\""_s;
+    QTest::newRow("cg sex neither")
+        << cg + QStringList{u"--sex"_s, u"x"_s} << u"sex \"x\" is neither male nor female"_s;
+    QTest::newRow("cg factor not one of the popup's")
+        << cg + QStringList{u"--sex"_s, u"female"_s, u"--female-factor"_s, u"0.9"_s}
+        << u"female factor \"0.9\" is neither 0.85 nor 0.80"_s;
+    QTest::newRow("snk without the sex")
+        << QStringList{u"sanaka"_s, u"--weight"_s,     u"50"_s, u"--albumin"_s,
+                       u"4"_s,      u"--creatinine"_s, u"0.8"_s}
+        << u"the sex is needed"_s;
+    QTest::newRow("egfr takes no factor for women")
+        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--female-factor"_s, u"0.80"_s}
+        << u"'female-factor'"_s;
+    QTest::newRow("batch without a file") << QStringList{u"batch"_s} << u"file to read"_s;
+    QTest::newRow("batch with two files")
+        << QStringList{u"batch"_s, u"a.csv"_s, u"b.csv"_s} << u"\"b.csv\""_s;
+    QTest::newRow("batch, unknown encoding")
+        << QStringList{u"batch"_s, u"-"_s, u"--encoding"_s, u"latin1"_s}
+        << u"unknown encoding \"latin1\""_s;
+    QTest::newRow("version with a command")
+        << QStringList{u"paediatric"_s, u"--version"_s} << u"'version'"_s;
+}
+
+void CommandLineTest::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, problem);
+
+    const auto run = runClcr(arguments);
+    const QString errors = QString::fromUtf8(run.errors);
+    QVERIFY2(errors.startsWith(u"clcr: "_s), qPrintable(errors));
+    QVERIFY2(errors.section(u'\n', 0, 0).contains(problem), qPrintable(errors));
+    // The usage follows the problem.
+    QVERIFY2(errors.contains(u"\nUsage: "_s), qPrintable(errors));
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(run.status, 2);
+}
+
+void CommandLineTest::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("shown");
+
+    QTest::newRow("--help") << QStringList{u"--help"_s}
+                            << QStringList{u"Usage: "_s,
+                                           u"cockcroft-gault --age --weight --creatinine [--sex]"_s,
+                                           u"jelliffe"_s,
+                                           u"sanaka"_s,
+                                           u"paediatric"_s,
+                                           u"egfr --age [--sex]"_s,
+                                           u"batch FILE.csv"_s,
+                                           u"Exit status"_s};
+    QTest::newRow("-h") << QStringList{u"-h"_s} << QStringList{u"Usage: "_s, u"sanaka"_s};
+    QTest::newRow("a command's help")
+        << QStringList{u"cockcroft-gault"_s, u"--help"_s}
+        << QStringList{u"cockcroft-gault"_s, u"--female-factor <factor>"_s, u"--json"_s};
+    QTest::newRow("batch help") << QStringList{u"batch"_s, u"--help"_s}
+                                << QStringList{u"--encoding <name>"_s, u"shift_jis"_s,
+                                               u"FILE.csv"_s};
+    QTest::newRow("--version") << QStringList{u"--version"_s} << QStringList{versionLine};
+}
+
+void CommandLineTest::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, shown);
+
+    const auto run = runClcr(arguments);
+    const QString output = QString::fromUtf8(run.output);
+    for (const QString& text : shown)
+        QVERIFY2(output.contains(text), qPrintable(text + u" is not in:\n"_s + output));
+    QCOMPARE(run.errors, QByteArray());
+    QCOMPARE(run.status, 0);
+}
+
+void CommandLineTest::commandLineOrWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("commandLine");
+
+    QTest::newRow("no arguments") << QStringList() << false;
+    QTest::newRow("Qt's platform option") << QStringList{u"-platform"_s, u"offscreen"_s} << false;
+    QTest::newRow("Qt's options with two dashes and =")
+        << QStringList{u"--platform=offscreen"_s, u"--style"_s, u"fusion"_s} << false;
+    QTest::newRow("Qt's options without a value")
+        << QStringList{u"-reverse"_s, u"-widgetcount"_s} << false;
+    QTest::newRow("a command") << QStringList{u"paediatric"_s} << true;
+    QTest::newRow("a command after Qt's options")
+        << QStringList{u"-platform"_s, u"offscreen"_s, u"jelliffe"_s} << true;
+    QTest::newRow("--help") << QStringList{u"--help"_s} << true;
+    QTest::newRow("-h") << QStringList{u"-h"_s} << true;
+    QTest::newRow("--version") << QStringList{u"--version"_s} << true;
+    QTest::newRow("an option of a command alone") << QStringList{u"--json"_s} << true;
+    QTest::newRow("a lone word") << QStringList{u"offscreen"_s} << true;
+}
+
+void CommandLineTest::commandLineOrWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, commandLine);
+
+    QList<QByteArray> bytes{"clcr"};
+    for (const QString& argument : arguments)
+        bytes.append(argument.toUtf8());
+    QList<char*> argv;
+    for (QByteArray& argument : bytes)
+        argv.append(argument.data());
+    argv.append(nullptr);
+    QCOMPARE(commandLineRequested(int(bytes.size()), argv.data()), commandLine);
+}
+
+void CommandLineTest::realProgramWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errors");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("results")
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                       u"--creatinine"_s,    u"0.8"_s}
+        << QByteArray() << QByteArray("CLcr 69.4 mL/min\nCLcr 4.17 L/hr\n") << QByteArray() << 0;
+    QTest::newRow("a failed check")
+        << QStringList{u"sanaka"_s, u"--sex"_s, u"女性"_s, u"--albumin"_s, u"4"_s} << QByteArray()
+        << QByteArray() << u"体重を入力して下さい\n"_s.toUtf8() << 1;
+    QTest::newRow("a CSV file on standard input")
+        << QStringList{u"batch"_s, u"-"_s}
+        << QByteArray("equation,height,weight,creatinine\npaediatric,100,16,0.4\n")
+        << QByteArray("equation,height,weight,creatinine,clcr_ml_min,clcr_l_hr,clcr_70kg_ml_min,"
+                      "egfr_creat,egfr_cys,egfr_mean,gfr_category,bsa,egfr_creat_ml_min,"
+                      "egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,clcr_cg_jaffe_ml_min,"
+                      "message\npaediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,\n")
+        << QByteArray() << 0;
+    QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray() << versionLine.toUtf8()
+                             << QByteArray() << 0;
+}
+
+void CommandLineTest::realProgramWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errors);
+    QFETCH(int, status);
+
+    // Neither an X nor a Wayland display, and no platform named: a program that made a window
+    // would fail to start here.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+        environment.remove(name);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QString::fromUtf8(CLCR_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    program.write(input);
+    program.closeWriteChannel();
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), errors);
+    QCOMPARE(program.readAllStandardOutput(), output);
+    QCOMPARE(program.exitCode(), status);
+}
+
+void CommandLineTest::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList calculation{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                                  u"--creatinine"_s,    u"0.8"_s};
+    const QStringList batch{u"batch"_s, QFINDTESTDATA("data/patients.csv")};
+    QTest::newRow("standard output closed") << u">&-"_s << calculation;
+    QTest::newRow("a full disk") << u">/dev/full"_s << calculation;
+    QTest::newRow("batch, standard output closed") << u">&-"_s << batch;
+    QTest::newRow("batch, a full disk") << u">/dev/full"_s << batch;
+}
+
+void CommandLineTest::outputThatCannotBeWritten()
+{
+    QFETCH(QString, redirection);
+    QFETCH(QStringList, arguments);
+
+    // The shell starts the program with its standard output closed or on a full device.
+    QProcess shell;
+    shell.start(u"/bin/sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirection,
+                                          QString::fromUtf8(CLCR_PROGRAM)} +
+                                  arguments);
+    QVERIFY(shell.waitForFinished(10000));
+    const QString errors = QString::fromUtf8(shell.readAllStandardError());
+    QVERIFY2(errors.startsWith(u"clcr: cannot write the output"_s), qPrintable(errors));
+    QCOMPARE(shell.exitCode(), 2);
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"
