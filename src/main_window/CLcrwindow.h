@@ -2,6 +2,8 @@
 
 #include "controls/Window.h"
 
+#include <QTimer>
+
 #include <functional>
 #include <memory>
 
@@ -68,6 +70,9 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();
@@ -76,6 +81,10 @@ private:
     void bindKeys();
     void showPage(int page);
     void focusFirstField();
+    // Puts the window's top left at position, or as near as keeps the window wholly on a screen.
+    void placeOnScreen(QPoint position);
+    // Saves the position once the window has stopped moving, when it differs from the one saved.
+    void saveSettledPosition();
 
     // The calculate handler's frame: validation, the page's equation, the two results, the alert.
     void calculatePage(bool (CLcrwindow::*validate)(QString&), const PageResults& results,
@@ -84,4 +93,8 @@ private:
 
     std::unique_ptr<Mini> miniWindow;
     bool runFinished = false;
+    QTimer positionSaveTimer;
+    // The position last restored or saved: a settled move saves only a change from it.
+    QPoint settledPosition;
+    bool placedWithFrame = false;
 };

@@ -1,3 +1,5 @@
+#include "controls/Guard.h"
+#include "core/WindowPlacement.h"
 #include "core/WindowPositionStore.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
@@ -7,30 +9,27 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QScreen>
-#include <algorithm>
+#include <QWindow>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QPoint firstRunPosition{100, 100};
+// A settled window: the position is saved this long after the last move, so that a run that ends
+// without quitting (a lost display, SIGKILL, a power cut) still keeps where the window stood.
+constexpr std::chrono::milliseconds moveSettles{500};
 
-// A stored position is used only if some part of the window's top edge, where the user grabs it,
-// lies on a screen: a monitor since removed or a damaged file must not hide the window.
-bool topEdgeOnSomeScreen(QPoint position, int width)
+QList<QRect> usableScreenAreas()
 {
-    // In 64 bits: a damaged file may hold any 32-bit value, and left + width must not overflow.
-    const qint64 left = position.x();
-    const qint64 right = left + width;
-    const qint64 top = position.y();
-    const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-        const QRect area = screen->geometry();
-        return left < qint64(area.x()) + area.width() && right > area.x() && top >= area.y() &&
-               top < qint64(area.y()) + area.height();
-    });
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
 }
 
 void setControlEnabled(const Window& window, QStringView name, bool enabled)
@@ -42,10 +41,14 @@ void setControlEnabled(const Window& window, QStringView name, bool enabled)
 
 void CLcrwindow::Open()
 {
-    QPoint position = readWindowPosition().value_or(firstRunPosition);
-    if (!topEdgeOnSomeScreen(position, frameGeometry().width()))
-        position = firstRunPosition;
-    move(position);
+    // The size first: the window is placed wholly on a screen.
+    layout()->activate();
+    placeOnScreen(readWindowPosition().value_or(firstRunPosition));
+    settledPosition = geometry().topLeft();
+    positionSaveTimer.setSingleShot(true);
+    positionSaveTimer.setInterval(moveSettles);
+    connect(&positionSaveTimer, &QTimer::timeout, this,
+            [this] { runGuarded([this] { saveSettledPosition(); }); });
 
     setControlEnabled(*this, u"FemaleFctCG", false);
     for (const QStringView name : {u"BWSnkM", u"AlbSnkM", u"ScSnkM"})
@@ -62,7 +65,57 @@ void CLcrwindow::Open()
 
 void CLcrwindow::Close()
 {
-    saveWindowPosition(pos());
+    positionSaveTimer.stop();
+    saveWindowPosition(geometry().topLeft());
+}
+
+// The position saved and restored is the top left of the window's own area, inside the frame that
+// a window manager draws around it: that is the point a new window is placed by, so a window
+// comes back exactly where it stood, framed or not.
+void CLcrwindow::placeOnScreen(QPoint position)
+{
+    const QRect own = geometry();
+    const QRect framed = frameGeometry();
+    const QMargins frame(own.left() - framed.left(), own.top() - framed.top(),
+                         framed.right() - own.right(), framed.bottom() - own.bottom());
+    setGeometry(
+        QRect(placeOnScreens(position, own.size(), frame, usableScreenAreas()), own.size()));
+}
+
+void CLcrwindow::saveSettledPosition()
+{
+    const QPoint position = geometry().topLeft();
+    if (position == settledPosition)
+        return;
+    settledPosition = position;
+    saveWindowPosition(position);
+}
+
+void CLcrwindow::moveEvent(QMoveEvent* event)
+{
+    if (!runFinished)
+        positionSaveTimer.start();
+    Window::moveEvent(event);
+}
+
+void CLcrwindow::showEvent(QShowEvent* event)
+{
+    // The frame is known only once the window manager has framed the window, which it has when the
+    // window is first on screen.
+    if (!placedWithFrame && windowHandle())
+        windowHandle()->installEventFilter(this);
+    Window::showEvent(event);
+}
+
+bool CLcrwindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose && !placedWithFrame &&
+        windowHandle()->isExposed()) {
+        placedWithFrame = true;
+        windowHandle()->removeEventFilter(this);
+        runGuarded([this] { placeOnScreen(geometry().topLeft()); });
+    }
+    return Window::eventFilter(watched, event);
 }
 
 void CLcrwindow::EnableMenuItems()
@@ -80,4 +133,6 @@ void CLcrwindow::MiniButton_Action()
 {
     hide();
     miniWindow->show();
+    // So that its keys (Return, Ctrl+Q) work at once.
+    miniWindow->activateWindow();
 }
