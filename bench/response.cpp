@@ -4,16 +4,17 @@
 //
 // clcr-bench-response [--clicks N]   (10000 by default, for each page and for the page switch)
 
+#include "PageTables.h"
 #include "Statistics.h"
 #include "SummaryTable.h"
 #include "app/App.h"
 #include "main_window/CLcrwindow.h"
-#include "main_window/EventBindings.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,46 +23,21 @@
 
 namespace {
 
-struct Field {
-    const char16_t* name;
-    const char16_t* value;
-};
-
 struct PageCase {
     const char* label;
-    int page;
-    std::vector<Field> inputs;
-    // Changed between clicks, between these two values.
-    const char16_t* variedField;
-    const char16_t* values[2];
-    const char16_t* result;
+    std::size_t page;
+    // The page's inputs in the order the equation takes them.
+    std::array<const char16_t*, 3> inputs;
+    // The input changed between clicks, between these two values.
+    int varied;
+    std::array<const char16_t*, 2> values;
 };
 
 const PageCase pages[] = {
-    {"Cockcroft & Gault",
-     0,
-     {{u"YEARcg", u"60"}, {u"BWcg", u"50"}, {u"SCcg", u"0.8"}},
-     u"BWcg",
-     {u"50", u"51"},
-     u"CCrCG"},
-    {"Jelliffe",
-     1,
-     {{u"YEARjf", u"60"}, {u"SCjf", u"0.8"}, {u"BWjf", u"50"}},
-     u"BWjf",
-     {u"50", u"51"},
-     u"CCrjf"},
-    {"Sanaka",
-     2,
-     {{u"BWSnkM", u"50"}, {u"AlbSnkM", u"4.0"}, {u"ScSnkM", u"0.8"}},
-     u"BWSnkM",
-     {u"50", u"51"},
-     u"CCrSnk"},
-    {"paediatric",
-     3,
-     {{u"HtKid", u"100"}, {u"BwKid", u"16"}, {u"ScKid", u"0.4"}},
-     u"BwKid",
-     {u"16", u"17"},
-     u"CCrKid"},
+    {"Cockcroft & Gault", 0, {u"60", u"50", u"0.8"}, 1, {u"50", u"51"}},
+    {"Jelliffe", 1, {u"60", u"50", u"0.8"}, 1, {u"50", u"51"}},
+    {"Sanaka", 2, {u"50", u"4.0", u"0.8"}, 0, {u"50", u"51"}},
+    {"paediatric", 3, {u"100", u"16", u"0.4"}, 1, {u"16", u"17"}},
 };
 
 constexpr double calculateGoalMs = 0.2;
@@ -72,14 +48,9 @@ QString text(const char16_t* value)
     return QString::fromUtf16(value);
 }
 
-template <class Control> Control* control(CLcrwindow& window, const char16_t* name)
+template <class Control> Control* control(CLcrwindow& window, const QString& name)
 {
-    return RuntimeControlReference<Control>(window, text(name));
-}
-
-template <class Control> Control* control(CLcrwindow& window, QStringView name)
-{
-    return RuntimeControlReference<Control>(window, name.toString());
+    return RuntimeControlReference<Control>(window, name);
 }
 
 // Counts the paints of one widget, to make sure that what is timed includes the painting.
@@ -122,17 +93,18 @@ void warnIfUnpainted(const char* what, int paints, int clicks)
 void measureCalculations(CLcrwindow& window, int clicks)
 {
     for (const PageCase& page : pages) {
-        control<QAbstractButton>(window, pageButtons[page.page])->click();
-        for (const Field& input : page.inputs)
-            control<QLineEdit>(window, input.name)->setText(text(input.value));
-        auto* varied = control<QLineEdit>(window, page.variedField);
-        auto* calculate = control<QAbstractButton>(window, calculateButtons[page.page]);
-        PaintCounter resultPaints(control<QLineEdit>(window, page.result));
+        const clcr::test::PageTable& table = clcr::test::pageTables()[page.page];
+        control<QAbstractButton>(window, table.pageButton)->click();
+        for (std::size_t i = 0; i < page.inputs.size(); ++i)
+            control<QLineEdit>(window, table.inputs[qsizetype(i)])->setText(text(page.inputs[i]));
+        auto* varied = control<QLineEdit>(window, table.inputs[page.varied]);
+        auto* calculate = control<QAbstractButton>(window, table.calculate);
+        PaintCounter resultPaints(control<QLineEdit>(window, table.results.first()));
 
         std::vector<double> ms;
         ms.reserve(std::size_t(clicks));
         for (int click = 0; click < clicks; ++click) {
-            varied->setText(text(page.values[click % 2]));
+            varied->setText(text(page.values[std::size_t(click % 2)]));
             QCoreApplication::processEvents();
             ms.push_back(timedClick(calculate));
         }
@@ -151,7 +123,8 @@ void measurePageSwitches(CLcrwindow& window, int clicks)
     std::vector<double> ms;
     ms.reserve(std::size_t(clicks));
     for (int click = 0; click < clicks; ++click) {
-        const QStringView next = pageButtons[std::size_t(click + 1) % std::size(pageButtons)];
+        const auto& tables = clcr::test::pageTables();
+        const QString& next = tables[std::size_t(click + 1) % tables.size()].pageButton;
         ms.push_back(timedClick(control<QAbstractButton>(window, next)));
     }
     warnIfUnpainted("the window", windowPaints.paints, clicks);

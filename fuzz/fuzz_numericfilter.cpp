@@ -1,11 +1,14 @@
-// The numeric field's text filter on any text and all four settings: it keeps exactly the digits,
-// the blank and editing codes, a sign in first place and the first point; a second pass changes
-// nothing, and the text never grows.
+// The numeric field's text filter on any text and all four settings: read without the characters
+// that show nothing, and with decimal commas as points, it keeps exactly the digits, the blank and
+// editing codes, a sign in first place and the first point; a second pass changes nothing, the
+// text never grows, and characters that show nothing never change the result.
 
 #include "FuzzCheck.h"
 
 #include "core/FullWidth.h"
 #include "core/NumericFilter.h"
+
+#include <QList>
 
 using namespace Qt::StringLiterals;
 
@@ -26,18 +29,39 @@ bool isSign(char16_t c)
     return c == u'+' || c == u'-';
 }
 
+// The text as it shows: every code point of the Unicode category Format (Cf) left out. Unpaired
+// surrogates become U+FFFD, which the filter removes as it removes them.
+QString shownText(const QString& text)
+{
+    QList<char32_t> shown;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::category(c) != QChar::Other_Format)
+            shown.append(c);
+    }
+    return QString::fromUcs4(shown.constData(), shown.size());
+}
+
+// Full-width digits, point and signs as ASCII, a comma or full-width comma as the point.
+QString numericForms(const QString& text)
+{
+    QString forms = asciiFromFullWidth(text);
+    forms.replace(u',', u'.');
+    forms.replace(u'\uFF0C', u'.');
+    return forms;
+}
+
 // What the filter should leave, from its description rather than its code.
 QString expectedFilter(const QString& text, Settings settings)
 {
-    const QString ascii = asciiFromFullWidth(text);
-    const qsizetype firstPoint = ascii.indexOf(u'.');
+    const QString forms = numericForms(shownText(text));
+    const qsizetype firstPoint = forms.indexOf(u'.');
     QString kept;
-    for (qsizetype i = 0; i < ascii.size(); ++i) {
-        const char16_t c = ascii[i].unicode();
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        const char16_t c = forms[i].unicode();
         const bool leadingSign = i == 0 && isSign(c) && settings.plusMinusAllowed;
         const bool keptPoint = i == firstPoint && !settings.integersOnly;
         if (alwaysKept(c) || leadingSign || keptPoint)
-            kept += ascii[i];
+            kept += forms[i];
     }
     return kept;
 }
@@ -53,6 +77,8 @@ void check(const QString& text, Settings settings)
     require(filtered.size() <= text.size(), "the filter never makes the text longer", where);
     require(NumericFilter::filterText(filtered, settings) == filtered,
             "a second pass changes nothing", where);
+    require(NumericFilter::filterText(shownText(text), settings) == filtered,
+            "characters that show nothing change nothing", where);
 
     qsizetype points = 0;
     for (qsizetype i = 0; i < filtered.size(); ++i) {

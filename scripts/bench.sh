@@ -7,6 +7,7 @@
 # 10000) clicks on each page.
 set -euo pipefail
 # The build's own output goes to standard error, so that standard output is the table.
+export CLCR_CMAKE_OPTIONS="${CLCR_CMAKE_OPTIONS:-} -DCLCR_BENCHMARKS=ON"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >&2
 bench="$build/bench"
 runs="${CLCR_BENCH_RUNS:-40}"

@@ -6,6 +6,4 @@ set -euo pipefail
 export CLCR_BUILD_DIR
 CLCR_BUILD_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/build-sanitize"
 export CLCR_CMAKE_OPTIONS="-DCLCR_SANITIZE=ON"
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+exec bash "$(dirname "${BASH_SOURCE[0]}")/test.sh"

@@ -1,6 +1,7 @@
 // Renders the main window's four pages, each with a worked example calculated, to PNG files for
 // the documentation. Run it through scripts/screenshots.sh.
 
+#include "PageTables.h"
 #include "app/App.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
@@ -17,22 +18,15 @@ namespace {
 
 struct Shot {
     const char* file;
-    const char* pageButton;
-    const char* sexButton;
-    QStringList fields;
-    const char* calculate;
+    std::size_t page;
+    bool female;
+    // The page's inputs in the order the equation takes them.
+    QStringList values;
 };
 
-void fill(CLcrwindow& window, const QStringList& fields)
+void press(CLcrwindow& window, const QString& name)
 {
-    for (const QString& entry : fields)
-        RuntimeControlReference<QLineEdit>(window, entry.section(u'=', 0, 0))
-            ->setText(entry.section(u'=', 1));
-}
-
-void press(CLcrwindow& window, const char* name)
-{
-    RuntimeControlReference<QAbstractButton>(window, QString::fromLatin1(name))->click();
+    RuntimeControlReference<QAbstractButton>(window, name)->click();
 }
 
 } // namespace
@@ -46,36 +40,22 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     const Shot shots[] = {
-        {"cockcroft-gault",
-         "CGButton",
-         "FemaleButtonCG",
-         {u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s},
-         "CGCalcButton"},
-        {"jelliffe",
-         "JFButton",
-         nullptr,
-         {u"YEARjf=60"_s, u"SCjf=0.8"_s, u"BWjf=50"_s},
-         "JFCalcButton"},
-        {"sanaka",
-         "SnkButton",
-         nullptr,
-         {u"BWSnkM=50"_s, u"AlbSnkM=4.0"_s, u"ScSnkM=0.8"_s},
-         "SnkCalcButton"},
-        {"paediatric",
-         "KidButton",
-         nullptr,
-         {u"HtKid=100"_s, u"Ht=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s},
-         "KidCalcButton"},
+        {"cockcroft-gault", 0, true, {u"60"_s, u"50"_s, u"0.8"_s}},
+        {"jelliffe", 1, false, {u"60"_s, u"50"_s, u"0.8"_s}},
+        {"sanaka", 2, false, {u"50"_s, u"4.0"_s, u"0.8"_s}},
+        {"paediatric", 3, false, {u"100"_s, u"16"_s, u"0.4"_s}},
     };
 
     CLcrwindow window;
     window.show();
     for (const Shot& shot : shots) {
-        press(window, shot.pageButton);
-        if (shot.sexButton)
-            press(window, shot.sexButton);
-        fill(window, shot.fields);
-        press(window, shot.calculate);
+        const clcr::test::PageTable& page = clcr::test::pageTables()[shot.page];
+        press(window, page.pageButton);
+        if (shot.female)
+            press(window, page.female);
+        for (qsizetype i = 0; i < shot.values.size(); ++i)
+            RuntimeControlReference<QLineEdit>(window, page.inputs[i])->setText(shot.values[i]);
+        press(window, page.calculate);
         QApplication::processEvents();
         const QString path =
             QDir(folder).filePath(QString::fromLatin1(shot.file) + suffix + u".png"_s);

@@ -1,15 +1,18 @@
 #include "app/App.h"
 
+#include "app/CalculatorStyle.h"
+
 #include "app/TerminationSignals.h"
 #include "controls/FontBook.h"
 #include "controls/Guard.h"
+#include "controls/PictureResource.h"
+#include "core/ProgramInfo.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/Menu.h"
 
 #include <QDir>
 #include <QIcon>
-#include <QStyleFactory>
 
 using namespace Qt::StringLiterals;
 
@@ -22,12 +25,12 @@ const QString applicationId = u"io.github.clcr.Calculator"_s;
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
-    setApplicationName(u"CLcr"_s);
-    setApplicationVersion(u"1.5"_s);
+    setApplicationName(programName.toString());
+    setApplicationVersion(programVersion.toString());
     setDesktopFileName(applicationId);
     setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
-    setStyle(QStyleFactory::create(u"Fusion"_s));
+    setStyle(new CalculatorStyle);
     setFont(FontBook::interfaceFont(font()));
     // The run ends with the main window or the Quit item, never because a window was put away.
     setQuitOnLastWindowClosed(false);
@@ -69,6 +72,6 @@ QIcon App::programIcon()
     QIcon compiledIn;
     const QDir icons(u":/icons"_s);
     for (const QString& file : icons.entryList(QDir::Files))
-        compiledIn.addFile(icons.filePath(file));
+        compiledIn.addPixmap(PictureResource::fromRaw(icons.filePath(file)));
     return QIcon::fromTheme(applicationId, compiledIn);
 }

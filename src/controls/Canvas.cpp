@@ -1,5 +1,7 @@
 #include "controls/Canvas.h"
 
+#include "controls/PictureResource.h"
+
 #include <QPainter>
 
 Canvas::Canvas(QWidget* parent)
@@ -8,18 +10,23 @@ Canvas::Canvas(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Canvas::setBackdrop(const QPixmap* backdropPicture)
+void Canvas::setBackdrop(int pictureNumber)
 {
-    picture = backdropPicture;
+    picture = pictureNumber;
     update();
 }
 
 void Canvas::paintEvent(QPaintEvent*)
 {
-    if (!picture || picture->isNull())
+    if (picture == 0)
+        return;
+    // Asked for at every paint, so that a window moved to a screen of another density shows the
+    // picture made for it.
+    const QPixmap* shown = PictureResource::get(picture, devicePixelRatioF());
+    if (!shown)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(QPointF(0, 0), picture->deviceIndependentSize()), *picture,
-                       QRectF(picture->rect()));
+    painter.drawPixmap(QRectF(QPointF(0, 0), shown->deviceIndependentSize()), *shown,
+                       QRectF(shown->rect()));
 }

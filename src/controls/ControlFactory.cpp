@@ -6,56 +6,126 @@
 #include "controls/FontBook.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
+#include "controls/PopupMenu.h"
+#include "controls/ResultField.h"
 #include "controls/Shapes.h"
 #include "controls/StaticText.h"
 #include "controls/Window.h"
 
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace {
 
-bool has(const ControlSpec& row, unsigned flag)
+constexpr int smallestReadableSize = 8;
+
+QFont fontOf(const ControlSpec& row)
 {
-    return (row.look & flag) != 0;
+    return FontBook::font(row.font.toString(), row.fontSize, row.look.testFlag(Look::Bold),
+                          row.look.testFlag(Look::Italic));
 }
 
-QWidget* make(const ControlSpec& row, QWidget* parent)
+// The font before the text, so that the text is laid out once, in its own font.
+template <class Control> Control* withFont(Control* control, const ControlSpec& row)
+{
+    control->setFont(fontOf(row));
+    return control;
+}
+
+StaticText* makeStaticText(const ControlSpec& row, QWidget* parent)
+{
+    auto* label = withFont(new StaticText(parent), row);
+    label->setCaption(row.text.toString());
+    label->setWordWrap(row.look.testFlag(Look::MultiLine));
+    label->setAlignment((row.look.testFlag(Look::Centred) ? Qt::AlignHCenter : Qt::AlignLeft) |
+                        Qt::AlignTop);
+    // The font that stands in for the original one may set a wrapped text a little wider; a
+    // smaller size keeps every line inside the text's box rather than cut off at its foot.
+    if (label->wordWrap())
+        label->shrinkToFitWhenShown(row.font.toString(), smallestReadableSize);
+    return label;
+}
+
+template <class Field> Field* makeField(const ControlSpec& row, QWidget* parent)
+{
+    auto* field = withFont(new Field(parent), row);
+    field->setReadOnly(row.look.testFlag(Look::ReadOnly));
+    field->setAlignment(row.look.testFlag(Look::RightAligned) ? Qt::AlignRight | Qt::AlignVCenter
+                                                              : Qt::AlignLeft | Qt::AlignVCenter);
+    field->setText(row.text.toString());
+    return field;
+}
+
+QWidget* createControl(const ControlSpec& row, QWidget* parent)
 {
     switch (row.kind) {
-    case ControlKind::Canvas:
-        return new Canvas(parent);
+    case ControlKind::Canvas: {
+        auto* canvas = new Canvas(parent);
+        canvas->setBackdrop(row.picture);
+        return canvas;
+    }
     case ControlKind::PagePanel:
         return new PagePanel(parent);
-    case ControlKind::RoundRectangle:
-        return new RoundRectangle(parent);
+    case ControlKind::RoundRectangle: {
+        auto* shape = new RoundRectangle(parent);
+        if (row.colour != defaultColour)
+            shape->setFillColor(QColor::fromRgb(row.colour));
+        if (row.border != defaultColour)
+            shape->setBorderColor(QColor::fromRgb(row.border));
+        shape->setCornerSize(16, 16);
+        return shape;
+    }
     case ControlKind::StaticText:
-        return new StaticText(parent);
+        return makeStaticText(row, parent);
     case ControlKind::EditField:
-        return new QLineEdit(parent);
-    case ControlKind::NumbField:
-        return new NumbField(parent);
-    case ControlKind::RadioButton:
-        return new QRadioButton(parent);
+        // A result is always shown whole.
+        if (row.look.testFlag(Look::ReadOnly))
+            return makeField<ResultField>(row, parent);
+        return makeField<QLineEdit>(row, parent);
+    case ControlKind::NumbField: {
+        // A numeric field drops its word through its filter; it still shows what it takes.
+        auto* field = makeField<NumbField>(row, parent);
+        field->setPlaceholderText(row.text.toString());
+        return field;
+    }
+    case ControlKind::RadioButton: {
+        auto* radio = withFont(new QRadioButton(parent), row);
+        radio->setText(row.text.toString());
+        radio->setChecked(row.look.testFlag(Look::Selected));
+        return radio;
+    }
     case ControlKind::GroupBox: {
+        auto* group = withFont(new QGroupBox(parent), row);
+        group->setTitle(row.text.toString());
         // Only a frame: the radio buttons it surrounds belong to the page and take the clicks.
-        auto* group = new QGroupBox(parent);
         group->setAttribute(Qt::WA_TransparentForMouseEvents);
         return group;
     }
-    case ControlKind::PushButton:
-        return new QPushButton(parent);
-    case ControlKind::PopupMenu:
-        return new QComboBox(parent);
+    case ControlKind::PushButton: {
+        auto* button = withFont(new QPushButton(parent), row);
+        button->setText(row.text.toString());
+        button->setDefault(row.look.testFlag(Look::DefaultButton));
+        button->setAutoDefault(false);
+        return button;
+    }
+    case ControlKind::PopupMenu: {
+        auto* popup = withFont(new PopupMenu(parent), row);
+        popup->addItems(row.text.toString().split(u'\r'));
+        return popup;
+    }
     case ControlKind::Separator:
         return new Separator(parent);
     case ControlKind::Line:
         return new Line(parent);
-    case ControlKind::BevelButton:
-        return new BevelButton(parent);
+    case ControlKind::BevelButton: {
+        auto* bevel = withFont(new BevelButton(parent), row);
+        bevel->setCaption(row.text.toString());
+        bevel->setValue(row.look.testFlag(Look::Selected));
+        return bevel;
+    }
     }
     return nullptr;
 }
@@ -68,98 +138,66 @@ void setTextColour(QWidget* control, QRgb colour)
     control->setPalette(palette);
 }
 
-void applyText(const ControlSpec& row, QWidget* control)
+// Where the row's control goes, and where that parent's top left lies in window coordinates.
+struct Placement {
+    QWidget* parent;
+    QPoint origin;
+};
+
+Placement placementOf(const Window& window, const ControlSpec& row,
+                      std::span<const ControlSpec> rows)
 {
-    const QString text = row.text.toString();
-    if (auto* label = qobject_cast<StaticText*>(control)) {
-        label->setCaption(text);
-        label->setWordWrap(has(row, look::MultiLine));
-        label->setAlignment((has(row, look::Centred) ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            Qt::AlignTop);
-    } else if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->setReadOnly(has(row, look::ReadOnly));
-        field->setAlignment(has(row, look::RightAligned) ? Qt::AlignRight | Qt::AlignVCenter
-                                                         : Qt::AlignLeft | Qt::AlignVCenter);
-        field->setText(text);
-        // A numeric field drops its word through its filter; it still shows what it takes.
-        if (qobject_cast<NumbField*>(control))
-            field->setPlaceholderText(text);
-    } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
-        popup->addItems(text.split(u'\r'));
-    } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
-        group->setTitle(text);
-    } else if (auto* bevel = qobject_cast<BevelButton*>(control)) {
-        bevel->setCaption(text);
-        bevel->setValue(has(row, look::Selected));
-    } else if (auto* radio = qobject_cast<QRadioButton*>(control)) {
-        radio->setText(text);
-        radio->setChecked(has(row, look::Selected));
-    } else if (auto* button = qobject_cast<QPushButton*>(control)) {
-        button->setText(text);
-        button->setDefault(has(row, look::DefaultButton));
-        button->setAutoDefault(false);
+    if (!row.container.isNull()) {
+        const auto container = std::find_if(rows.begin(), rows.end(), [&](const ControlSpec& r) {
+            return r.name == row.container;
+        });
+        return {RuntimeControlReference<QWidget>(window, row.container),
+                container == rows.end() ? QPoint() : container->rect.topLeft()};
     }
+    if (row.page != outsidePanel) {
+        const auto* panel = window.content()->findChild<PagePanel*>();
+        if (!panel)
+            throw NilObjectException("control \"" + row.name.toString().toStdString() +
+                                     "\" is on a page, but the window has no page panel");
+        return {panel->page(row.page), panel->pos()};
+    }
+    return {window.content(), QPoint()};
 }
 
-QFont fontOf(const ControlSpec& row)
+int pageCount(std::span<const ControlSpec> rows)
 {
-    return FontBook::font(row.font.toString(), row.fontSize, has(row, look::Bold),
-                          has(row, look::Italic));
-}
-
-constexpr int smallestReadableSize = 8;
-
-bool takesFont(ControlKind kind)
-{
-    return kind != ControlKind::Canvas && kind != ControlKind::PagePanel &&
-           kind != ControlKind::Line && kind != ControlKind::Separator &&
-           kind != ControlKind::RoundRectangle;
+    int last = outsidePanel;
+    for (const ControlSpec& row : rows)
+        last = std::max(last, row.page);
+    return last + 1;
 }
 
 } // namespace
 
-QWidget* createControl(const ControlSpec& row, QWidget* parent, QPoint origin)
-{
-    QWidget* control = make(row, parent);
-    if (row.kind == ControlKind::Line) {
-        static_cast<Line*>(control)->setEnds(row.line.p1() - origin, row.line.p2() - origin, 1);
-    } else {
-        control->setGeometry(row.rect.translated(-origin));
-    }
-
-    if (auto* shape = qobject_cast<RoundRectangle*>(control)) {
-        if (row.colour != defaultColour)
-            shape->setFillColor(QColor::fromRgb(row.colour));
-        if (row.border != defaultColour)
-            shape->setBorderColor(QColor::fromRgb(row.border));
-        shape->setCornerSize(16, 16);
-    } else if (row.colour != defaultColour) {
-        setTextColour(control, row.colour);
-    }
-
-    // The font before the text, so that the text is laid out once, in its own font.
-    if (takesFont(row.kind))
-        control->setFont(fontOf(row));
-    if (!row.text.isNull() || row.kind == ControlKind::EditField ||
-        row.kind == ControlKind::NumbField)
-        applyText(row, control);
-    // The font that stands in for the original one may set a wrapped text a little wider; a
-    // smaller size keeps every line inside the text's box rather than cut off at its foot.
-    if (auto* label = qobject_cast<StaticText*>(control); label && label->wordWrap())
-        label->shrinkToFitWhenShown(row.font.toString(), smallestReadableSize);
-    if (!row.accessibleName.isNull())
-        control->setAccessibleName(row.accessibleName.toString());
-    if (!row.accessibleDescription.isNull())
-        control->setAccessibleDescription(row.accessibleDescription.toString());
-    return control;
-}
-
-void addControls(Window& window, std::span<const ControlSpec> rows, const QPixmap* backdrop)
+void addControls(Window& window, std::span<const ControlSpec> rows,
+                 const std::function<bool(const ControlSpec&)>& chosen)
 {
     for (const ControlSpec& row : rows) {
-        QWidget* control = createControl(row, window.content(), QPoint());
-        window.addControl(row.name.toString(), control);
-        if (auto* canvas = qobject_cast<Canvas*>(control))
-            canvas->setBackdrop(backdrop);
+        if (chosen && !chosen(row))
+            continue;
+        const auto [parent, origin] = placementOf(window, row, rows);
+        QWidget* control = createControl(row, parent);
+        if (row.kind == ControlKind::Line)
+            static_cast<Line*>(control)->setEnds(row.line.p1() - origin, row.line.p2() - origin, 1);
+        else
+            control->setGeometry(row.rect.translated(-origin));
+        if (row.kind != ControlKind::RoundRectangle && row.colour != defaultColour)
+            setTextColour(control, row.colour);
+        if (!row.accessibleName.isNull())
+            control->setAccessibleName(row.accessibleName.toString());
+        if (!row.accessibleDescription.isNull())
+            control->setAccessibleDescription(row.accessibleDescription.toString());
+        // Every page exists from the start, so that any can be shown before its controls are made.
+        if (row.kind == ControlKind::PagePanel)
+            static_cast<PagePanel*>(control)->setPageCount(pageCount(rows));
+        // A control made on a page already on show is not shown by itself.
+        if (parent->isVisible())
+            control->show();
+        window.addControl(row.name, control);
     }
 }

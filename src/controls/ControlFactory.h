@@ -1,17 +1,15 @@
 #pragma once
 
-#include <QPoint>
+#include <functional>
 #include <span>
 
-class QPixmap;
-class QWidget;
 class Window;
 struct ControlSpec;
 
-// Creates one control of the table inside parent and gives it its initial settings. The row's
-// rectangle is in window coordinates; origin is where parent's top left lies in them.
-QWidget* createControl(const ControlSpec& row, QWidget* parent, QPoint origin);
-
-// Creates the rows' controls on the window's content, each registered under its name; a canvas
-// among them shows backdrop.
-void addControls(Window& window, std::span<const ControlSpec> rows, const QPixmap* backdrop);
+// Creates the rows' controls on the window's content, in the rows' order, each with its initial
+// settings and registered under its name; only the rows chosen, when a choice is given, so that a
+// window can make some of its controls later. A row on a page goes onto that page of the window's
+// page panel, which has a page for every page of the rows; a row with a container goes onto that
+// control.
+void addControls(Window& window, std::span<const ControlSpec> rows,
+                 const std::function<bool(const ControlSpec&)>& chosen = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QLine>
 #include <QRect>
 #include <QRgb>
@@ -21,9 +22,8 @@ enum class ControlKind {
     BevelButton,
 };
 
-// Looks a control may have, combined as bits.
-namespace look {
-enum : unsigned {
+// Looks a control may have.
+enum class Look : unsigned {
     Centred = 1u << 0,
     Bold = 1u << 1,
     Italic = 1u << 2,
@@ -34,13 +34,14 @@ enum : unsigned {
     // A radio button selected, a bevel button held down.
     Selected = 1u << 7,
 };
-}
+Q_DECLARE_FLAGS(Looks, Look)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Looks)
 
 inline constexpr int outsidePanel = -1;
 inline constexpr QRgb defaultColour = 0;
 
-// One control of the main window, as it is created. Rectangles and line ends are in the window's
-// content coordinates, also for controls that sit on a page or on a title plate.
+// One control of a window, as it is created. Rectangles and line ends are in the window's content
+// coordinates, also for controls that sit on a page or on a title plate.
 struct ControlSpec {
     int number;
     QStringView name;
@@ -51,7 +52,7 @@ struct ControlSpec {
     QStringView text = {};
     QStringView font = u"osaka";
     int fontSize = 12;
-    unsigned look = 0;
+    Looks look = {};
     // The text colour, or a round rectangle's fill.
     QRgb colour = defaultColour;
     QRgb border = defaultColour;
@@ -60,4 +61,6 @@ struct ControlSpec {
     // What a screen reader says for a field, and what it adds about it.
     QStringView accessibleName = {};
     QStringView accessibleDescription = {};
+    // The picture a canvas shows, by resource number; 0 for none.
+    int picture = 0;
 };

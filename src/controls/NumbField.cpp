@@ -1,8 +1,8 @@
 #include "controls/NumbField.h"
 
-#include "core/FullWidth.h"
-
 #include <QKeyEvent>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -20,6 +20,11 @@ bool isCommand(const QKeyEvent& event)
 bool isTab(const QKeyEvent& event)
 {
     return event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+}
+
+bool typesDecimalComma(const QKeyEvent& event)
+{
+    return NumericFilter::isDecimalComma(NumericFilter::keyCode(event.text()));
 }
 
 } // namespace
@@ -78,8 +83,7 @@ void NumbField::Open()
 
 bool NumbField::checkchar(const QString& key, int position) const
 {
-    return NumericFilter::checkchar(NumericFilter::keyCode(asciiFromFullWidth(key)), position,
-                                    asciiFromFullWidth(text()), settings);
+    return NumericFilter::checkchar(NumericFilter::keyCode(key), position, text(), settings);
 }
 
 bool NumbField::event(QEvent* event)
@@ -105,7 +109,18 @@ void NumbField::keyPressEvent(QKeyEvent* event)
         event->ignore();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    if (typesDecimalComma(*event)) {
+        // In as the point the filter took it for; a European keypad's decimal key types a comma.
+        QKeyEvent point(event->type(), Qt::Key_Period, event->modifiers(), u"."_s,
+                        event->isAutoRepeat(), event->count());
+        QLineEdit::keyPressEvent(&point);
+        event->setAccepted(point.isAccepted());
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+    // The flag covers only the change this key made; a key that made none (a backspace at the
+    // start) must not leave the next paste unfiltered.
+    blockTextChange = false;
 }
 
 int NumbField::insertionPoint() const

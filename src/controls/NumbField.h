@@ -7,9 +7,11 @@
 class QKeyEvent;
 
 // An edit field that keeps its text numeric. A keystroke filter refuses every key but digits, one
-// decimal point, a leading sign and the editing keys; a text filter strips the refused characters
-// whenever the text changes by other means (paste, drop, input method, setText). An accepted
-// keystroke sets blocktextchange, so that the change it makes skips the text filter once.
+// decimal point, a leading sign and the editing and moving keys; a text filter strips the refused
+// characters and those that show nothing whenever the text changes by other means (paste, drop,
+// input method, setText). A decimal comma, typed or entered, goes in as the point. An accepted
+// keystroke sets blocktextchange, so that the change it makes skips the text filter; the flag is
+// cleared once the key is handled, whether or not it changed the text.
 //
 // Its own handlers raise the events the field's users bind to: KeyDownEvent for a key let through
 // (tab excepted), before the key reaches the text; TextChangeEvent when the text filter changed

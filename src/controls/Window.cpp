@@ -19,13 +19,21 @@ void Window::setContentSize(int width, int height)
     contentArea->setFixedSize(width, height);
 }
 
-void Window::addControl(const QString& name, QWidget* control)
+void Window::addControl(QStringView name, QWidget* control)
 {
-    control->setObjectName(name);
-    controls.insert(name, control);
+    control->setObjectName(name.toString());
+    controls.insert(name.toString(), control);
 }
 
-QWidget* Window::findControl(const QString& name) const
+QWidget* Window::findControl(QStringView name) const
 {
-    return controls.value(name);
+    const QString key = name.toString();
+    if (makeControl && !controls.contains(key))
+        makeControl(name);
+    return controls.value(key);
+}
+
+void Window::setControlMaker(std::function<void(QStringView name)> maker)
+{
+    makeControl = std::move(maker);
 }

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 // A window whose controls are registered under their names and found again by them. Controls sit
 // on a content area of a fixed size, below the menu bar where the platform puts one in the window.
@@ -18,23 +19,29 @@ public:
     QWidget* content() const { return contentArea; }
     void setContentSize(int width, int height);
 
-    void addControl(const QString& name, QWidget* control);
-    // The control registered under name, or nullptr.
-    QWidget* findControl(const QString& name) const;
+    void addControl(QStringView name, QWidget* control);
+    // The control registered under name, or nullptr. A window that makes some of its controls
+    // later makes the one asked for first, so that a lookup never fails for a control it has.
+    QWidget* findControl(QStringView name) const;
+
+protected:
+    // Called with a name no control is registered under yet; it may create and register it.
+    void setControlMaker(std::function<void(QStringView name)> maker);
 
 private:
     QWidget* contentArea;
     QHash<QString, QPointer<QWidget>> controls;
+    std::function<void(QStringView name)> makeControl;
 };
 
 // The window's control of that name, of the kind asked for; a missing name or a control of
 // another kind raises NilObjectException.
-template <class Control> Control* RuntimeControlReference(const Window& window, const QString& name)
+template <class Control> Control* RuntimeControlReference(const Window& window, QStringView name)
 {
     auto* control = qobject_cast<Control*>(window.findControl(name));
     if (!control)
-        throw NilObjectException("no control named \"" + name.toStdString() + "\" of kind " +
-                                 Control::staticMetaObject.className() + " in window \"" +
-                                 window.objectName().toStdString() + "\"");
+        throw NilObjectException("no control named \"" + name.toString().toStdString() +
+                                 "\" of kind " + Control::staticMetaObject.className() +
+                                 " in window \"" + window.objectName().toStdString() + "\"");
     return control;
 }

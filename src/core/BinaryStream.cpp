@@ -1,8 +1,9 @@
 #include "core/BinaryStream.h"
 
+#include "core/FileReplacement.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <bit>
@@ -31,8 +32,13 @@ QByteArray pStringBytes(const QString& text)
 
 } // namespace
 
-BinaryStream::BinaryStream(std::unique_ptr<QFileDevice> device)
-    : file(std::move(device))
+BinaryStream::BinaryStream(std::unique_ptr<QFile> reading)
+    : reader(std::move(reading))
+{
+}
+
+BinaryStream::BinaryStream(std::unique_ptr<FileReplacement> writing)
+    : writer(std::move(writing))
 {
 }
 
@@ -54,51 +60,41 @@ std::unique_ptr<BinaryStream> BinaryStream::openBinaryFile(const QString& path)
 
 std::unique_ptr<BinaryStream> BinaryStream::createBinaryFile(const QString& path)
 {
-    if (path.isEmpty())
+    std::unique_ptr<FileReplacement> replacement = FileReplacement::begin(path);
+    if (!replacement)
         return nullptr;
-    auto device = std::make_unique<QSaveFile>(path);
-    // Never fall back to writing the old file in place, which a failed save would leave broken.
-    device->setDirectWriteFallback(false);
-    // Unbuffered, so that each write reaches the system and its failure is seen: a write that
-    // fails only when commit() flushes a buffer is not reported, and the old file is replaced.
-    if (!device->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return nullptr;
-    return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(device)));
+    return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(replacement)));
 }
 
 bool BinaryStream::isOpen() const
 {
-    return file->isOpen();
+    return writer ? !closed : reader->isOpen();
 }
 
 bool BinaryStream::close()
 {
-    if (!file->isOpen())
+    if (!isOpen())
         return closeResult;
-    if (auto* saveFile = qobject_cast<QSaveFile*>(file.get()))
-        closeResult = saveFile->commit();
-    else
-        file->close();
+    if (writer) {
+        closed = true;
+        closeResult = writer->commit();
+    } else {
+        reader->close();
+    }
     return closeResult;
 }
 
 bool BinaryStream::write(const QByteArray& bytes)
 {
-    if (!file->isWritable())
-        return false;
-    if (file->write(bytes) == bytes.size())
-        return true;
-    // A save with a value missing is no save: make sure the old file is kept at close.
-    if (auto* saveFile = qobject_cast<QSaveFile*>(file.get()))
-        saveFile->cancelWriting();
-    return false;
+    // A failed write discards the replacement, so a save with a value missing is no save.
+    return writer && !closed && writer->write(bytes);
 }
 
 QByteArray BinaryStream::read(qint64 size)
 {
-    if (!file->isReadable())
+    if (!reader || !reader->isReadable())
         return {};
-    QByteArray bytes = file->read(size);
+    QByteArray bytes = reader->read(size);
     return bytes.size() == size ? bytes : QByteArray();
 }
 

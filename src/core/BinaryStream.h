@@ -6,7 +6,8 @@
 
 #include <memory>
 
-class QFileDevice;
+class FileReplacement;
+class QFile;
 
 // A file read or written as a sequence of values with no framing: 8-byte IEEE 754 doubles, single
 // bytes and length-prefixed strings, multi-byte numbers big-endian. A read that would run past the
@@ -14,13 +15,15 @@ class QFileDevice;
 //
 // A stream for writing never touches the file it replaces until it is closed: the bytes go to a
 // temporary file beside it, which is renamed over the old file only when every write succeeded,
-// so a failed or interrupted save leaves the old file whole.
+// so a failed or interrupted save leaves the old file whole. It replaces only a regular file of
+// the user's own, also where the name is a symbolic link (FileReplacement).
 class BinaryStream {
 public:
     // The existing file, read-only; nullptr when it is missing, not a regular file or unreadable.
     static std::unique_ptr<BinaryStream> openBinaryFile(const QString& path);
     // A new file at path; nullptr when path is empty, when no temporary file can be made in its
-    // folder, or when path names something that cannot be replaced by a file.
+    // folder, or when path names something that may not be replaced: anything but a regular file
+    // of the user's own, or a link to anything else.
     static std::unique_ptr<BinaryStream> createBinaryFile(const QString& path);
 
     // Closes the stream as close() does, so that a stream let go is never left open.
@@ -47,11 +50,15 @@ public:
     bool isOpen() const;
 
 private:
-    explicit BinaryStream(std::unique_ptr<QFileDevice> device);
+    explicit BinaryStream(std::unique_ptr<QFile> reading);
+    explicit BinaryStream(std::unique_ptr<FileReplacement> writing);
     bool write(const QByteArray& bytes);
     // The next size bytes, or an empty array when fewer remain.
     QByteArray read(qint64 size);
 
-    std::unique_ptr<QFileDevice> file;
+    // One of the two is held: the file being read, or the replacement being written.
+    std::unique_ptr<QFile> reader;
+    std::unique_ptr<FileReplacement> writer;
+    bool closed = false;
     bool closeResult = true;
 };

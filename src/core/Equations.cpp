@@ -2,6 +2,19 @@
 
 #include "core/RuntimePow.h"
 
+#include <cmath>
+#include <limits>
+
+float toSingle(double value)
+{
+    // Half a unit past the largest single: from there on, narrowing gives an infinity.
+    constexpr double firstBeyondSingle = 0x1.ffffffp127;
+    if (std::fabs(value) >= firstBeyondSingle)
+        return value > 0.0 ? std::numeric_limits<float>::infinity()
+                           : -std::numeric_limits<float>::infinity();
+    return float(value);
+}
+
 CockcroftGault cockcroftGault(float age, float weight, float creatinine, float factor)
 {
     CockcroftGault r{};
@@ -10,7 +23,7 @@ CockcroftGault cockcroftGault(float age, float weight, float creatinine, float f
     r.divisor = 72.0 * creatinine;
     r.quotient = r.numerator / r.divisor;
     r.product = r.quotient * factor;
-    r.estimate = float(r.product);
+    r.estimate = toSingle(r.product);
     return r;
 }
 
@@ -24,8 +37,8 @@ Jelliffe jelliffe(float age, float weight, float creatinine, float factor)
     r.adjusted = r.quotient * factor;
     r.perKilogram = r.adjusted / 70.0;
     r.weighted = r.perKilogram * weight;
-    r.estimate = float(r.weighted);
-    r.estimateFor70kg = float(r.adjusted);
+    r.estimate = toSingle(r.weighted);
+    r.estimateFor70kg = toSingle(r.adjusted);
     return r;
 }
 
@@ -38,20 +51,20 @@ Sanaka sanaka(Sex sex, float weight, float albumin, float creatinine)
     const double sum = albuminTerm + constant;
     r.numerator = weight * sum;
     r.denominator = 100.0 * creatinine;
-    r.estimate = float(r.numerator / r.denominator);
+    r.estimate = toSingle(r.numerator / r.denominator);
     return r;
 }
 
 Paediatric paediatric(float height, float weight, float creatinine)
 {
     Paediatric r{};
-    r.p = RuntimePow(weight, 0.425);
-    r.q = RuntimePow(height, 0.725);
-    const double pq = r.p * r.q;
-    r.bsa = (pq * 71.84) / 10000.0;
-    r.f = r.bsa / 1.73;
-    r.r = (0.48 * height) / creatinine;
-    r.estimate = float(r.f * r.r);
+    r.weightPower = RuntimePow(weight, 0.425);
+    r.heightPower = RuntimePow(height, 0.725);
+    const double powers = r.weightPower * r.heightPower;
+    r.bsa = (powers * 71.84) / 10000.0;
+    r.bsaFraction = r.bsa / 1.73;
+    r.perStandardBsa = (0.48 * height) / creatinine;
+    r.estimate = toSingle(r.bsaFraction * r.perStandardBsa);
     return r;
 }
 

@@ -38,14 +38,18 @@ Sanaka sanaka(Sex sex, float weight, float albumin, float creatinine);
 
 // Traub and Johnson, scaled by the Du Bois body surface area.
 struct Paediatric {
-    double p;
-    double q;
-    double bsa;
-    double f;
-    double r;
+    double weightPower;    // weight^0.425
+    double heightPower;    // height^0.725
+    double bsa;            // Du Bois, m²
+    double bsaFraction;    // of the standard 1.73 m²
+    double perStandardBsa; // Traub and Johnson, mL/min/1.73 m²
     float estimate;
 };
 Paediatric paediatric(float height, float weight, float creatinine);
+
+// The nearest single to value, as IEEE 754 narrows it: an infinity beyond the single range, said
+// here so that no conversion leaves the range C++ defines.
+float toSingle(double value);
 
 // mL/min to L/hr, from the estimate as it is shown.
 double litresPerHour(float estimate);

@@ -1,6 +1,7 @@
 #include "core/NumericFilter.h"
 
 #include "core/FullWidth.h"
+#include "core/InvisibleCharacters.h"
 
 #include <Qt>
 #include <array>
@@ -10,19 +11,26 @@ namespace NumericFilter {
 
 namespace {
 
+constexpr int home = 1;
+constexpr int end = 4;
 constexpr int backspace = 8;
 constexpr int tab = 9;
 constexpr int space = 32;
 constexpr int plus = 43;
+constexpr int comma = 44;
 constexpr int minus = 45;
 constexpr int point = 46;
 constexpr int forwardDelete = 127;
+constexpr int fullWidthComma = 0xFF0C;
 
-constexpr std::array<std::pair<int, int>, 11> editingKeyCodes{{
+// Home and End take the codes that the Mac keyboard gives them.
+constexpr std::array<std::pair<int, int>, 13> editingKeyCodes{{
     {Qt::Key_Left, 28},
     {Qt::Key_Right, 29},
     {Qt::Key_Up, 30},
     {Qt::Key_Down, 31},
+    {Qt::Key_Home, home},
+    {Qt::Key_End, end},
     {Qt::Key_Backspace, backspace},
     {Qt::Key_Delete, forwardDelete},
     {Qt::Key_Tab, tab},
@@ -37,10 +45,14 @@ bool isDigit(int code)
     return code >= '0' && code <= '9';
 }
 
-// Arrows and the space move or add blanks; they never need the flag.
 bool isArrowOrSpace(int code)
 {
     return code >= 28 && code <= space;
+}
+
+bool isHomeOrEnd(int code)
+{
+    return code == home || code == end;
 }
 
 bool isSign(int code)
@@ -48,11 +60,54 @@ bool isSign(int code)
     return code == plus || code == minus;
 }
 
+QChar numericForm(QChar c)
+{
+    return isDecimalComma(c.unicode()) ? QChar(u'.') : asciiFromFullWidth(c);
+}
+
+int numericCode(int code)
+{
+    if (code < 0 || code > 0xFFFF)
+        return code;
+    return numericForm(QChar(char16_t(code))).unicode();
+}
+
+QString numericForms(const QString& text)
+{
+    QString forms = text;
+    for (QChar& c : forms)
+        c = numericForm(c);
+    return forms;
+}
+
+// The 1-based position of the first point of a text in its numeric forms; 0 when there is none.
+int firstPointOf(const QString& forms)
+{
+    return int(forms.indexOf(QChar(u'.'))) + 1;
+}
+
+// checkchar for a code already in its numeric form, with the text's first point looked up once.
+bool removed(int code, int position, int firstPoint, Settings settings)
+{
+    if (isDigit(code) || isArrowOrSpace(code) || code == backspace || code == forwardDelete)
+        return false;
+    if (code == point)
+        return settings.integersOnly || firstPoint < position;
+    if (isSign(code))
+        return !settings.plusMinusAllowed || position != 1;
+    return true;
+}
+
 } // namespace
 
 int keyCode(const QString& key)
 {
     return key.isEmpty() ? 0 : key.front().unicode();
+}
+
+bool isDecimalComma(int code)
+{
+    return code == comma || code == fullWidthComma;
 }
 
 QString keyString(int qtKey, const QString& text)
@@ -68,11 +123,12 @@ KeyVerdict keyVerdict(int code, const QString& text, int selectionStart, Setting
 {
     if (isDigit(code) || code == backspace || code == forwardDelete)
         return KeyVerdict::PassUnfiltered;
-    if (isArrowOrSpace(code))
+    // Keys that move the cursor or the selection, and the space, never need the flag.
+    if (isArrowOrSpace(code) || isHomeOrEnd(code))
         return KeyVerdict::Pass;
     if (code == tab)
         return KeyVerdict::PassSilently;
-    if (code == point) {
+    if (code == point || isDecimalComma(code)) {
         if (settings.integersOnly || text.contains(QChar(u'.')))
             return KeyVerdict::Swallow;
         return KeyVerdict::PassUnfiltered;
@@ -87,26 +143,18 @@ KeyVerdict keyVerdict(int code, const QString& text, int selectionStart, Setting
 
 bool checkchar(int code, int position, const QString& text, Settings settings)
 {
-    if (isDigit(code) || isArrowOrSpace(code) || code == backspace || code == forwardDelete)
-        return false;
-    if (code == point) {
-        if (settings.integersOnly)
-            return true;
-        const int firstPoint = int(text.indexOf(QChar(u'.'))) + 1;
-        return firstPoint < position;
-    }
-    if (isSign(code))
-        return !settings.plusMinusAllowed || position != 1;
-    return true;
+    return removed(numericCode(code), position, firstPointOf(numericForms(text)), settings);
 }
 
 QString filterText(const QString& text, Settings settings)
 {
-    const QString ascii = asciiFromFullWidth(text);
+    const QString forms = numericForms(withoutInvisibleCharacters(text));
+    const int firstPoint = firstPointOf(forms);
     QString result;
-    for (qsizetype i = 0; i < ascii.size(); ++i) {
-        if (!checkchar(ascii.at(i).unicode(), int(i) + 1, ascii, settings))
-            result.append(ascii.at(i));
+    result.reserve(forms.size());
+    for (qsizetype i = 0; i < forms.size(); ++i) {
+        if (!removed(forms.at(i).unicode(), int(i) + 1, firstPoint, settings))
+            result.append(forms.at(i));
     }
     return result;
 }

@@ -1,9 +1,23 @@
 #include "core/PreferencesFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+namespace {
+
+// Whether a path from the environment is text in the locale's encoding. Bytes that are not
+// would be decoded to another path, and the save would land in a folder no one named.
+bool decodes(const QByteArray& path)
+{
+    return QFile::encodeName(QFile::decodeName(path)) == path;
+}
+
+} // namespace
+#endif
 
 QString getPreferencesFolder()
 {
@@ -11,12 +25,16 @@ QString getPreferencesFolder()
     // The XDG rules, which Qt 6.4 bends: a config home that is not an absolute path is ignored,
     // and with no absolute home folder either there is no preferences folder. Qt would take the
     // working folder, or the root folder's "/.config", which belong to no user.
-    if (!QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME"))) {
-        const QString home = qEnvironmentVariable("HOME");
-        return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + u"/.config"_s) : QString();
-    }
-#endif
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    if (configHome.startsWith('/'))
+        return decodes(configHome) ? QFile::decodeName(configHome) : QString();
+    const QByteArray home = qgetenv("HOME");
+    if (!home.startsWith('/') || !decodes(home))
+        return {};
+    return QDir::cleanPath(QFile::decodeName(home) + u"/.config"_s);
+#else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
 }
 
 QString preferenceFileItem()

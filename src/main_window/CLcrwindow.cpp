@@ -1,11 +1,8 @@
 #include "main_window/CLcrwindow.h"
 
-#include "controls/Canvas.h"
 #include "controls/ControlFactory.h"
 #include "controls/Guard.h"
 #include "controls/NumbField.h"
-#include "controls/PagePanel.h"
-#include "controls/PictureResource.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
 #include "windows/Menu.h"
@@ -15,7 +12,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHash>
+#include <QRadioButton>
 #include <QShortcut>
 
 using namespace Qt::StringLiterals;
@@ -23,8 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 CLcrwindow* theWindow = nullptr;
-
-constexpr int titlePicture = 168;
 
 // The window draws its own colours on white, so its text must stay dark whatever the desktop's
 // theme is.
@@ -55,9 +50,11 @@ CLcrwindow::CLcrwindow(QWidget* parent)
     setPalette(lightPalette());
     CreateControls();
     Layout();
-    for (auto* field : findChildren<NumbField*>())
-        field->Open();
     Open();
+    // The other pages are made once the first one is on the screen, or as soon as one of their
+    // controls is asked for.
+    setControlMaker([this](QStringView name) { makePageOf(name); });
+    content()->installEventFilter(this);
 }
 
 CLcrwindow::~CLcrwindow()
@@ -84,38 +81,88 @@ void CLcrwindow::Layout()
 
 void CLcrwindow::CreateControls()
 {
-    // Where each container's top left lies in window coordinates.
-    QHash<QString, QPoint> origins;
-    for (const ControlSpec& row : mainWindowControls()) {
-        QWidget* parent = content();
-        QPoint origin;
-        if (!row.container.isNull()) {
-            parent = findControl(row.container.toString());
-            origin = origins.value(row.container.toString());
-        } else if (row.page != outsidePanel) {
-            auto* panel = RuntimeControlReference<PagePanel>(*this, u"CLcrPanel"_s);
-            parent = panel->page(row.page);
-            origin = panel->pos();
-        }
-        QWidget* control = createControl(row, parent, origin);
-        addControl(row.name.toString(), control);
-        origins.insert(row.name.toString(), row.rect.topLeft());
-
-        if (row.kind == ControlKind::PagePanel)
-            static_cast<PagePanel*>(control)->setPageCount(mainWindowSettings::pageCount);
-        if (row.name == u"TitleGrp")
-            static_cast<Canvas*>(control)->setBackdrop(PictureResource::get(titlePicture));
-    }
-    bindEvents();
+    // What the first paint shows: the title, the page panel, the page buttons and page 0.
+    makePages({outsidePanel, 0});
     bindKeys();
     connect(Menu::instance()->item(u"aboutMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
+    connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { EditCopyResult_Action(); }); });
 }
 
-void CLcrwindow::bindEvents()
+void CLcrwindow::makePages(std::initializer_list<int> pages)
+{
+    QList<int> toMake;
+    for (const int page : pages) {
+        if (!pageMade[std::size_t(page + 1)])
+            toMake << page;
+        pageMade[std::size_t(page + 1)] = true;
+    }
+    if (toMake.isEmpty())
+        return;
+    // One pass in table order, so that the controls are made in their order.
+    addControls(*this, mainWindowControls(),
+                [&toMake](const ControlSpec& row) { return toMake.contains(row.page); });
+    for (const int page : toMake) {
+        bindEvents(page);
+        for (const ControlSpec& row : mainWindowControls()) {
+            if (row.page == page && row.kind == ControlKind::NumbField)
+                RuntimeControlReference<NumbField>(*this, row.name)->Open();
+        }
+        takeSexButtons(page);
+    }
+}
+
+void CLcrwindow::makePageOf(QStringView name)
+{
+    // A name the table does not hold finds the controls around the panel, all made already.
+    makePages({pageOfControl(name)});
+}
+
+void CLcrwindow::makeTheRest()
+{
+    makePages({1, 2, 3});
+    mini();
+}
+
+bool CLcrwindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == content() && event->type() == QEvent::Paint && !restScheduled) {
+        restScheduled = true;
+        // Queued, so that the paint is finished and on the screen first. A window manager has
+        // framed the window by then: it is placed once more, now with its frame.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                runGuarded([this] {
+                    placeOnScreen(geometry().topLeft());
+                    makeTheRest();
+                });
+            },
+            Qt::QueuedConnection);
+    }
+    return Window::eventFilter(watched, event);
+}
+
+// A page made later takes the state its sex buttons stand for: the fields of the sex not chosen
+// are off.
+void CLcrwindow::takeSexButtons(int page)
 {
     for (const EventBinding& binding : mainWindowBindings()) {
-        const QString name = binding.control.toString();
+        if (binding.event != ControlEvent::Action || pageOfControl(binding.control) != page)
+            continue;
+        auto* radio = qobject_cast<QRadioButton*>(findControl(binding.control));
+        if (radio && radio->isChecked())
+            (this->*binding.handler)();
+    }
+}
+
+void CLcrwindow::bindEvents(int page)
+{
+    for (const EventBinding& binding : mainWindowBindings()) {
+        const QStringView name = binding.control;
+        if (pageOfControl(name) != page)
+            continue;
         const auto handler = binding.handler;
         const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
         switch (binding.event) {
@@ -155,8 +202,7 @@ void CLcrwindow::bindKeys()
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
         connect(shortcut, &QShortcut::activated, this, [this, page] {
             runGuarded([this, page] {
-                RuntimeControlReference<QAbstractButton>(*this, pageButtons[page].toString())
-                    ->click();
+                RuntimeControlReference<QAbstractButton>(*this, pageButtons[page])->click();
             });
         });
     }
@@ -164,8 +210,7 @@ void CLcrwindow::bindKeys()
 
 void CLcrwindow::pressCalculateButton()
 {
-    RuntimeControlReference<QAbstractButton>(*this, calculateButtons[shownPage()].toString())
-        ->click();
+    RuntimeControlReference<QAbstractButton>(*this, calculateButtons[shownPage()])->click();
 }
 
 void CLcrwindow::closeEvent(QCloseEvent* event)

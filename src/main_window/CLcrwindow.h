@@ -4,13 +4,11 @@
 
 #include <QTimer>
 
-#include <functional>
+#include <array>
+#include <initializer_list>
 #include <memory>
 
 class Mini;
-class QAction;
-struct PageChecks;
-struct PageResults;
 
 // The main window: the title picture, the page panel with the four equation pages, and the row of
 // page buttons. It keeps no state of its own: every handler finds its controls by name.
@@ -34,6 +32,7 @@ public:
     void Close();
     void EnableMenuItems();
     bool aboutMenu_Action();
+    void EditCopyResult_Action();
 
     // Control events.
     void MaleButtonCG_Action();
@@ -56,8 +55,11 @@ public:
     void KidButton_Action();
     void MiniButton_Action();
 
-    // The small window that stands in for this one while it is put away.
-    Mini* mini() const { return miniWindow.get(); }
+    // The small window that stands in for this one while it is put away; made on first use.
+    Mini* mini();
+
+    // The record of the last calculation the page on show shows; empty when it shows none.
+    QString shownRecord() const;
 
     // The page on show, 0 to 3.
     int shownPage() const;
@@ -71,13 +73,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Layout();
     void CreateControls();
-    void bindEvents();
+    // Makes the controls of the pages (outsidePanel for those around the panel) not made yet,
+    // binds their events and gives them their opening state.
+    void makePages(std::initializer_list<int> pages);
+    // The page of a control asked for before its page was made.
+    void makePageOf(QStringView name);
+    // What the first paint did not need, made once it is on the screen.
+    void makeTheRest();
+    void bindEvents(int page);
+    void takeSexButtons(int page);
     void bindKeys();
     void showPage(int page);
     void focusFirstField();
@@ -85,16 +94,17 @@ private:
     void placeOnScreen(QPoint position);
     // Saves the position once the window has stopped moving, when it differs from the one saved.
     void saveSettledPosition();
-
-    // The calculate handler's frame: validation, the page's equation, the two results, the alert.
-    void calculatePage(bool (CLcrwindow::*validate)(QString&), const PageResults& results,
-                       const std::function<float()>& equation,
-                       const std::function<void()>& furtherResults = {});
+    // What the page's results were computed from, or empty once it shows none.
+    void keepRecord(int page, const QString& record);
+    void updateCopyResultItem();
 
     std::unique_ptr<Mini> miniWindow;
+    // Made pages, outsidePanel first.
+    std::array<bool, 5> pageMade{};
+    bool restScheduled = false;
+    std::array<QString, 4> records;
     bool runFinished = false;
     QTimer positionSaveTimer;
     // The position last restored or saved: a settled move saves only a change from it.
     QPoint settledPosition;
-    bool placedWithFrame = false;
 };

@@ -15,3 +15,7 @@ inline constexpr int pageCount = 4;
 
 // All controls of the main window, in creation order: where two overlap, the later lies on top.
 std::span<const ControlSpec> mainWindowControls();
+
+// The page a control of the main window is on; outsidePanel for the controls around the panel and
+// for a name the window has no control of.
+int pageOfControl(QStringView name);

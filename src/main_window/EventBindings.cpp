@@ -1,5 +1,6 @@
 #include "main_window/EventBindings.h"
 
+#include "core/ControlNames.h"
 #include "main_window/CLcrwindow.h"
 
 #include <array>
@@ -10,25 +11,25 @@ using W = CLcrwindow;
 using E = ControlEvent;
 
 const std::array<EventBinding, 19> bindings{{
-    {u"MaleButtonCG", E::Action, &W::MaleButtonCG_Action},
-    {u"FemaleButtonCG", E::Action, &W::FemaleButtonCG_Action},
-    {u"CGCalcButton", E::Action, &W::CGCalcButton_Action},
-    {u"CGClearButton", E::Action, &W::CGClearButton_Action},
-    {u"JFCalcButton", E::Action, &W::JFCalcButton_Action},
-    {u"JFClearButton", E::Action, &W::JFClearButton_Action},
-    {u"MaleButtonSnk", E::Action, &W::MaleButtonSnk_Action},
-    {u"FemaleButtonSnk", E::Action, &W::FemaleButtonSnk_Action},
-    {u"SnkCalcButton", E::Action, &W::SnkCalcButton_Action},
-    {u"SnkClearButton", E::Action, &W::SnkClearButton_Action},
-    {u"HtKid", E::SelChange, &W::HtKid_SelChange},
-    {u"HtKid", E::KeyDown, nullptr, &W::HtKid_KeyDown},
-    {u"KidCalcButton", E::Action, &W::KidCalcButton_Action},
-    {u"KidClearButton", E::Action, &W::KidClearButton_Action},
-    {u"CGButton", E::Action, &W::CGButton_Action},
-    {u"JFButton", E::Action, &W::JFButton_Action},
-    {u"SnkButton", E::Action, &W::SnkButton_Action},
-    {u"KidButton", E::Action, &W::KidButton_Action},
-    {u"MiniButton", E::Action, &W::MiniButton_Action},
+    {control::MaleButtonCG, E::Action, &W::MaleButtonCG_Action},
+    {control::FemaleButtonCG, E::Action, &W::FemaleButtonCG_Action},
+    {control::CGCalcButton, E::Action, &W::CGCalcButton_Action},
+    {control::CGClearButton, E::Action, &W::CGClearButton_Action},
+    {control::JFCalcButton, E::Action, &W::JFCalcButton_Action},
+    {control::JFClearButton, E::Action, &W::JFClearButton_Action},
+    {control::MaleButtonSnk, E::Action, &W::MaleButtonSnk_Action},
+    {control::FemaleButtonSnk, E::Action, &W::FemaleButtonSnk_Action},
+    {control::SnkCalcButton, E::Action, &W::SnkCalcButton_Action},
+    {control::SnkClearButton, E::Action, &W::SnkClearButton_Action},
+    {control::HtKid, E::SelChange, &W::HtKid_SelChange},
+    {control::HtKid, E::KeyDown, nullptr, &W::HtKid_KeyDown},
+    {control::KidCalcButton, E::Action, &W::KidCalcButton_Action},
+    {control::KidClearButton, E::Action, &W::KidClearButton_Action},
+    {control::CGButton, E::Action, &W::CGButton_Action},
+    {control::JFButton, E::Action, &W::JFButton_Action},
+    {control::SnkButton, E::Action, &W::SnkButton_Action},
+    {control::KidButton, E::Action, &W::KidButton_Action},
+    {control::MiniButton, E::Action, &W::MiniButton_Action},
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ControlNames.h"
+
 #include <QStringView>
 #include <span>
 
@@ -22,7 +24,8 @@ struct EventBinding {
 std::span<const EventBinding> mainWindowBindings();
 
 // The bevel buttons of the four pages, in page order.
-inline constexpr QStringView pageButtons[] = {u"CGButton", u"JFButton", u"SnkButton", u"KidButton"};
+inline constexpr QStringView pageButtons[] = {control::CGButton, control::JFButton,
+                                              control::SnkButton, control::KidButton};
 // The calculate button of each page, which Return presses.
-inline constexpr QStringView calculateButtons[] = {u"CGCalcButton", u"JFCalcButton",
-                                                   u"SnkCalcButton", u"KidCalcButton"};
+inline constexpr QStringView calculateButtons[] = {control::CGCalcButton, control::JFCalcButton,
+                                                   control::SnkCalcButton, control::KidCalcButton};

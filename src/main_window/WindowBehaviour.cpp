@@ -7,13 +7,13 @@
 #include "windows/Mini.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMoveEvent>
 #include <QScreen>
-#include <QWindow>
 #include <chrono>
 
 using namespace Qt::StringLiterals;
@@ -32,11 +32,6 @@ QList<QRect> usableScreenAreas()
     return areas;
 }
 
-void setControlEnabled(const Window& window, QStringView name, bool enabled)
-{
-    RuntimeControlReference<QWidget>(window, name.toString())->setEnabled(enabled);
-}
-
 } // namespace
 
 void CLcrwindow::Open()
@@ -50,17 +45,8 @@ void CLcrwindow::Open()
     connect(&positionSaveTimer, &QTimer::timeout, this,
             [this] { runGuarded([this] { saveSettledPosition(); }); });
 
-    setControlEnabled(*this, u"FemaleFctCG", false);
-    for (const QStringView name : {u"BWSnkM", u"AlbSnkM", u"ScSnkM"})
-        setControlEnabled(*this, name, true);
-    for (const QStringView name : {u"BWSnkF", u"AlbSnkF", u"ScSnkF"})
-        setControlEnabled(*this, name, false);
-
-    miniWindow = std::make_unique<Mini>(this);
-    miniWindow->move(firstRunPosition);
-    miniWindow->hide();
-
     focusFirstField();
+    updateCopyResultItem();
 }
 
 void CLcrwindow::Close()
@@ -98,29 +84,42 @@ void CLcrwindow::moveEvent(QMoveEvent* event)
     Window::moveEvent(event);
 }
 
-void CLcrwindow::showEvent(QShowEvent* event)
-{
-    // The frame is known only once the window manager has framed the window, which it has when the
-    // window is first on screen.
-    if (!placedWithFrame && windowHandle())
-        windowHandle()->installEventFilter(this);
-    Window::showEvent(event);
-}
-
-bool CLcrwindow::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == windowHandle() && event->type() == QEvent::Expose && !placedWithFrame &&
-        windowHandle()->isExposed()) {
-        placedWithFrame = true;
-        windowHandle()->removeEventFilter(this);
-        runGuarded([this] { placeOnScreen(geometry().topLeft()); });
-    }
-    return Window::eventFilter(watched, event);
-}
-
 void CLcrwindow::EnableMenuItems()
 {
     Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
+    updateCopyResultItem();
+}
+
+Mini* CLcrwindow::mini()
+{
+    if (!miniWindow) {
+        miniWindow = std::make_unique<Mini>(this);
+        miniWindow->move(firstRunPosition);
+        miniWindow->hide();
+    }
+    return miniWindow.get();
+}
+
+QString CLcrwindow::shownRecord() const
+{
+    return records[std::size_t(shownPage())];
+}
+
+void CLcrwindow::keepRecord(int page, const QString& record)
+{
+    records[std::size_t(page)] = record;
+    updateCopyResultItem();
+}
+
+void CLcrwindow::updateCopyResultItem()
+{
+    Menu::instance()->item(u"EditCopyResult"_s)->setEnabled(!shownRecord().isEmpty());
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = shownRecord(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()
@@ -132,7 +131,7 @@ bool CLcrwindow::aboutMenu_Action()
 void CLcrwindow::MiniButton_Action()
 {
     hide();
-    miniWindow->show();
+    mini()->show();
     // So that its keys (Return, Ctrl+Q) work at once.
-    miniWindow->activateWindow();
+    mini()->activateWindow();
 }

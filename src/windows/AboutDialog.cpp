@@ -4,7 +4,6 @@
 #include "controls/ControlSpec.h"
 #include "controls/Guard.h"
 #include "windows/Menu.h"
-#include "windows/Mini.h"
 #include "windows/PressKeys.h"
 
 #include <QGuiApplication>
@@ -17,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using K = ControlKind;
-using namespace look;
+using enum Look;
 
 constexpr QSize aboutSize{309, 177};
 constexpr QRgb darkBlue = 0xFF04007A;
@@ -40,7 +39,7 @@ constexpr std::array<ControlSpec, 6> aboutControls{{
     {.number = 5, .name = u"StaticText5", .kind = K::StaticText, .rect = {61, 154, 185, 16},
      .text = u"clcr-team@example.org", .fontSize = 11, .look = Centred, .colour = 0xFF81CAFF},
     {.number = 6, .name = u"Canvas1", .kind = K::Canvas, .rect = {20, 51, 67, 68},
-     .accessibleName = u"CLcr"},
+     .accessibleName = u"CLcr", .picture = 170},
 }};
 // clang-format on
 
@@ -73,7 +72,7 @@ void AboutDialog::Layout()
 
 void AboutDialog::CreateControls()
 {
-    addControls(*this, aboutControls, minicon());
+    addControls(*this, aboutControls);
 }
 
 bool AboutDialog::MouseDown(int, int)

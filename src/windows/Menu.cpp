@@ -23,6 +23,8 @@ struct MenuRow {
     const char16_t* text;
     Qt::Key shortcut; // pressed with Ctrl (Command on macOS); Key_unknown for none
     QAction::MenuRole role;
+    // Pressed with the shortcut besides Ctrl.
+    Qt::KeyboardModifiers alsoHeld = {};
 };
 
 // Explicit roles keep macOS from moving items by guessing from their texts.
@@ -36,6 +38,7 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"EditCopy", u"コピー", Qt::Key_C, QAction::NoRole},
     {Row::Item, u"EditPaste", u"ペースト", Qt::Key_V, QAction::NoRole},
     {Row::Item, u"EditClear", u"クリア", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"EditCopyResult", u"結果をコピー", Qt::Key_C, QAction::NoRole, Qt::ShiftModifier},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"aboutMenu", u"CLcrについて...", Qt::Key_unknown, QAction::AboutRole},
 };
@@ -129,7 +132,8 @@ void Menu::buildMenus()
             const QString name = QString::fromUtf16(row.name);
             action->setObjectName(name);
             if (row.shortcut != Qt::Key_unknown)
-                action->setShortcut(QKeySequence(Qt::CTRL | row.shortcut));
+                action->setShortcut(QKeySequence(
+                    QKeyCombination(Qt::ControlModifier | row.alsoHeld, row.shortcut)));
             action->setMenuRole(row.role);
             items.insert(name, action);
             break;

@@ -3,7 +3,6 @@
 #include "controls/ControlFactory.h"
 #include "controls/ControlSpec.h"
 #include "controls/Guard.h"
-#include "controls/PictureResource.h"
 #include "windows/Menu.h"
 #include "windows/PressKeys.h"
 
@@ -15,8 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int miniconPicture = 170;
-
 // The picture covers the whole window, and a little more.
 constexpr ControlSpec miniControls[] = {
     {.number = 1,
@@ -24,15 +21,11 @@ constexpr ControlSpec miniControls[] = {
      .kind = ControlKind::Canvas,
      .rect = {0, 0, 66, 66},
      .accessibleName = u"CLcr",
-     .accessibleDescription = u"クリックすると計算画面に戻ります"},
+     .accessibleDescription = u"クリックすると計算画面に戻ります",
+     .picture = 170},
 };
 
 } // namespace
-
-const QPixmap* minicon()
-{
-    return PictureResource::get(miniconPicture);
-}
 
 Mini::Mini(QPointer<QWidget> replacedWindow)
     : Window(nullptr, Qt::Window | Qt::FramelessWindowHint)
@@ -57,7 +50,7 @@ void Mini::Layout()
 
 void Mini::CreateControls()
 {
-    addControls(*this, miniControls, minicon());
+    addControls(*this, miniControls);
 }
 
 bool Mini::MouseDown(int, int)

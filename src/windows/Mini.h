@@ -26,6 +26,3 @@ private:
 
     QPointer<QWidget> replaced;
 };
-
-// The program's small picture, shared by the mini window and the About window.
-const QPixmap* minicon();

@@ -1,8 +1,9 @@
 #include "ScriptedSession.h"
 
+#include "PageTables.h"
+
 #include "controls/StaticText.h"
 #include "main_window/CLcrwindow.h"
-#include "main_window/EventBindings.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -13,21 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct PageOutputs {
-    // The sex buttons; none on the paediatric page.
-    QStringView male;
-    QStringView female;
-    std::array<QStringView, 3> results;
-    QStringView alert;
-};
-
-const PageOutputs pageOutputs[] = {
-    {u"MaleButtonCG", u"FemaleButtonCG", {u"CCrCG", u"CCrLhrCG"}, u"cgAlart"},
-    {u"MaleButtonJF", u"FemaleButtonJF", {u"CCrjf", u"CCrLhrjf", u"CCrB"}, u"jfAlart"},
-    {u"MaleButtonSnk", u"FemaleButtonSnk", {u"CCrSnk", u"CCrLhrSnk"}, u"SnkAlart"},
-    {{}, {}, {u"CCrKid", u"CCrLhrKid"}, u"KidAlart"},
-};
 
 struct Calculation {
     int page;
@@ -51,7 +37,7 @@ const Calculation calculations[] = {
 
 void click(const CLcrwindow& window, QStringView name)
 {
-    RuntimeControlReference<QAbstractButton>(window, name.toString())->click();
+    RuntimeControlReference<QAbstractButton>(window, name)->click();
 }
 
 } // namespace
@@ -60,21 +46,18 @@ QStringList runScriptedSession(CLcrwindow& window)
 {
     QStringList lines;
     for (const Calculation& calculation : calculations) {
-        const PageOutputs& page = pageOutputs[calculation.page];
-        click(window, pageButtons[calculation.page]);
+        const clcr::test::PageTable& page = clcr::test::pageTables()[std::size_t(calculation.page)];
+        click(window, page.pageButton);
         if (!page.male.isEmpty())
             click(window, calculation.female ? page.female : page.male);
         for (const auto& [field, text] : calculation.entries)
             RuntimeControlReference<QLineEdit>(window, field.toString())->setText(text.toString());
-        click(window, calculateButtons[calculation.page]);
+        click(window, page.calculate);
 
         QStringList shown;
-        for (const QStringView result : page.results) {
-            if (!result.isEmpty())
-                shown << RuntimeControlReference<QLineEdit>(window, result.toString())->text();
-        }
-        const QString alert =
-            RuntimeControlReference<StaticText>(window, page.alert.toString())->caption();
+        for (const QString& result : page.results)
+            shown << RuntimeControlReference<QLineEdit>(window, result)->text();
+        const QString alert = RuntimeControlReference<StaticText>(window, page.alert)->caption();
         lines << shown.join(u' ') + u" | "_s + alert;
     }
     return lines;

@@ -226,12 +226,14 @@ void WindowsTest::openingPlacesTheWindowWhollyOnTheScreen()
     openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
+    // Placed again with its frame once the window is first on the screen.
     const QRect screen = window->screen()->availableGeometry();
+    QTRY_VERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
     const QRect framed = window->frameGeometry();
-    QVERIFY2(screen.contains(framed), qPrintable(u"%1,%2 %3x%4"_s.arg(framed.x())
-                                                     .arg(framed.y())
-                                                     .arg(framed.width())
-                                                     .arg(framed.height())));
     const QPoint placed = placeOf(*window);
     if (firstRunPlace) {
         QCOMPARE(placed, QPoint(100, 100));
@@ -412,7 +414,7 @@ void WindowsTest::aboutWindowShowsItsTexts()
              u"Equation\n"_s);
     QVERIFY(!text("StaticText4")->text().isEmpty());
     QVERIFY(text("StaticText5")->text().contains(u'@'));
-    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(), minicon());
+    QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(), 170);
 }
 
 void WindowsTest::aboutWindowAnswersTheKeyboard_data()
@@ -461,14 +463,20 @@ void WindowsTest::aboutEquationListKeepsItsSize()
 void WindowsTest::picturesAreReadOnce()
 {
     openWindow();
-    const int decodes = PictureResource::decodeCount();
-    for (int i = 0; i < 3; ++i) {
+    // The pictures are decoded when first painted; every round after the first paints them again.
+    int decodes = 0;
+    for (int round = 0; round < 4; ++round) {
+        if (round == 1)
+            decodes = PictureResource::decodeCount();
         Menu::instance()->item(u"aboutMenu"_s)->trigger();
         window->MiniButton_Action();
+        QVERIFY(QTest::qWaitForWindowExposed(window->mini()));
+        QCoreApplication::processEvents();
         window->mini()->MouseDown(1, 1);
+        QCoreApplication::processEvents();
     }
     QCOMPARE(PictureResource::decodeCount(), decodes);
-    QVERIFY(minicon());
+    QVERIFY(PictureResource::get(170));
 }
 
 void WindowsTest::windowIconHasEverySizeWithoutAnIconTheme()

@@ -34,17 +34,17 @@ read -r screen_width screen_height < <(xwininfo -root | awk '/Width:/ {w = $2} /
 if [ "$manager" = openbox ]; then
     openbox >"$work/openbox" 2>&1 &
     manager_pid=$!
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start: $(cat "$work/openbox")"
 fi
 
-# The first visible window whose title matches.
+# The first visible window whose title matches. Generous: the machine may be busy with other tests.
 find_window() {
     local found
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
         [ -n "$found" ] && { echo "$found"; return 0; }
         sleep 0.1
@@ -72,7 +72,7 @@ frame_extents() {
 # Waits until the window stands still: framed, if there is a window manager, and placed.
 settle() {
     local last="" now
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         if [ "$manager" = openbox ] && [ "$(frame_extents "$window")" = "0 0 0 0" ]; then
             sleep 0.1
             continue
@@ -80,7 +80,7 @@ settle() {
         now=$(client_position "$window")
         [ "$now" = "$last" ] && return 0
         last=$now
-        sleep 0.3
+        sleep 0.5
     done
     fail "the window did not come to rest"
 }
@@ -169,7 +169,7 @@ move_by() {
     else
         xdotool windowmove "$window" $((x + $1)) $((y + $2))
     fi
-    for _ in $(seq 50); do
+    for _ in $(seq 300); do
         [ "$(client_position "$window")" != "$before" ] && return 0
         sleep 0.1
     done
@@ -277,7 +277,7 @@ for ending in close ctrl+q; do
         fi
     else
         # The mini window takes the keyboard as it appears.
-        for _ in $(seq 50); do
+        for _ in $(seq 300); do
             [ "$(xdotool getwindowfocus 2>/dev/null)" = "$mini" ] && break
             sleep 0.1
         done

@@ -5,8 +5,11 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QVBoxLayout>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -34,7 +37,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { keysReachingWindow.append(event->key()); }
 };
 
-enum class Entry { Paste, InputMethod, Assignment };
+// Paste is Ctrl+V with the text on the clipboard, PasteCall QLineEdit::paste() from the program.
+enum class Entry { Paste, PasteCall, InputMethod, Drop, Assignment };
 
 } // namespace
 
@@ -54,6 +58,10 @@ private Q_SLOTS:
     void typing();
     void editingKeys_data();
     void editingKeys();
+    void commaKeys_data();
+    void commaKeys();
+    void movingAndSelecting_data();
+    void movingAndSelecting();
     void keyDownSeesTheTextBeforeTheKey_data();
     void keyDownSeesTheTextBeforeTheKey();
     void tabPassesWithoutKeyDownAndMovesFocus();
@@ -62,8 +70,8 @@ private Q_SLOTS:
     void otherEntry_data();
     void otherEntry();
     void filteredPasteKeepsTheCursorBehindIt();
-    void keyThatChangesNothingLeavesTheFlagForTheNextChange_data();
-    void keyThatChangesNothingLeavesTheFlagForTheNextChange();
+    void keyThatChangesNothingLeavesTheFilterOn_data();
+    void keyThatChangesNothingLeavesTheFilterOn();
     void labelStaysUntilAFilteredChange();
     void checkcharLooksAtTheFieldsText_data();
     void checkcharLooksAtTheFieldsText();
@@ -114,10 +122,28 @@ void TestNumbField::enter(Entry how, const QString& text)
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         break;
+    case Entry::PasteCall:
+        QGuiApplication::clipboard()->setText(text);
+        field->paste();
+        break;
     case Entry::InputMethod: {
         QInputMethodEvent commit;
         commit.setCommitString(text);
         QApplication::sendEvent(field, &commit);
+        break;
+    }
+    case Entry::Drop: {
+        // Dropped where the cursor stands, from another program.
+        QMimeData data;
+        data.setText(text);
+        const QPoint at = field->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &move);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(field, &drop);
+        QVERIFY(drop.isAccepted());
         break;
     }
     case Entry::Assignment:
@@ -182,7 +208,18 @@ void TestNumbField::typing_data()
         << u"-5"_s << 0 << 0 << false << true << u"-"_s << u"--5"_s << 1;
     QTest::newRow("space") << u"1"_s << 1 << 0 << false << true << u" 2"_s << u"1 2"_s << 2;
     QTest::newRow("letters and symbols")
-        << u"1"_s << 1 << 0 << false << true << u"a,e*/"_s << u"1"_s << 0;
+        << u"1"_s << 1 << 0 << false << true << u"a;e*/"_s << u"1"_s << 0;
+    QTest::newRow("decimal comma")
+        << QString() << 0 << 0 << false << true << u"0,9"_s << u"0.9"_s << 3;
+    QTest::newRow("commas after the first")
+        << QString() << 0 << 0 << false << true << u"1,2,3"_s << u"1.23"_s << 4;
+    QTest::newRow("comma first") << QString() << 0 << 0 << false << true << u",5"_s << u".5"_s << 2;
+    QTest::newRow("comma after a point")
+        << u"1.5"_s << 3 << 0 << false << true << u","_s << u"1.5"_s << 0;
+    QTest::newRow("comma over the selected point")
+        << u"1.5"_s << 1 << 1 << false << true << u","_s << u"1.5"_s << 0;
+    QTest::newRow("comma with integers only")
+        << u"12"_s << 2 << 0 << true << true << u",5"_s << u"125"_s << 1;
     QTest::newRow("point with integers only")
         << u"12"_s << 2 << 0 << true << true << u".5"_s << u"125"_s << 1;
     QTest::newRow("sign without signs")
@@ -229,8 +266,10 @@ void TestNumbField::editingKeys_data()
     QTest::newRow("return") << int(Qt::Key_Return) << 2 << u"12"_s << 2 << false << true;
     QTest::newRow("enter") << int(Qt::Key_Enter) << 2 << u"12"_s << 2 << false << true;
     QTest::newRow("escape") << int(Qt::Key_Escape) << 2 << u"12"_s << 2 << false << true;
-    QTest::newRow("home, a key without text")
-        << int(Qt::Key_Home) << 2 << u"12"_s << 2 << false << true;
+    QTest::newRow("home") << int(Qt::Key_Home) << 2 << u"12"_s << 0 << true << false;
+    QTest::newRow("end") << int(Qt::Key_End) << 0 << u"12"_s << 2 << true << false;
+    QTest::newRow("page up, a key without text")
+        << int(Qt::Key_PageUp) << 2 << u"12"_s << 2 << false << true;
 }
 
 void TestNumbField::editingKeys()
@@ -254,6 +293,95 @@ void TestNumbField::editingKeys()
     QCOMPARE(returns.count(), 0);
 }
 
+void TestNumbField::commaKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<int>("modifiers");
+
+    QTest::newRow("comma") << int(Qt::Key_Comma) << u","_s << int(Qt::NoModifier);
+    QTest::newRow("keypad comma") << int(Qt::Key_Comma) << u","_s << int(Qt::KeypadModifier);
+    QTest::newRow("keypad decimal key typing a comma")
+        << int(Qt::Key_Period) << u","_s << int(Qt::KeypadModifier);
+    QTest::newRow("full-width comma") << 0xFF0C << u"\uFF0C"_s << int(Qt::NoModifier);
+}
+
+void TestNumbField::commaKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, keyText);
+    QFETCH(int, modifiers);
+    place(u"12"_s, 1);
+    QSignalSpy keyDowns(field, &NumbField::KeyDownEvent);
+    QSignalSpy textChanges(field, &NumbField::TextChangeEvent);
+    const auto type = [&] {
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), keyText,
+                            Qt::KeyboardModifiers(modifiers));
+    };
+
+    type();
+    QCOMPARE(field->text(), u"1.2"_s);
+    QCOMPARE(field->cursorPosition(), 2);
+    QCOMPARE(keyDowns.count(), 1);
+    QVERIFY(!field->blocktextchange());
+
+    // Once the text holds its point, a second is refused like a typed point.
+    type();
+    QCOMPARE(field->text(), u"1.2"_s);
+    QCOMPARE(keyDowns.count(), 1);
+    QCOMPARE(textChanges.count(), 0);
+
+    // The point it typed is undone as one.
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), u"12"_s);
+}
+
+void TestNumbField::movingAndSelecting_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("resultCursor");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("afterPaste");
+
+    // In the field "12.5"; the paste of "x9" replaces the selection and loses its letter.
+    const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers, int cursor,
+                        int resultCursor, const QString& selected, const QString& afterPaste) {
+        QTest::newRow(name) << int(key) << int(modifiers) << cursor << resultCursor << selected
+                            << afterPaste;
+    };
+    row("home", Qt::Key_Home, Qt::NoModifier, 3, 0, QString(), u"912.5"_s);
+    row("end", Qt::Key_End, Qt::NoModifier, 1, 4, QString(), u"12.59"_s);
+    row("shift left", Qt::Key_Left, Qt::ShiftModifier, 4, 3, u"5"_s, u"12.9"_s);
+    row("shift right", Qt::Key_Right, Qt::ShiftModifier, 0, 1, u"1"_s, u"92.5"_s);
+    row("shift home", Qt::Key_Home, Qt::ShiftModifier, 3, 0, u"12."_s, u"95"_s);
+    row("shift end", Qt::Key_End, Qt::ShiftModifier, 1, 4, u"2.5"_s, u"19"_s);
+    row("ctrl a", Qt::Key_A, Qt::ControlModifier, 2, 4, u"12.5"_s, u"9"_s);
+}
+
+void TestNumbField::movingAndSelecting()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, cursor);
+    QFETCH(int, resultCursor);
+    QFETCH(QString, selected);
+    QFETCH(QString, afterPaste);
+    place(u"12.5"_s, cursor);
+
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(field->text(), u"12.5"_s);
+    QCOMPARE(field->cursorPosition(), resultCursor);
+    QCOMPARE(field->selectedText(), selected);
+    QVERIFY(!window->keysReachingWindow.contains(key));
+    QVERIFY(!field->blocktextchange());
+
+    enter(Entry::Paste, u"x9"_s);
+    QCOMPARE(field->text(), afterPaste);
+}
+
 void TestNumbField::keyDownSeesTheTextBeforeTheKey_data()
 {
     QTest::addColumn<int>("key");
@@ -267,6 +395,7 @@ void TestNumbField::keyDownSeesTheTextBeforeTheKey_data()
     QTest::newRow("space") << int(Qt::Key_Space) << u" "_s << u" "_s << u"12 "_s;
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << u"\b"_s << u"\b"_s << u"1"_s;
     QTest::newRow("left arrow") << int(Qt::Key_Left) << QString() << u"\x1c"_s << u"12"_s;
+    QTest::newRow("comma") << int(Qt::Key_Comma) << u","_s << u","_s << u"12."_s;
 }
 
 void TestNumbField::keyDownSeesTheTextBeforeTheKey()
@@ -300,8 +429,7 @@ void TestNumbField::keyDownSeesTheTextBeforeTheKey()
 void TestNumbField::tabPassesWithoutKeyDownAndMovesFocus()
 {
     place(u"12"_s, 0);
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QVERIFY(field->blocktextchange());
+    field->setBlocktextchange(true);
     QSignalSpy keyDowns(field, &NumbField::KeyDownEvent);
 
     QTest::keyClick(field, Qt::Key_Tab);
@@ -356,6 +484,12 @@ void TestNumbField::otherEntry_data()
         {"clean number", {}, 0, u"-12.5"_s, u"-12.5"_s, 0},
         {"space stays", {}, 0, u"1 2"_s, u"1 2"_s, 0},
         {"label word", {}, 0, u"年齢"_s, {}, 1},
+        {"decimal comma", {}, 0, u"0,9"_s, u"0.9"_s, 1},
+        {"commas after the first", {}, 0, u"1,2,3"_s, u"1.23"_s, 1},
+        {"leading comma", {}, 0, u",5"_s, u".5"_s, 1},
+        {"full-width comma", {}, 0, u"0\uFF0C9"_s, u"0.9"_s, 1},
+        {"format characters", {}, 0, u"\u200B-5\u00AD.\uFEFF5\u2060"_s, u"-5.5"_s, 1},
+        {"direction marks and override", {}, 0, u"\u202E\u200F-1\u200E2\u202C"_s, u"-12"_s, 1},
     };
     // setText replaces the text, so it has no place among these.
     const Case intoText[] = {
@@ -363,20 +497,29 @@ void TestNumbField::otherEntry_data()
         {"point before the point", u"1.5"_s, 1, u".2"_s, u"1.25"_s, 1},
         {"sign inside", u"12"_s, 1, u"-"_s, u"12"_s, 1},
         {"sign at the start", u"12"_s, 0, u"-"_s, u"-12"_s, 0},
+        {"comma after the point", u"1.5"_s, 3, u",2"_s, u"1.52"_s, 1},
+        {"comma before the point", u"1.5"_s, 1, u",2"_s, u"1.25"_s, 1},
+        {"comma into a whole number", u"12"_s, 1, u","_s, u"1.2"_s, 1},
+        {"zero-width space before the sign", u"5"_s, 0, u"\u200B-"_s, u"-5"_s, 1},
     };
     const auto addRow = [](const char* way, Entry how, const Case& c) {
         QTest::addRow("%s: %s", way, c.name)
             << how << c.start << c.cursor << c.entered << c.result << c.textChangeEvents;
     };
-    for (const Case& c : intoEmpty) {
-        addRow("paste", Entry::Paste, c);
-        addRow("input method", Entry::InputMethod, c);
+    const std::pair<const char*, Entry> insertingWays[] = {
+        {"paste", Entry::Paste},
+        {"paste call", Entry::PasteCall},
+        {"input method", Entry::InputMethod},
+        {"drop", Entry::Drop},
+    };
+    for (const auto& [way, how] : insertingWays) {
+        for (const Case& c : intoEmpty)
+            addRow(way, how, c);
+        for (const Case& c : intoText)
+            addRow(way, how, c);
+    }
+    for (const Case& c : intoEmpty)
         addRow("setText", Entry::Assignment, c);
-    }
-    for (const Case& c : intoText) {
-        addRow("paste", Entry::Paste, c);
-        addRow("input method", Entry::InputMethod, c);
-    }
 }
 
 void TestNumbField::otherEntry()
@@ -404,35 +547,48 @@ void TestNumbField::filteredPasteKeepsTheCursorBehindIt()
     QCOMPARE(field->cursorPosition(), 2);
 }
 
-void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange_data()
+void TestNumbField::keyThatChangesNothingLeavesTheFilterOn_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("start");
     QTest::addColumn<int>("cursor");
     QTest::addColumn<Entry>("how");
+    QTest::addColumn<QString>("entered");
+    QTest::addColumn<QString>("result");
 
+    QTest::newRow("backspace in an empty field, then paste")
+        << int(Qt::Key_Backspace) << QString() << 0 << Entry::Paste << u"1,5x"_s << u"1.5"_s;
+    QTest::newRow("delete in an empty field, then paste")
+        << int(Qt::Key_Delete) << QString() << 0 << Entry::Paste << u"5\u200B0"_s << u"50"_s;
+    QTest::newRow("backspace in an empty field, then paste call")
+        << int(Qt::Key_Backspace) << QString() << 0 << Entry::PasteCall << u"1,5x"_s << u"1.5"_s;
     QTest::newRow("backspace at the start, then paste")
-        << int(Qt::Key_Backspace) << 0 << Entry::Paste;
+        << int(Qt::Key_Backspace) << u"12"_s << 0 << Entry::Paste << u"a3"_s << u"123"_s;
     QTest::newRow("delete at the end, then input method")
-        << int(Qt::Key_Delete) << 2 << Entry::InputMethod;
+        << int(Qt::Key_Delete) << u"12"_s << 2 << Entry::InputMethod << u"a3"_s << u"123"_s;
+    QTest::newRow("point refused, then drop")
+        << int(Qt::Key_Period) << u"1.5"_s << 3 << Entry::Drop << u"a3"_s << u"1.53"_s;
 }
 
-void TestNumbField::keyThatChangesNothingLeavesTheFlagForTheNextChange()
+void TestNumbField::keyThatChangesNothingLeavesTheFilterOn()
 {
     QFETCH(int, key);
+    QFETCH(QString, start);
     QFETCH(int, cursor);
     QFETCH(Entry, how);
-    place(u"12"_s, cursor);
+    QFETCH(QString, entered);
+    QFETCH(QString, result);
+    place(start, cursor);
     QTest::keyClick(field, Qt::Key(key));
-    QCOMPARE(field->text(), u"12"_s);
-    QVERIFY(field->blocktextchange());
+    QCOMPARE(field->text(), start);
+    QVERIFY(!field->blocktextchange());
+    QSignalSpy textChanges(field, &NumbField::TextChangeEvent);
 
     field->end(false);
-    enter(how, u"a3"_s);
-    QCOMPARE(field->text(), u"12a3"_s);
-    QVERIFY(!field->blocktextchange());
+    enter(how, entered);
 
-    enter(how, u"b"_s);
-    QCOMPARE(field->text(), u"123"_s);
+    QCOMPARE(field->text(), result);
+    QCOMPARE(textChanges.count(), 1);
 }
 
 void TestNumbField::labelStaysUntilAFilteredChange()
@@ -463,6 +619,9 @@ void TestNumbField::checkcharLooksAtTheFieldsText_data()
     QTest::newRow("point after the full-width point") << u"."_s << 5 << true;
     QTest::newRow("sign not first") << u"-"_s << 7 << true;
     QTest::newRow("letter") << u"x"_s << 1 << true;
+    QTest::newRow("comma in the full-width point's place") << u","_s << 3 << false;
+    QTest::newRow("comma after the full-width point") << u","_s << 5 << true;
+    QTest::newRow("full-width comma after it") << u"\uFF0C"_s << 5 << true;
 }
 
 void TestNumbField::checkcharLooksAtTheFieldsText()

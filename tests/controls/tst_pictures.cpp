@@ -3,6 +3,10 @@
 #include "controls/PictureResource.h"
 
 #include <QSize>
+#include <tuple>
+#include <utility>
+
+using namespace Qt::StringLiterals;
 
 class TestPictures : public QObject {
     Q_OBJECT
@@ -16,20 +20,34 @@ private Q_SLOTS:
 void TestPictures::loadsAtLogicalSize_data()
 {
     QTest::addColumn<int>("number");
+    QTest::addColumn<qreal>("density");
     QTest::addColumn<QSize>("logicalSize");
-    QTest::newRow("title banner") << 168 << QSize(338, 37);
-    QTest::newRow("mini emblem") << 170 << QSize(64, 64);
+    QTest::addColumn<int>("scale");
+    for (const auto& [name, number, size] :
+         {std::tuple{"title banner", 168, QSize(338, 37)}, {"mini emblem", 170, QSize(64, 64)}}) {
+        // A screen between two densities gets the denser picture, so that it is never blurred.
+        for (const auto& [density, scale] :
+             {std::pair{1.0, 1}, {1.25, 2}, {2.0, 2}, {2.5, 3}, {3.0, 3}, {4.0, 3}}) {
+            QTest::newRow(
+                qPrintable(QString::fromLatin1(name) + u" at "_s + QString::number(density)))
+                << number << density << size << scale;
+        }
+    }
 }
 
 void TestPictures::loadsAtLogicalSize()
 {
     QFETCH(int, number);
+    QFETCH(qreal, density);
     QFETCH(QSize, logicalSize);
-    const QPixmap* picture = PictureResource::get(number);
+    QFETCH(int, scale);
+    const QPixmap* picture = PictureResource::get(number, density);
     QVERIFY(picture);
     QCOMPARE(picture->deviceIndependentSize().toSize(), logicalSize);
-    // Drawn with three device pixels per point, so that it stays sharp on dense screens.
-    QCOMPARE(picture->size(), logicalSize * 3);
+    QCOMPARE(picture->size(), logicalSize * scale);
+    QCOMPARE(picture->devicePixelRatio(), qreal(scale));
+    // Not an empty picture: the banner and the emblem have opaque pixels.
+    QVERIFY(picture->toImage().pixelColor(picture->width() / 2, picture->height() / 2).alpha() > 0);
 }
 
 void TestPictures::decodesEachPictureOnce()

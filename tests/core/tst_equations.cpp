@@ -111,12 +111,12 @@ void EquationsTest::sanaka()
 void EquationsTest::paediatric()
 {
     const Paediatric r = ::paediatric(100.0f, 16.0f, 0.4f);
-    CLCR_COMPARE_EXACT(r.p, 3.249009585424942);
-    CLCR_COMPARE_EXACT(r.q, 28.183829312644534);
+    CLCR_COMPARE_EXACT(r.weightPower, 3.249009585424942);
+    CLCR_COMPARE_EXACT(r.heightPower, 28.183829312644534);
     CLCR_COMPARE_EXACT(r.bsa, 0.657835514948038);
     CLCR_COMPARE_EXACT(r.estimate, 45.63020706176758);
     // Slightly below 120, because 0.4 is held in single precision.
-    QVERIFY(r.r < 120.0);
+    QVERIFY(r.perStandardBsa < 120.0);
 }
 
 void EquationsTest::litresPerHourFromTheShownEstimate()

@@ -56,11 +56,14 @@ void TestNumericFilter::keyCodes_data()
     QTest::newRow("return") << int(Qt::Key_Return) << u"\r"_s << 13;
     QTest::newRow("enter is not return") << int(Qt::Key_Enter) << u"\r"_s << 3;
     QTest::newRow("escape") << int(Qt::Key_Escape) << u"\x1b"_s << 27;
+    QTest::newRow("home") << int(Qt::Key_Home) << QString() << 1;
+    QTest::newRow("end") << int(Qt::Key_End) << QString() << 4;
     QTest::newRow("digit by its text") << int(Qt::Key_5) << u"5"_s << int('5');
     QTest::newRow("letter by its text") << int(Qt::Key_A) << u"a"_s << int('a');
     QTest::newRow("shifted key by its text") << int(Qt::Key_Plus) << u"+"_s << int('+');
     QTest::newRow("first character of a longer text") << int(Qt::Key_E) << u"\u00b4e"_s << 0xb4;
-    QTest::newRow("key without text") << int(Qt::Key_Home) << QString() << 0;
+    QTest::newRow("comma by its text") << int(Qt::Key_Comma) << u","_s << int(',');
+    QTest::newRow("key without text") << int(Qt::Key_PageUp) << QString() << 0;
 }
 
 void TestNumericFilter::keyCodes()
@@ -89,6 +92,9 @@ void TestNumericFilter::keyVerdict_data()
     row("colon above the digits", ':', u"12"_s, 2, working, KeyVerdict::Swallow);
     row("left arrow", 28, u"12"_s, 2, working, KeyVerdict::Pass);
     row("down arrow", 31, u"12"_s, 2, working, KeyVerdict::Pass);
+    row("home", 1, u"12"_s, 2, working, KeyVerdict::Pass);
+    row("end", 4, u"12"_s, 0, working, KeyVerdict::Pass);
+    row("code between end and backspace", 5, u"12"_s, 2, working, KeyVerdict::Swallow);
     row("space", ' ', u"12"_s, 2, working, KeyVerdict::Pass);
     row("exclamation mark above the space", '!', u"12"_s, 2, working, KeyVerdict::Swallow);
     row("escape below the arrows", 27, u"12"_s, 2, working, KeyVerdict::Swallow);
@@ -99,13 +105,21 @@ void TestNumericFilter::keyVerdict_data()
     row("enter", 3, u"12"_s, 2, working, KeyVerdict::Swallow);
     row("key without text", 0, u"12"_s, 2, working, KeyVerdict::Swallow);
     row("letter", 'a', u"12"_s, 2, working, KeyVerdict::Swallow);
-    row("comma", ',', u"12"_s, 2, working, KeyVerdict::Swallow);
     row("full-width digit key", 0xFF11, u"12"_s, 2, working, KeyVerdict::Swallow);
     row("first point", '.', u"12"_s, 1, working, KeyVerdict::PassUnfiltered);
     row("point into empty text", '.', QString(), 0, working, KeyVerdict::PassUnfiltered);
     row("second point", '.', u"1.2"_s, 3, working, KeyVerdict::Swallow);
     row("point over the selected point", '.', u"1.2"_s, 1, working, KeyVerdict::Swallow);
     row("point with integers only", '.', u"12"_s, 2, integers, KeyVerdict::Swallow);
+    row("comma as the first point", ',', u"12"_s, 1, working, KeyVerdict::PassUnfiltered);
+    row("comma into empty text", ',', QString(), 0, working, KeyVerdict::PassUnfiltered);
+    row("comma after a point", ',', u"1.2"_s, 3, working, KeyVerdict::Swallow);
+    row("comma over the selected point", ',', u"1.2"_s, 1, working, KeyVerdict::Swallow);
+    row("comma with integers only", ',', u"12"_s, 2, integers, KeyVerdict::Swallow);
+    row("full-width comma", 0xFF0C, u"12"_s, 2, working, KeyVerdict::PassUnfiltered);
+    row("full-width comma after a point", 0xFF0C, u"1.2"_s, 3, working, KeyVerdict::Swallow);
+    row("semicolon beside the comma", ';', u"12"_s, 2, working, KeyVerdict::Swallow);
+    row("ideographic comma", 0x3001, u"12"_s, 2, working, KeyVerdict::Swallow);
     row("minus at the start", '-', u"5"_s, 0, working, KeyVerdict::PassUnfiltered);
     row("plus at the start", '+', u"5"_s, 0, working, KeyVerdict::PassUnfiltered);
     row("minus before a minus", '-', u"-5"_s, 0, working, KeyVerdict::PassUnfiltered);
@@ -147,6 +161,14 @@ void TestNumericFilter::checkchar_data()
     row("first point", '.', 2, u"1.2.3"_s, working, false);
     row("later point", '.', 4, u"1.2.3"_s, working, true);
     row("point with integers only", '.', 2, u"1.2"_s, integers, true);
+    row("comma as the first point", ',', 2, u"1,2.3"_s, working, false);
+    row("point after a comma", '.', 4, u"1,2.3"_s, working, true);
+    row("comma after a point", ',', 4, u"1.2,3"_s, working, true);
+    row("full-width comma first", 0xFF0C, 2, u"1\uFF0C2"_s, working, false);
+    row("comma with integers only", ',', 2, u"1,2"_s, integers, true);
+    row("full-width digit", 0xFF17, 1, u"\uFF17"_s, working, false);
+    row("zero-width space", 0x200B, 2, u"1\u200B2"_s, working, true);
+    row("home code", 1, 1, u"\x01"_s, working, true);
     row("sign first", '-', 1, u"-5"_s, working, false);
     row("sign second", '-', 2, u"--5"_s, working, true);
     row("plus later", '+', 3, u"12+"_s, working, true);
@@ -193,6 +215,25 @@ void TestNumericFilter::filterText_data()
     row("full-width point after a point", u"1.2\uFF0E3"_s, working, u"1.23"_s);
     row("full-width minus not first", u"1\uFF0D2"_s, working, u"12"_s);
     row("character outside the basic plane", u"1\U0001F600 2"_s, working, u"1 2"_s);
+    row("many points", QString(16000, u'.'), working, u"."_s);
+    row("decimal comma", u"0,9"_s, working, u"0.9"_s);
+    row("commas after the first", u"1,2,3"_s, working, u"1.23"_s);
+    row("leading comma", u",5"_s, working, u".5"_s);
+    row("comma after a point", u"1.5,2"_s, working, u"1.52"_s);
+    row("point after a comma", u"1,5.2"_s, working, u"1.52"_s);
+    row("full-width comma", u"0\uFF0C9"_s, working, u"0.9"_s);
+    row("full-width comma after a comma", u"1,2\uFF0C3"_s, working, u"1.23"_s);
+    row("comma with integers only", u"1,5"_s, integers, u"15"_s);
+    row("ideographic comma", u"1\u30015"_s, working, u"15"_s);
+    row("zero-width space inside", u"5\u200B0"_s, working, u"50"_s);
+    row("zero-width space before the sign", u"\u200B-5"_s, working, u"-5"_s);
+    row("byte-order mark before the sign", u"\uFEFF+5"_s, working, u"+5"_s);
+    row("soft hyphen between sign and digit", u"-\u00AD5"_s, working, u"-5"_s);
+    row("word joiner before the point", u"\u2060.5"_s, working, u".5"_s);
+    row("direction marks", u"\u200F-1\u200E.5"_s, working, u"-1.5"_s);
+    row("direction override", u"\u202E-2\u202C"_s, working, u"-2"_s);
+    row("format character outside the basic plane", u"\U000E0001-3"_s, working, u"-3"_s);
+    row("format characters only", u"\u200B\u00AD\uFEFF"_s, working, QString());
 }
 
 void TestNumericFilter::filterText()

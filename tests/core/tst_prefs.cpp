@@ -19,11 +19,15 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
-#endif
 
 namespace {
 
@@ -60,15 +64,35 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<cannot read>");
 }
 
-// Everything under path, names and contents, so that any change there shows.
+// The names in folder, hidden ones too.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                  QDir::System);
+}
+
+// Everything under path, so that any change there shows: names, owners and permissions, the
+// contents of files, the targets of links (never followed), and on Unix each entry's type and
+// device number.
 QByteArray snapshot(const QString& path)
 {
-    if (!QFileInfo(path).isDir())
-        return path.toUtf8() + ": " + fileBytes(path).toHex() + '\n';
-    QByteArray result = path.toUtf8() + "/\n";
-    QStringList names =
-        QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
+    const QFileInfo info(path);
+    QByteArray result = path.toUtf8() + ' ' + QByteArray::number(info.ownerId()) + ' ' +
+                        QByteArray::number(int(info.permissions()), 16);
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0)
+        result += ' ' + QByteArray::number(status.st_mode, 8) + ' ' +
+                  QByteArray::number(quint64(status.st_rdev));
+#endif
+    if (info.isSymLink())
+        return result + " -> " + info.symLinkTarget().toUtf8() + '\n';
+    if (info.isFile())
+        return result + ": " + fileBytes(path).toHex() + '\n';
+    if (!info.isDir())
+        return result + '\n';
+    result += "/\n";
+    for (const QString& name : entriesOf(path))
         result += snapshot(path + u'/' + name);
     return result;
 }
@@ -159,6 +183,24 @@ int openDescriptorsOf(const QString& path)
         count += QFileInfo(descriptors.next()).symLinkTarget() == target ? 1 : 0;
     return count;
 }
+
+QByteArray encoded(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// A user other than this process's, to own what the save must leave alone.
+uid_t otherUser()
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    return nobody ? nobody->pw_uid : 65534;
+}
+
+// Gives path, or the link itself, to another user; false where this process may not.
+bool giveToOtherUser(const QString& path)
+{
+    return ::geteuid() == 0 && ::lchown(encoded(path).constData(), otherUser(), gid_t(-1)) == 0;
+}
 #endif
 
 } // namespace
@@ -174,6 +216,13 @@ public:
     Q_ENUM(Ending)
     enum class Kind { Integer, Boolean, String };
     Q_ENUM(Kind)
+    // What stands where the save would write, and how the preference file's name leads there.
+    enum class Thing { OwnFile, OtherUsersFile, CharacterDevice, NamedPipe, Nothing, Folder };
+    Q_ENUM(Thing)
+    enum class Way { Directly, Link, RelativeLink, TwoLinks, OtherUsersLink };
+    Q_ENUM(Way)
+    enum class Stray { File, Folder, Link, OtherUsersFile, LockedFile };
+    Q_ENUM(Stray)
 
 private Q_SLOTS:
     void init();
@@ -206,6 +255,13 @@ private Q_SLOTS:
     void folderWithoutAnAbsoluteConfigHome();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+
+    void saveThroughASymbolicLink_data();
+    void saveThroughASymbolicLink();
+    void strayTemporariesGoAtTheNextSave_data();
+    void strayTemporariesGoAtTheNextSave();
+    void undecodableFolderIsNoFolder_data();
+    void undecodableFolderIsNoFolder();
 
 private:
     static QVariant read(SmartPrefClass& pref, Kind kind, int& status);
@@ -776,6 +832,236 @@ void TestPrefs::failedWriteKeepsOldFile()
     QCOMPARE(snapshot(clcr::test::preferencesFolder()), before);
 #else
     QSKIP("the full disk is simulated with a POSIX file size limit");
+#endif
+}
+
+void TestPrefs::saveThroughASymbolicLink_data()
+{
+    QTest::addColumn<Thing>("thing");
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("link to the user's own file") << Thing::OwnFile << Way::Link << true;
+    QTest::newRow("relative link to the user's own file")
+        << Thing::OwnFile << Way::RelativeLink << true;
+    QTest::newRow("two links to the user's own file") << Thing::OwnFile << Way::TwoLinks << true;
+    QTest::newRow("another user's link to the user's own file")
+        << Thing::OwnFile << Way::OtherUsersLink << false;
+    QTest::newRow("link to another user's file") << Thing::OtherUsersFile << Way::Link << false;
+    QTest::newRow("link to a character device") << Thing::CharacterDevice << Way::Link << false;
+    QTest::newRow("link to a named pipe") << Thing::NamedPipe << Way::Link << false;
+    QTest::newRow("dangling link") << Thing::Nothing << Way::Link << false;
+    QTest::newRow("link to a folder") << Thing::Folder << Way::Link << false;
+    QTest::newRow("another user's file under the name itself")
+        << Thing::OtherUsersFile << Way::Directly << false;
+    QTest::newRow("a character device under the name itself")
+        << Thing::CharacterDevice << Way::Directly << false;
+    QTest::newRow("a named pipe under the name itself")
+        << Thing::NamedPipe << Way::Directly << false;
+}
+
+void TestPrefs::saveThroughASymbolicLink()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(Thing, thing);
+    QFETCH(Way, way);
+    QFETCH(bool, saved);
+    QTemporaryDir scratch;
+    const QString folder = scratch.filePath(u"config"_s);
+    const QString elsewhere = scratch.filePath(u"elsewhere"_s);
+    const QString name = folder + u"/Varnel15初期設定"_s;
+    const QString target = way == Way::Directly ? name : elsewhere + u"/target"_s;
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(elsewhere));
+    setConfigHome(folder);
+
+    const QByteArray old = bigEndian(7.0) + bigEndian(8.0);
+    switch (thing) {
+    case Thing::OwnFile:
+        writeFile(target, old);
+        // The new file keeps the access the old one had.
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner));
+        break;
+    case Thing::OtherUsersFile:
+        writeFile(target, old);
+        if (!giveToOtherUser(target))
+            QSKIP("only root can give a file to another user");
+        break;
+    case Thing::CharacterDevice:
+        if (::geteuid() != 0 ||
+            ::mknod(encoded(target).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+            QSKIP("making a device node needs root, and a system that lets root make one");
+        break;
+    case Thing::NamedPipe:
+        QCOMPARE(::mkfifo(encoded(target).constData(), 0600), 0);
+        break;
+    case Thing::Nothing:
+        break;
+    case Thing::Folder:
+        QVERIFY(QDir().mkpath(target));
+        writeFile(target + u"/inside"_s, "kept");
+        break;
+    }
+    switch (way) {
+    case Way::Directly:
+        break;
+    case Way::Link:
+    case Way::OtherUsersLink:
+        QVERIFY(QFile::link(target, name));
+        if (way == Way::OtherUsersLink && !giveToOtherUser(name))
+            QSKIP("only root can give a link to another user");
+        break;
+    case Way::RelativeLink:
+        QCOMPARE(::symlink("../elsewhere/target", encoded(name).constData()), 0);
+        break;
+    case Way::TwoLinks:
+        QVERIFY(QFile::link(target, elsewhere + u"/middle"_s));
+        QVERIFY(QFile::link(elsewhere + u"/middle"_s, name));
+        break;
+    }
+    const QByteArray before = snapshot(scratch.path());
+    const QFileInfo oldTarget(target);
+    const int beeps = RuntimeBeepCount();
+
+    saveWindowPosition(QPoint(120, 45));
+
+    if (!saved) {
+        QCOMPARE(RuntimeBeepCount(), beeps + 1);
+        QCOMPARE(snapshot(scratch.path()), before);
+        return;
+    }
+    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(fileBytes(target), bigEndian(120.0) + bigEndian(45.0));
+    const QFileInfo newTarget(target);
+    QVERIFY(newTarget.isFile() && !newTarget.isSymLink());
+    QCOMPARE(newTarget.ownerId(), oldTarget.ownerId());
+    QCOMPARE(newTarget.permissions(), oldTarget.permissions());
+    // The links stay as they were, and no temporary file is left in either folder.
+    QVERIFY(QFileInfo(name).isSymLink());
+    QCOMPARE(QFileInfo(name).canonicalFilePath(), QFileInfo(target).canonicalFilePath());
+    QCOMPARE(entriesOf(folder), QStringList{u"Varnel15初期設定"_s});
+    const QStringList besideTarget =
+        way == Way::TwoLinks ? QStringList{u"middle"_s, u"target"_s} : QStringList{u"target"_s};
+    QCOMPARE(entriesOf(elsewhere), besideTarget);
+#else
+    QSKIP("symbolic links, owners and device nodes are a POSIX matter");
+#endif
+}
+
+void TestPrefs::strayTemporariesGoAtTheNextSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Stray>("stray");
+    QTest::addColumn<bool>("removed");
+
+    const QString file = u"Varnel15初期設定"_s;
+    QTest::newRow("an interrupted save's temporary file")
+        << file + u".QwErTy"_s << Stray::File << true;
+    QTest::newRow("lower-case letters") << file + u".qwerty"_s << Stray::File << true;
+    QTest::newRow("digits are no temporary name") << file + u".ab12ef"_s << Stray::File << false;
+    QTest::newRow("five letters") << file + u".abcde"_s << Stray::File << false;
+    QTest::newRow("seven letters") << file + u".abcdefg"_s << Stray::File << false;
+    QTest::newRow("no dot") << file + u"Qwerty"_s << Stray::File << false;
+    QTest::newRow("another file's temporary name") << u"Other.QwErTy"_s << Stray::File << false;
+    QTest::newRow("a folder of that name") << file + u".QwErTy"_s << Stray::Folder << false;
+    QTest::newRow("a link of that name") << file + u".QwErTy"_s << Stray::Link << false;
+    QTest::newRow("another user's file of that name")
+        << file + u".QwErTy"_s << Stray::OtherUsersFile << false;
+    QTest::newRow("the file of a save in progress")
+        << file + u".QwErTy"_s << Stray::LockedFile << false;
+}
+
+void TestPrefs::strayTemporariesGoAtTheNextSave()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, name);
+    QFETCH(Stray, stray);
+    QFETCH(bool, removed);
+    const QString folder = clcr::test::preferencesFolder();
+    const QString path = folder + u'/' + name;
+    const QString linkTarget = folder + u"/kept"_s;
+    QFile locked(path);
+    switch (stray) {
+    case Stray::File:
+        writeFile(path, bigEndian(120.0));
+        break;
+    case Stray::Folder:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    case Stray::Link:
+        writeFile(linkTarget, "kept");
+        QVERIFY(QFile::link(linkTarget, path));
+        break;
+    case Stray::OtherUsersFile:
+        writeFile(path, bigEndian(120.0));
+        if (!giveToOtherUser(path))
+            QSKIP("only root can give a file to another user");
+        break;
+    case Stray::LockedFile:
+        QVERIFY(locked.open(QIODevice::WriteOnly));
+        QCOMPARE(::flock(locked.handle(), LOCK_EX | LOCK_NB), 0);
+        break;
+    }
+    const QByteArray before = snapshot(path);
+    const int beeps = RuntimeBeepCount();
+
+    saveWindowPosition(QPoint(120, 45));
+
+    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(fileBytes(prefFile()), bigEndian(120.0) + bigEndian(45.0));
+    if (removed) {
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(entriesOf(folder), QStringList{u"Varnel15初期設定"_s});
+    } else {
+        QCOMPARE(snapshot(path), before);
+    }
+    if (stray == Stray::Link)
+        QCOMPARE(fileBytes(linkTarget), QByteArray("kept"));
+#else
+    QSKIP("owners and locks are a POSIX matter");
+#endif
+}
+
+void TestPrefs::undecodableFolderIsNoFolder_data()
+{
+    // Appended to a scratch folder; an empty value stands for a variable that is not set.
+    QTest::addColumn<QByteArray>("configHome");
+    QTest::addColumn<QByteArray>("home");
+
+    QTest::newRow("config home not UTF-8") << QByteArray("/conf\xff\xfeig") << QByteArray("/home");
+    QTest::newRow("config home with an overlong slash") << QByteArray("/a\xc0\xaf"
+                                                                      "b")
+                                                        << QByteArray("/home");
+    QTest::newRow("config home with an encoded surrogate")
+        << QByteArray("/\xed\xa0\x80") << QByteArray("/home");
+    QTest::newRow("home not UTF-8, no config home") << QByteArray() << QByteArray("/h\xf8me");
+}
+
+void TestPrefs::undecodableFolderIsNoFolder()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QTemporaryDir scratch;
+    const QByteArray base = encoded(scratch.path());
+    const QByteArray realHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", realHome); });
+    qputenv("HOME", base + home);
+    if (configHome.isEmpty())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", base + configHome);
+    const int beeps = RuntimeBeepCount();
+
+    // A path decoded from those bytes would name another folder: there is none, nothing is read
+    // and the save beeps, writing nowhere.
+    QCOMPARE(getPreferencesFolder(), QString());
+    QCOMPARE(readWindowPosition(), std::nullopt);
+    saveWindowPosition(QPoint(120, 45));
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(entriesOf(scratch.path()), QStringList());
+#else
+    QSKIP("the folder comes from the environment only on Linux");
 #endif
 }
 

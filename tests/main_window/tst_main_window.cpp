@@ -11,6 +11,7 @@
 #include "main_window/EventBindings.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -44,6 +45,10 @@ private Q_SLOTS:
 
     void everyControlIsBuiltWhereItsTableSays();
     void controlsOfAPageLiveOnThatPage();
+    void aControlOfAPageNotMadeYetIsMadeWhenAskedFor();
+    void controlKeyRightAfterTheFirstPaintShowsTheWholePage_data();
+    void controlKeyRightAfterTheFirstPaintShowsTheWholePage();
+    void theOtherPagesAreMadeAfterTheFirstPaint();
     void everyBindingFindsItsControl();
     void missingControlIsAReportedFailure();
     void windowSettings();
@@ -54,6 +59,9 @@ private Q_SLOTS:
     void switchingKeepsEveryPage();
     void returnAndEnterPressTheShownCalculateButton_data();
     void returnAndEnterPressTheShownCalculateButton();
+    void returnOnTheOpenFactorListPicksTheItemOnly();
+    void showingAPageFocusesItsFirstFieldInReadingOrder_data();
+    void showingAPageFocusesItsFirstFieldInReadingOrder();
     void tabFollowsCreationOrderWithinThePage();
     void controlKeysShowThePages();
     void fieldsHaveAccessibleNames();
@@ -102,6 +110,92 @@ void MainWindowTest::everyControlIsBuiltWhereItsTableSays()
         const QRect placed(built->mapTo(window->content(), QPoint(0, 0)), built->size());
         QVERIFY2(placed == row.rect, qPrintable(name));
     }
+}
+
+namespace {
+
+// The controls of the page made so far (the widgets Qt makes inside them aside).
+int madeOn(const CLcrwindow& window, int page)
+{
+    auto* panel = RuntimeControlReference<PagePanel>(window, u"CLcrPanel"_s);
+    const auto rows = mainWindowControls();
+    int made = 0;
+    for (const QWidget* widget : panel->page(page)->findChildren<QWidget*>()) {
+        made += std::any_of(rows.begin(), rows.end(), [&](const ControlSpec& row) {
+            return row.page == page && row.name == widget->objectName();
+        });
+    }
+    return made;
+}
+
+int rowsOn(int page)
+{
+    const auto rows = mainWindowControls();
+    return int(std::count_if(rows.begin(), rows.end(),
+                             [page](const ControlSpec& row) { return row.page == page; }));
+}
+
+} // namespace
+
+void MainWindowTest::aControlOfAPageNotMadeYetIsMadeWhenAskedFor()
+{
+    // A window not shown yet has made only what its first paint needs.
+    CLcrwindow unshown;
+    QCOMPARE(madeOn(unshown, 0), rowsOn(0));
+    for (const int page : {1, 2, 3})
+        QCOMPARE(madeOn(unshown, page), 0);
+    auto* reference = RuntimeControlReference<StaticText>(unshown, u"KidRef"_s);
+    QVERIFY(reference->text().startsWith(u"Traub"_s));
+    QCOMPARE(madeOn(unshown, 3), rowsOn(3));
+    QCOMPARE(madeOn(unshown, 2), 0);
+    // Made as the window would have made it: the female row of Sanaka is off with male chosen.
+    QVERIFY(!RuntimeControlReference<QLineEdit>(unshown, u"BWSnkF"_s)->isEnabled());
+    QVERIFY(RuntimeControlReference<QLineEdit>(unshown, u"BWSnkM"_s)->isEnabled());
+    QVERIFY_THROWS_EXCEPTION(NilObjectException,
+                             RuntimeControlReference<QWidget>(unshown, u"NoSuchControl"_s));
+}
+
+void MainWindowTest::controlKeyRightAfterTheFirstPaintShowsTheWholePage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::newRow("Jelliffe") << 1;
+    QTest::newRow("Sanaka") << 2;
+    QTest::newRow("paediatric") << 3;
+}
+
+void MainWindowTest::controlKeyRightAfterTheFirstPaintShowsTheWholePage()
+{
+    QFETCH(int, page);
+    closeWindow();
+    CLcrwindow fresh;
+    fresh.show();
+    fresh.repaint();
+    QApplication::setActiveWindow(&fresh);
+    // Nothing has run since the first paint: the other pages are not made yet.
+    QCOMPARE(madeOn(fresh, page), 0);
+    QTest::keyClick(&fresh, Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+    QCOMPARE(fresh.shownPage(), page);
+    QCOMPARE(madeOn(fresh, page), rowsOn(page));
+    for (const ControlSpec& row : mainWindowControls()) {
+        if (row.page != page)
+            continue;
+        QWidget* made = fresh.findControl(row.name);
+        QVERIFY2(made->isVisible(), qPrintable(row.name.toString()));
+        if (row.kind != ControlKind::Line)
+            QCOMPARE(QRect(made->mapTo(fresh.content(), QPoint(0, 0)), made->size()), row.rect);
+    }
+    // The first field of the page has the focus, as with every page shown.
+    QVERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()));
+    QVERIFY(fresh.content()->isAncestorOf(QApplication::focusWidget()));
+}
+
+void MainWindowTest::theOtherPagesAreMadeAfterTheFirstPaint()
+{
+    // The fixture's window has been shown and painted.
+    QTRY_COMPARE(madeOn(*window, 3), rowsOn(3));
+    for (const int page : {1, 2})
+        QCOMPARE(madeOn(*window, page), rowsOn(page));
+    QVERIFY(window->mini());
 }
 
 void MainWindowTest::controlsOfAPageLiveOnThatPage()
@@ -182,7 +276,8 @@ void MainWindowTest::initialState()
             // The word went through the numeric filter; it stays as the hint of what to type.
             QVERIFY2(control<QLineEdit>(name)->text().isEmpty(), qPrintable(name));
             QCOMPARE(control<QLineEdit>(name)->placeholderText(), row.text.toString());
-        } else if (row.kind == ControlKind::EditField && (row.look & look::ReadOnly)) {
+        } else if (row.kind == ControlKind::EditField && row.look.testFlag(Look::ReadOnly) &&
+                   name != u"Ht") {
             QVERIFY(control<QLineEdit>(name)->text().isEmpty());
             QVERIFY(control<QLineEdit>(name)->isReadOnly());
         } else if (name.endsWith(u"Alart")) {
@@ -191,6 +286,8 @@ void MainWindowTest::initialState()
     }
     QCOMPARE(control<QLineEdit>(u"SCcg"_s)->text(), u"SrCr"_s);
     QCOMPARE(control<QLineEdit>(u"Ht"_s)->text(), u"身長"_s);
+    // The body-surface-area line's height only mirrors the one typed above it.
+    QVERIFY(control<QLineEdit>(u"Ht"_s)->isReadOnly());
     // The five fields of the first page stand right-aligned.
     QVERIFY(control<QLineEdit>(u"YEARcg"_s)->alignment() & Qt::AlignRight);
     QVERIFY(control<QLineEdit>(u"CCrLhrCG"_s)->alignment() & Qt::AlignRight);
@@ -305,6 +402,63 @@ void MainWindowTest::returnAndEnterPressTheShownCalculateButton()
     }
     QTest::keyClick(last, Qt::Key(key));
     QCOMPARE(control<QLineEdit>(result)->text(), expected);
+}
+
+void MainWindowTest::returnOnTheOpenFactorListPicksTheItemOnly()
+{
+    control<QRadioButton>(u"FemaleButtonCG"_s)->click();
+    for (const QString& entry : {u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s})
+        control<QLineEdit>(entry.section(u'=', 0, 0))->setText(entry.section(u'=', 1));
+    control<QPushButton>(u"CGCalcButton"_s)->click();
+    const QString before = control<QLineEdit>(u"CCrCG"_s)->text();
+    QCOMPARE(before, u"59.0"_s);
+    int presses = 0;
+    connect(control<QPushButton>(u"CGCalcButton"_s), &QPushButton::clicked, this,
+            [&presses] { ++presses; });
+
+    auto* factor = control<QComboBox>(u"FemaleFctCG"_s);
+    factor->setFocus();
+    factor->showPopup();
+    QTRY_VERIFY(factor->view()->isVisible());
+    QTest::keyClick(factor->view(), Qt::Key_Down);
+    QTest::keyClick(factor->view(), Qt::Key_Return);
+    QTRY_VERIFY(!factor->view()->isVisible());
+    QCOMPARE(factor->currentText(), u"0.80"_s);
+    QCOMPARE(presses, 0);
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), before);
+
+    // With the list closed, Return calculates again, now with the item picked.
+    QTest::keyClick(factor, Qt::Key_Return);
+    QCOMPARE(presses, 1);
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), u"55.6"_s);
+}
+
+void MainWindowTest::showingAPageFocusesItsFirstFieldInReadingOrder_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("female");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("Cockcroft & Gault") << 0 << false << u"YEARcg"_s;
+    QTest::newRow("Jelliffe") << 1 << false << u"YEARjf"_s;
+    // Weight stands left of albumin on the row of each sex.
+    QTest::newRow("Sanaka, male row") << 2 << false << u"BWSnkM"_s;
+    QTest::newRow("Sanaka, female row") << 2 << true << u"BWSnkF"_s;
+    // The height of the clearance line stands above the creatinine.
+    QTest::newRow("paediatric") << 3 << false << u"HtKid"_s;
+}
+
+void MainWindowTest::showingAPageFocusesItsFirstFieldInReadingOrder()
+{
+    QFETCH(int, page);
+    QFETCH(bool, female);
+    QFETCH(QString, first);
+    if (female) {
+        control<QPushButton>(pageButtons[page].toString())->click();
+        control<QRadioButton>(u"FemaleButtonSnk"_s)->click();
+        control<QPushButton>(pageButtons[0].toString())->click();
+    }
+    control<QPushButton>(pageButtons[page].toString())->click();
+    QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(first));
 }
 
 void MainWindowTest::tabFollowsCreationOrderWithinThePage()

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "MainWindowFixture.h"
+#include "PageTables.h"
 #include "controls/BevelButton.h"
 #include "controls/StaticText.h"
 #include "core/RuntimeBeep.h"
@@ -16,27 +17,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Page {
-    QString pageButton;
-    QString calculate;
-    QString clear;
-    QString alert;
-    QString male;
-    QString female;
-};
-
-const Page pages[] = {
-    {u"CGButton"_s, u"CGCalcButton"_s, u"CGClearButton"_s, u"cgAlart"_s, u"MaleButtonCG"_s,
-     u"FemaleButtonCG"_s},
-    {u"JFButton"_s, u"JFCalcButton"_s, u"JFClearButton"_s, u"jfAlart"_s, u"MaleButtonJF"_s,
-     u"FemaleButtonJF"_s},
-    {u"SnkButton"_s, u"SnkCalcButton"_s, u"SnkClearButton"_s, u"SnkAlart"_s, u"MaleButtonSnk"_s,
-     u"FemaleButtonSnk"_s},
-    {u"KidButton"_s, u"KidCalcButton"_s, u"KidClearButton"_s, u"KidAlart"_s, {}, {}},
-};
+const auto& pages = clcr::test::pageTables();
 
 // "name=text" pairs of a table row.
 using Fields = QStringList;
+
+// Written out in digits, as a numeric field (which drops an exponent's letter) keeps them.
+const QString nearSingleMaximum = u"3"_s + QString(38, u'0');
+const QString nearSingleMinimum = u"0."_s + QString(43, u'0') + u"1"_s;
 
 } // namespace
 
@@ -46,6 +34,13 @@ class PagesTest : public QObject, clcr::test::MainWindowFixture {
 
 private:
     QString alertOf(int page) { return control<StaticText>(pages[page].alert)->text(); }
+    QStringList resultsOf(int page)
+    {
+        QStringList texts;
+        for (const QString& name : pages[page].results)
+            texts << field(name)->text();
+        return texts;
+    }
     void choose(int page, bool female, const QString& factor);
     void calculate(int page) { control<QPushButton>(pages[page].calculate)->click(); }
     void addCalculationColumns();
@@ -58,6 +53,10 @@ private Q_SLOTS:
     void failedChecks();
     void calculations_data();
     void calculations();
+    void valuePass_data();
+    void valuePass();
+    void estimateBeyondSinglePrecisionShowsNoResult_data();
+    void estimateBeyondSinglePrecisionShowsNoResult();
     void failureKeepsEarlierResults_data();
     void failureKeepsEarlierResults();
     void clearEmptiesInputsAndResultsOnly_data();
@@ -67,6 +66,9 @@ private Q_SLOTS:
     void heightIsMirroredWhileTyping();
     void heightIsMirroredOnPasteAndClear();
     void mirrorFieldPlaysNoPartInTheCalculation();
+
+private:
+    void checkMirrorTakesNoTyping();
 };
 
 void PagesTest::init()
@@ -218,9 +220,6 @@ void PagesTest::calculations_data()
     QTest::newRow("cg age above 140")
         << 0 << false << QString() << Fields{u"YEARcg=150"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
         << Fields{u"CCrCG=-8.7"_s, u"CCrLhrCG=-0.52"_s};
-    QTest::newRow("cg creatinine too small for single")
-        << 0 << false << QString() << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=1e-50"_s}
-        << Fields{u"CCrCG=INF"_s, u"CCrLhrCG=INF"_s};
     QTest::newRow("cg full-width creatinine")
         << 0 << false << QString() << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=０．８"_s}
         << Fields{u"CCrCG=69.4"_s, u"CCrLhrCG=4.17"_s};
@@ -266,6 +265,130 @@ void PagesTest::calculations()
     }
     QCOMPARE(alertOf(page), QString());
     QCOMPARE(RuntimeBeepCount(), beeps);
+}
+
+void PagesTest::valuePass_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("tried");
+    QTest::addColumn<QString>("text");
+    // The message it fails with; none when it passes.
+    QTest::addColumn<QString>("message");
+    // For a text that passes: the plain text whose results it must give.
+    QTest::addColumn<QString>("sameAs");
+
+    const Fields cg{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s};
+    const QString creatinine = u"血清Cr値を正しく入力して下さい"_s;
+    // The plain creatinine field takes every text as typed.
+    for (const auto& [name, text] : std::initializer_list<std::pair<const char*, QString>>{
+             {"two numbers", u"6 5"_s},
+             {"unit after the number", u"60kg"_s},
+             {"decimal comma", u"1,2"_s},
+             {"two points", u"1.2.3"_s},
+             {"zero in single precision", u"1e-50"_s},
+             {"infinite in single precision", u"1e39"_s},
+         })
+        QTest::newRow(qPrintable(u"cg creatinine "_s + QString::fromLatin1(name)))
+            << 0 << cg << u"SCcg"_s << text << creatinine << QString();
+    // A field that shows nothing is empty, whatever invisible characters it holds.
+    QTest::newRow("cg creatinine zero-width space alone")
+        << 0 << cg << u"SCcg"_s << u"\u200B"_s << u"血清クレアチニン値を入力して下さい"_s
+        << QString();
+    for (const auto& [name, text, plain] :
+         std::initializer_list<std::tuple<const char*, QString, QString>>{
+             {"blanks around", u" 0.8 "_s, u"0.8"_s},
+             {"ideographic spaces around", u"\u30000.8\u3000"_s, u"0.8"_s},
+             {"full-width", u"０．８"_s, u"0.8"_s},
+             {"plus sign", u"+0.8"_s, u"0.8"_s},
+             {"point first", u".8"_s, u"0.8"_s},
+             {"point last", u"1."_s, u"1"_s},
+             {"exponent", u"8e-1"_s, u"0.8"_s},
+             {"zero-width space inside", u"0\u200B.8"_s, u"0.8"_s},
+             {"soft hyphen inside", u"0\u00AD.8"_s, u"0.8"_s},
+             {"byte-order mark inside", u"0\uFEFF.8"_s, u"0.8"_s},
+         })
+        QTest::newRow(qPrintable(u"cg creatinine "_s + QString::fromLatin1(name)))
+            << 0 << cg << u"SCcg"_s << text << QString() << plain;
+
+    // Numeric fields keep a blank between digits, so two numbers reach the check there too.
+    QTest::newRow("cg weight two numbers")
+        << 0 << cg << u"BWcg"_s << u"6 5"_s << u"体重を正しく入力して下さい"_s << QString();
+    QTest::newRow("cg age blanks around")
+        << 0 << cg << u"YEARcg"_s << u" 60 "_s << QString() << u"60"_s;
+    QTest::newRow("jf age two numbers")
+        << 1 << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s} << u"YEARjf"_s << u"6 0"_s
+        << u"年令を正しく入力して下さい"_s << QString();
+    QTest::newRow("snk albumin two numbers")
+        << 2 << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s} << u"AlbSnkM"_s << u"4 5"_s
+        << u"血清アルブミン値を入力して下さい"_s << QString();
+    QTest::newRow("kid height two numbers")
+        << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s} << u"HtKid"_s << u"10 0"_s
+        << u"身長を正しく入力して下さい"_s << QString();
+    QTest::newRow("kid creatinine full-width")
+        << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s} << u"ScKid"_s << u"０．４"_s
+        << QString() << u"0.4"_s;
+}
+
+void PagesTest::valuePass()
+{
+    QFETCH(int, page);
+    QFETCH(Fields, fields);
+    QFETCH(QString, tried);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QFETCH(QString, sameAs);
+
+    choose(page, false, {});
+    fill(fields);
+    field(tried)->setText(message.isEmpty() ? sameAs : u"1"_s);
+    calculate(page);
+    QVERIFY(alertOf(page).isEmpty());
+    const QStringList expected = resultsOf(page);
+    QVERIFY(!expected.contains(QString()));
+
+    field(tried)->setText(text);
+    const int beeps = RuntimeBeepCount();
+    calculate(page);
+    QCOMPARE(alertOf(page), message);
+    // On failure the earlier results stay; on success they are those of the plain text.
+    QCOMPARE(resultsOf(page), expected);
+    if (message.isEmpty()) {
+        QCOMPARE(RuntimeBeepCount(), beeps);
+    } else {
+        QCOMPARE(RuntimeBeepCount() - beeps, 1);
+        QCOMPARE(QApplication::focusWidget(), field(tried));
+    }
+}
+
+void PagesTest::estimateBeyondSinglePrecisionShowsNoResult_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    // Every input holds in single precision; the estimate does not.
+    const QString& huge = nearSingleMaximum;
+    const QString& tiny = nearSingleMinimum;
+    QTest::newRow("cg") << 0 << Fields{u"YEARcg=60"_s, u"BWcg="_s + huge, u"SCcg="_s + tiny};
+    QTest::newRow("cg negative") << 0
+                                 << Fields{u"YEARcg="_s + huge, u"BWcg="_s + huge, u"SCcg=1"_s};
+    QTest::newRow("jf") << 1 << Fields{u"YEARjf=20"_s, u"BWjf="_s + huge, u"SCjf="_s + tiny};
+    QTest::newRow("snk") << 2 << Fields{u"AlbSnkM="_s + huge, u"BWSnkM="_s + huge, u"ScSnkM=1"_s};
+    QTest::newRow("kid") << 3 << Fields{u"HtKid="_s + huge, u"BwKid="_s + huge, u"ScKid="_s + tiny};
+}
+
+void PagesTest::estimateBeyondSinglePrecisionShowsNoResult()
+{
+    QFETCH(int, page);
+    QFETCH(Fields, fields);
+
+    choose(page, false, {});
+    fill(fields);
+    const int beeps = RuntimeBeepCount();
+    calculate(page);
+    QCOMPARE(alertOf(page), u"入力値を確認して下さい"_s);
+    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    for (const QString& result : resultsOf(page))
+        QCOMPARE(result, QString());
 }
 
 void PagesTest::failureKeepsEarlierResults_data()
@@ -440,6 +563,22 @@ void PagesTest::mirrorFieldPlaysNoPartInTheCalculation()
     field(u"Ht"_s)->setText(u"999"_s);
     calculate(3);
     QCOMPARE(field(u"CCrKid"_s)->text(), u"45.6"_s);
+
+    // It takes no typing: what it shows is always the height above.
+    checkMirrorTakesNoTyping();
+}
+
+void PagesTest::checkMirrorTakesNoTyping()
+{
+    field(u"HtKid"_s)->setText(u"120"_s);
+    QLineEdit* mirror = field(u"Ht"_s);
+    QTest::mouseClick(mirror, Qt::LeftButton);
+    mirror->setFocus();
+    QTest::keyClick(mirror, Qt::Key_End);
+    QTest::keyClicks(mirror, u"5"_s);
+    QTest::keyClick(mirror, Qt::Key_Backspace);
+    QCOMPARE(mirror->text(), u"120"_s);
+    QVERIFY(mirror->isReadOnly());
 }
 
 CLCR_TEST_MAIN(PagesTest)

@@ -1,3 +1,4 @@
+#include "PageTables.h"
 #include "TestEnvironment.h"
 
 #include "controls/Guard.h"
@@ -18,9 +19,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <array>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -32,19 +35,27 @@ constexpr int actionCount = 8000;
 
 using Inputs = std::array<float, 3>;
 
-struct Page {
-    QStringView calculate;
-    QStringView clear;
-    QStringView alert;
-    // The inputs in the order the equation takes them; the Sanaka page's female row separately.
-    std::array<QStringView, 3> inputs;
-    std::array<QStringView, 3> femaleInputs;
-    QStringList results;
-    // Fields the clear button empties besides the inputs and results.
-    QStringList alsoCleared;
-    // The result texts the equation gives for the inputs.
-    QStringList (*expected)(const CLcrwindow& window, const Inputs& values);
-};
+// What the checks accept, stated apart from the program: the text the user sees (invisible
+// format characters aside) is one number and nothing else, blanks around it allowed, and its
+// value is above 0 and neither 0 nor infinite in single precision.
+std::optional<double> acceptedValue(QString text)
+{
+    static const QRegularExpression invisible(u"\\p{Cf}"_s);
+    static const QRegularExpression oneNumber(
+        u"^[ \\t\u3000]*[+\\-\uFF0B\uFF0D]?([0-9\uFF10-\uFF19]+[.\uFF0E]?[0-9\uFF10-\uFF19]*|"
+        u"[.\uFF0E][0-9\uFF10-\uFF19]+)([eE][+\\-\uFF0B\uFF0D]?[0-9\uFF10-\uFF19]+)?[ \\t\u3000]*$"_s);
+    text.remove(invisible);
+    if (!oneNumber.match(text).hasMatch())
+        return std::nullopt;
+    const double value = StringVal(text);
+    // From half a unit past the largest single on, narrowing gives an infinity.
+    if (!(value > 0.0) || value >= 0x1.ffffffp127 || float(value) == 0.0f)
+        return std::nullopt;
+    return value;
+}
+
+// The result texts a page's equation gives for its inputs.
+using Expected = QStringList (*)(const CLcrwindow& window, const Inputs& values);
 
 bool checked(const CLcrwindow& window, const QString& name)
 {
@@ -85,40 +96,9 @@ QStringList paediatricResults(const CLcrwindow&, const Inputs& v)
     return shown(paediatric(v[0], v[1], v[2]).estimate);
 }
 
-const Page pages[] = {
-    {u"CGCalcButton",
-     u"CGClearButton",
-     u"cgAlart",
-     {u"YEARcg", u"BWcg", u"SCcg"},
-     {},
-     {u"CCrCG"_s, u"CCrLhrCG"_s},
-     {},
-     &cockcroftGaultResults},
-    {u"JFCalcButton",
-     u"JFClearButton",
-     u"jfAlart",
-     {u"YEARjf", u"BWjf", u"SCjf"},
-     {},
-     {u"CCrjf"_s, u"CCrLhrjf"_s, u"CCrB"_s},
-     {},
-     &jelliffeResults},
-    {u"SnkCalcButton",
-     u"SnkClearButton",
-     u"SnkAlart",
-     {u"BWSnkM", u"AlbSnkM", u"ScSnkM"},
-     {u"BWSnkF", u"AlbSnkF", u"ScSnkF"},
-     {u"CCrSnk"_s, u"CCrLhrSnk"_s},
-     {},
-     &sanakaResults},
-    {u"KidCalcButton",
-     u"KidClearButton",
-     u"KidAlart",
-     {u"HtKid", u"BwKid", u"ScKid"},
-     {},
-     {u"CCrKid"_s, u"CCrLhrKid"_s},
-     {u"Ht"_s},
-     &paediatricResults},
-};
+const auto& pages = clcr::test::pageTables();
+const Expected expectedResults[] = {&cockcroftGaultResults, &jelliffeResults, &sanakaResults,
+                                    &paediatricResults};
 
 // What a user types: digits, signs and points most, with letters, blanks, full-width forms and
 // Japanese text among them.
@@ -440,16 +420,15 @@ QString SoakTest::failureContext() const
 
 void SoakTest::checkCalculation(int page, const Snapshot& before)
 {
-    const Page& p = pages[page];
+    const clcr::test::PageTable& p = pages[page];
     const bool female = page == 2 && !checked(*window, u"MaleButtonSnk"_s);
     const auto& names = female ? p.femaleInputs : p.inputs;
     bool valid = true;
     Inputs values{};
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const QString text = control<QLineEdit>(names[i])->text();
-        const double value = StringVal(text);
-        valid = valid && !text.isEmpty() && value > 0.0;
-        values[i] = float(value);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const std::optional<double> value = acceptedValue(control<QLineEdit>(names[i])->text());
+        valid = valid && value.has_value();
+        values[std::size_t(i)] = value ? float(*value) : 0.0f;
     }
     const QString alert = control<StaticText>(p.alert)->caption();
     QStringList results;
@@ -460,7 +439,7 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
     if (valid) {
         QVERIFY2(alert.isEmpty(), qPrintable(u"an alert after a calculation that passed: "_s +
                                              alert + u"; "_s + failureContext()));
-        const QStringList expected = p.expected(*window, values);
+        const QStringList expected = expectedResults[page](*window, values);
         QVERIFY2(results == expected,
                  qPrintable(u"shown "_s + results.join(u", "_s) + u", expected "_s +
                             expected.join(u", "_s) + u"; "_s + failureContext()));
@@ -476,7 +455,7 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
 
 void SoakTest::checkClear(int page)
 {
-    const Page& p = pages[page];
+    const clcr::test::PageTable& p = pages[page];
     QStringList emptied = p.results + p.alsoCleared;
     for (const auto& row : {p.inputs, p.femaleInputs}) {
         for (const QStringView name : row) {

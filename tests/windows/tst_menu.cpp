@@ -148,7 +148,7 @@ void TestMenu::menuTitles()
         titles.append(title->text());
     QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s}));
     QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 1);
-    QCOMPARE(editMenu()->actions().size(), 8);
+    QCOMPARE(editMenu()->actions().size(), 9);
 }
 
 void TestMenu::items_data()
@@ -171,8 +171,10 @@ void TestMenu::items_data()
     row("copy", 1, 3, u"EditCopy"_s, u"コピー"_s, u"Ctrl+C"_s, QAction::NoRole);
     row("paste", 1, 4, u"EditPaste"_s, u"ペースト"_s, u"Ctrl+V"_s, QAction::NoRole);
     row("clear without shortcut", 1, 5, u"EditClear"_s, u"クリア"_s, QString(), QAction::NoRole);
-    row("second separator", 1, 6, QString(), QString(), QString(), {});
-    row("about, last of the edit menu", 1, 7, u"aboutMenu"_s, u"CLcrについて..."_s, QString(),
+    row("copy result, after the editing commands", 1, 6, u"EditCopyResult"_s, u"結果をコピー"_s,
+        u"Ctrl+Shift+C"_s, QAction::NoRole);
+    row("second separator", 1, 7, QString(), QString(), QString(), {});
+    row("about, last of the edit menu", 1, 8, u"aboutMenu"_s, u"CLcrについて..."_s, QString(),
         QAction::AboutRole);
 }
 
@@ -200,7 +202,7 @@ void TestMenu::oneSharedInstance()
     QCOMPARE(Menu::instance(), menu);
     QCOMPARE(Menu::instance(), menu);
     QCOMPARE(menu->actions().size(), 2);
-    QCOMPARE(editMenu()->actions().size(), 8);
+    QCOMPARE(editMenu()->actions().size(), 9);
 }
 
 void TestMenu::rebuiltAfterItsWindowDeletedIt()

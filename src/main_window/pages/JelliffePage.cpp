@@ -1,6 +1,8 @@
+#include "core/ControlNames.h"
 #include "core/Equations.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/pages/PageProtocol.h"
+#include "main_window/pages/PageRecord.h"
 
 #include <QRadioButton>
 
@@ -8,40 +10,45 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The same order in both passes.
-constexpr std::array<FieldCheck, 3> order{
-    {{u"YEARjf", &quantity::age}, {u"BWjf", &quantity::weight}, {u"SCjf", &quantity::creatinine}}};
-constexpr PageChecks checks{order, order};
+constexpr PageResults results{control::CCrjf, control::CCrLhrjf, control::jfAlart, control::CCrB};
 
-constexpr PageResults results{u"CCrjf", u"CCrLhrjf", u"jfAlart"};
+constexpr PageRecord record{u"Jelliffe式",
+                            {{{control::YEARjf, u"年齢", u"歳"},
+                              {control::BWjf, u"体重", u"kg"},
+                              {control::SCjf, u"血清Cr値", u"mg/dL"}}},
+                            {{{control::CCrjf, u"推定CLcr", u"mL/min"},
+                              {control::CCrLhrjf, u"推定CLcr", u"L/hr"},
+                              {control::CCrB, u"体重70kgあたり", u"mL/min"}}}};
 
 } // namespace
 
 bool CLcrwindow::ErrCheckjf(QString& message)
 {
-    return validatePage(*this, checks, message);
+    return validatePage(*this, pageChecks::jelliffe, message);
 }
 
 void CLcrwindow::JFCalcButton_Action()
 {
-    float estimateFor70kg = 0.0f;
-    calculatePage(
-        &CLcrwindow::ErrCheckjf, results,
-        [this, &estimateFor70kg] {
-            const bool female =
-                RuntimeControlReference<QRadioButton>(*this, u"FemaleButtonJF"_s)->isChecked();
-            const float factor = female ? float(0.9) : 1.0f;
-            const float age = fieldValue(*this, u"YEARjf");
-            const float weight = fieldValue(*this, u"BWjf");
-            const float creatinine = fieldValue(*this, u"SCjf");
-            const Jelliffe r = jelliffe(age, weight, creatinine, factor);
-            estimateFor70kg = r.estimateFor70kg;
-            return r.estimate;
-        },
-        [this, &estimateFor70kg] { showMlPerMin(*this, u"CCrB", estimateFor70kg); });
+    QString message;
+    if (!ErrCheckjf(message)) {
+        const bool female =
+            RuntimeControlReference<QRadioButton>(*this, control::FemaleButtonJF)->isChecked();
+        const float factor = female ? float(0.9) : 1.0f;
+        const float age = fieldValue(*this, control::YEARjf);
+        const float weight = fieldValue(*this, control::BWjf);
+        const float creatinine = fieldValue(*this, control::SCjf);
+        const Jelliffe estimate = jelliffe(age, weight, creatinine, factor);
+        message = showEstimate(*this, results, estimate.estimate, estimate.estimateFor70kg);
+        keepRecord(1, message.isEmpty() ? pageRecord(*this, record, female ? u"女性"_s : u"男性"_s)
+                                        : QString());
+    }
+    // A failed check leaves the earlier results beside its message.
+    setAlert(*this, results.alert, message);
 }
 
 void CLcrwindow::JFClearButton_Action()
 {
-    clearFields(*this, {u"YEARjf", u"BWjf", u"SCjf", u"CCrjf", u"CCrLhrjf", u"CCrB"});
+    clearFields(*this, {control::YEARjf, control::BWjf, control::SCjf, control::CCrjf,
+                        control::CCrLhrjf, control::CCrB});
+    keepRecord(1, {});
 }

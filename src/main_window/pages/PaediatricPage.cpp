@@ -1,6 +1,8 @@
+#include "core/ControlNames.h"
 #include "core/Equations.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/pages/PageProtocol.h"
+#include "main_window/pages/PageRecord.h"
 
 #include <QLineEdit>
 
@@ -8,45 +10,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Weight before height when looking for empty fields, but height before weight for the values.
-constexpr PageChecks checks{
-    .emptinessOrder = {{{u"BwKid", &quantity::weight},
-                        {u"HtKid", &quantity::height},
-                        {u"ScKid", &quantity::creatinine}}},
-    .valueOrder = {{{u"HtKid", &quantity::height},
-                    {u"BwKid", &quantity::weight},
-                    {u"ScKid", &quantity::creatinine}}},
-};
+constexpr PageResults results{control::CCrKid, control::CCrLhrKid, control::KidAlart};
 
-constexpr PageResults results{u"CCrKid", u"CCrLhrKid", u"KidAlart"};
+constexpr PageRecord record{
+    u"小児 (Traub & Johnson式、体表面積補正)",
+    {{{control::HtKid, u"身長", u"cm"},
+      {control::BwKid, u"体重", u"kg"},
+      {control::ScKid, u"血清Cr値", u"mg/dL"}}},
+    {{{control::CCrKid, u"推定CLcr", u"mL/min"}, {control::CCrLhrKid, u"推定CLcr", u"L/hr"}, {}}}};
 
 } // namespace
 
 bool CLcrwindow::ErrCheckKid(QString& message)
 {
-    return validatePage(*this, checks, message);
+    return validatePage(*this, pageChecks::paediatric, message);
 }
 
 void CLcrwindow::KidCalcButton_Action()
 {
-    calculatePage(&CLcrwindow::ErrCheckKid, results, [this] {
-        const float height = fieldValue(*this, u"HtKid");
-        const float weight = fieldValue(*this, u"BwKid");
-        const float creatinine = fieldValue(*this, u"ScKid");
-        return paediatric(height, weight, creatinine).estimate;
-    });
+    QString message;
+    if (!ErrCheckKid(message)) {
+        const float height = fieldValue(*this, control::HtKid);
+        const float weight = fieldValue(*this, control::BwKid);
+        const float creatinine = fieldValue(*this, control::ScKid);
+        message = showEstimate(*this, results, paediatric(height, weight, creatinine).estimate);
+        keepRecord(3, message.isEmpty() ? pageRecord(*this, record) : QString());
+    }
+    // A failed check leaves the earlier results beside its message.
+    setAlert(*this, results.alert, message);
 }
 
 void CLcrwindow::KidClearButton_Action()
 {
-    clearFields(*this, {u"HtKid", u"ScKid", u"BwKid", u"Ht", u"CCrKid", u"CCrLhrKid"});
+    clearFields(*this, {control::HtKid, control::ScKid, control::BwKid, control::Ht,
+                        control::CCrKid, control::CCrLhrKid});
+    keepRecord(3, {});
 }
 
 // The body-surface-area line repeats the height typed into the clearance line.
 void CLcrwindow::HtKid_SelChange()
 {
-    RuntimeControlReference<QLineEdit>(*this, u"Ht"_s)
-        ->setText(RuntimeControlReference<QLineEdit>(*this, u"HtKid"_s)->text());
+    RuntimeControlReference<QLineEdit>(*this, control::Ht)
+        ->setText(RuntimeControlReference<QLineEdit>(*this, control::HtKid)->text());
 }
 
 void CLcrwindow::HtKid_KeyDown(const QString&)

@@ -2,24 +2,31 @@
 
 #include "controls/StaticText.h"
 #include "controls/Window.h"
-#include "core/Equations.h"
+#include "core/ResultText.h"
 #include "core/RuntimeBeep.h"
-#include "core/StringFormat.h"
-#include "core/StringVal.h"
 
 #include <QLineEdit>
+#include <cmath>
 
 namespace {
 
 QLineEdit* field(const Window& window, QStringView name)
 {
-    return RuntimeControlReference<QLineEdit>(window, name.toString());
+    return RuntimeControlReference<QLineEdit>(window, name);
 }
 
-bool failAt(const Window& window, const FieldCheck& check, QStringView text, QString& message)
+} // namespace
+
+bool validatePage(Window& window, const PageChecks& checks, QString& message)
 {
-    message = text.toString();
-    QLineEdit* offending = field(window, check.field);
+    const auto failure =
+        checkPage(checks, [&window](QStringView name) { return field(window, name)->text(); });
+    if (!failure) {
+        message.clear();
+        return false;
+    }
+    message = failure->message.toString();
+    QLineEdit* offending = field(window, failure->field);
     offending->setFocus(Qt::OtherFocusReason);
     // The user can type the correction straight over what was wrong.
     offending->selectAll();
@@ -27,45 +34,34 @@ bool failAt(const Window& window, const FieldCheck& check, QStringView text, QSt
     return true;
 }
 
-} // namespace
-
-bool validatePage(const Window& window, const PageChecks& checks, QString& message)
-{
-    message.clear();
-    for (const FieldCheck& check : checks.emptinessOrder) {
-        if (field(window, check.field)->text().isEmpty())
-            return failAt(window, check, check.quantity->emptyMessage, message);
-    }
-    for (const FieldCheck& check : checks.valueOrder) {
-        const double value = StringVal(field(window, check.field)->text());
-        if (value == 0.0 || value < 0.0)
-            return failAt(window, check, check.quantity->invalidMessage, message);
-    }
-    return false;
-}
-
 float fieldValue(const Window& window, QStringView name)
 {
-    return float(StringVal(field(window, name)->text()));
+    return entryValue(field(window, name)->text());
 }
 
-void showMlPerMin(const Window& window, QStringView name, float estimate)
+QString showEstimate(Window& window, const PageResults& results, float estimate,
+                     std::optional<float> estimateFor70kg)
 {
-    field(window, name)->setText(StringFormat(double(estimate), u"**0.0"));
+    if (!std::isfinite(estimate) || (estimateFor70kg && !std::isfinite(*estimateFor70kg))) {
+        clearFields(window, {results.mlPerMin, results.litresPerHour});
+        if (estimateFor70kg)
+            clearFields(window, {results.mlPerMinFor70kg});
+        RuntimeBeep();
+        return noFiniteEstimateMessage.toString();
+    }
+    field(window, results.mlPerMin)->setText(mlPerMinText(double(estimate)));
+    field(window, results.litresPerHour)->setText(litresPerHourText(estimate));
+    if (estimateFor70kg)
+        field(window, results.mlPerMinFor70kg)->setText(mlPerMinText(double(*estimateFor70kg)));
+    return {};
 }
 
-void showEstimate(const Window& window, const PageResults& results, float estimate)
+void setAlert(Window& window, QStringView alert, const QString& message)
 {
-    showMlPerMin(window, results.mlPerMin, estimate);
-    field(window, results.litresPerHour)->setText(StringFormat(litresPerHour(estimate), u"*0.00"));
+    RuntimeControlReference<StaticText>(window, alert)->setCaption(message);
 }
 
-void setAlert(const Window& window, QStringView alert, const QString& message)
-{
-    RuntimeControlReference<StaticText>(window, alert.toString())->setCaption(message);
-}
-
-void clearFields(const Window& window, std::initializer_list<QStringView> fields)
+void clearFields(Window& window, std::initializer_list<QStringView> fields)
 {
     for (const QStringView name : fields)
         field(window, name)->setText(QString());

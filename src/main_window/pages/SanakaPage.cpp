@@ -1,6 +1,8 @@
+#include "core/ControlNames.h"
 #include "core/Equations.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/pages/PageProtocol.h"
+#include "main_window/pages/PageRecord.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -13,26 +15,31 @@ struct Row {
     QStringView weight;
     QStringView albumin;
     QStringView creatinine;
-    PageChecks checks;
+    const PageChecks* checks;
+    QStringView sex;
 };
 
-constexpr Row makeRow(QStringView weight, QStringView albumin, QStringView creatinine)
+constexpr Row maleRow{control::BWSnkM, control::AlbSnkM, control::ScSnkM, &pageChecks::sanakaMale,
+                      u"男性"};
+constexpr Row femaleRow{control::BWSnkF, control::AlbSnkF, control::ScSnkF,
+                        &pageChecks::sanakaFemale, u"女性"};
+
+constexpr PageRecord recordOf(const Row& row)
 {
-    // Albumin first in both passes.
-    const std::array<FieldCheck, 3> order{{{albumin, &quantity::albumin},
-                                           {weight, &quantity::weight},
-                                           {creatinine, &quantity::creatinine}}};
-    return {weight, albumin, creatinine, {order, order}};
+    return {u"Sanaka式",
+            {{{row.weight, u"体重", u"kg"},
+              {row.albumin, u"血清アルブミン値", u"g/dL"},
+              {row.creatinine, u"血清Cr値", u"mg/dL"}}},
+            {{{control::CCrSnk, u"推定CLcr", u"mL/min"},
+              {control::CCrLhrSnk, u"推定CLcr", u"L/hr"},
+              {}}}};
 }
 
-constexpr Row maleRow = makeRow(u"BWSnkM", u"AlbSnkM", u"ScSnkM");
-constexpr Row femaleRow = makeRow(u"BWSnkF", u"AlbSnkF", u"ScSnkF");
-
-constexpr PageResults results{u"CCrSnk", u"CCrLhrSnk", u"SnkAlart"};
+constexpr PageResults results{control::CCrSnk, control::CCrLhrSnk, control::SnkAlart};
 
 Sex chosenSex(const Window& window)
 {
-    return RuntimeControlReference<QRadioButton>(window, u"MaleButtonSnk"_s)->isChecked()
+    return RuntimeControlReference<QRadioButton>(window, control::MaleButtonSnk)->isChecked()
                ? Sex::Male
                : Sex::Female;
 }
@@ -42,10 +49,10 @@ const Row& rowOf(Sex sex)
     return sex == Sex::Male ? maleRow : femaleRow;
 }
 
-void setRowEnabled(const Window& window, const Row& row, bool enabled)
+void setRowEnabled(Window& window, const Row& row, bool enabled)
 {
     for (const QStringView name : {row.weight, row.albumin, row.creatinine})
-        RuntimeControlReference<QLineEdit>(window, name.toString())->setEnabled(enabled);
+        RuntimeControlReference<QLineEdit>(window, name)->setEnabled(enabled);
 }
 
 } // namespace
@@ -53,25 +60,32 @@ void setRowEnabled(const Window& window, const Row& row, bool enabled)
 bool CLcrwindow::ErrCheckSnk(QString& message)
 {
     // Only the chosen row is looked at.
-    return validatePage(*this, rowOf(chosenSex(*this)).checks, message);
+    return validatePage(*this, *rowOf(chosenSex(*this)).checks, message);
 }
 
 void CLcrwindow::SnkCalcButton_Action()
 {
-    calculatePage(&CLcrwindow::ErrCheckSnk, results, [this] {
+    QString message;
+    if (!ErrCheckSnk(message)) {
         const Sex sex = chosenSex(*this);
         const Row& row = rowOf(sex);
         const float weight = fieldValue(*this, row.weight);
         const float albumin = fieldValue(*this, row.albumin);
         const float creatinine = fieldValue(*this, row.creatinine);
-        return sanaka(sex, weight, albumin, creatinine).estimate;
-    });
+        message = showEstimate(*this, results, sanaka(sex, weight, albumin, creatinine).estimate);
+        keepRecord(2, message.isEmpty() ? pageRecord(*this, recordOf(row), row.sex.toString())
+                                        : QString());
+    }
+    // A failed check leaves the earlier results beside its message.
+    setAlert(*this, results.alert, message);
 }
 
 void CLcrwindow::SnkClearButton_Action()
 {
-    clearFields(*this, {u"BWSnkM", u"AlbSnkM", u"ScSnkM", u"BWSnkF", u"AlbSnkF", u"ScSnkF",
-                        u"CCrSnk", u"CCrLhrSnk"});
+    clearFields(*this,
+                {maleRow.weight, maleRow.albumin, maleRow.creatinine, femaleRow.weight,
+                 femaleRow.albumin, femaleRow.creatinine, control::CCrSnk, control::CCrLhrSnk});
+    keepRecord(2, {});
 }
 
 void CLcrwindow::MaleButtonSnk_Action()

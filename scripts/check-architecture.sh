@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Fails when the sources leave their architecture: every folder of src/ builds exactly one library
+# from its own sources, and a file includes only from its own folder and those listed before it in
+# src/CMakeLists.txt (the folder order), so that the arrows between folders run one way.
+set -uo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../src"
+
+mapfile -t order < <(sed -n 's/^add_subdirectory(\([a-z_]*\))$/\1/p' CMakeLists.txt)
+failures=0
+fail() {
+    echo "architecture: $*" >&2
+    failures=$((failures + 1))
+}
+rank() {
+    local i
+    for i in "${!order[@]}"; do
+        [ "${order[$i]}" = "$1" ] && echo "$i" && return
+    done
+    echo -1
+}
+
+for folder in */; do
+    folder=${folder%/}
+    [ "$(rank "$folder")" -ge 0 ] || fail "src/$folder is not in the folder order of src/CMakeLists.txt"
+done
+
+for i in "${!order[@]}"; do
+    folder=${order[$i]}
+    lists="$folder/CMakeLists.txt"
+    [ -f "$lists" ] || { fail "$lists is missing"; continue; }
+    libraries=$(grep -c '^add_library(' "$lists")
+    [ "$libraries" -eq 1 ] || fail "$lists builds $libraries libraries, not one"
+    grep -q 'target_sources(' "$lists" && fail "$lists adds sources to a target with target_sources"
+    grep -n '\.\./' "$lists" | grep -q . && fail "$lists builds sources of another folder"
+    extra=$(find "$folder" -mindepth 2 -name CMakeLists.txt)
+    [ -z "$extra" ] || fail "$folder has CMakeLists.txt of its own below it: $extra"
+    # Every source of the folder is built there.
+    while IFS= read -r source; do
+        grep -qw "${source#"$folder"/}" "$lists" || fail "$source is not built by $lists"
+    done < <(find "$folder" -name '*.cpp' | sort)
+    # Includes of the project's own headers go to this folder or an earlier one.
+    while IFS=: read -r file line target; do
+        to=${target%%/*}
+        to_rank=$(rank "$to")
+        if [ "$to_rank" -lt 0 ]; then
+            fail "$file:$line includes \"$target\", which is in no folder of src/"
+        elif [ "$to_rank" -gt "$i" ]; then
+            fail "$file:$line includes \"$target\": $folder comes before $to in the folder order"
+        fi
+    done < <(grep -rnoE '^#include "[^"]+/[^"]+"' "$folder" | sed -E 's/:#include "/:/; s/"$//')
+done
+
+if [ "$failures" -gt 0 ]; then
+    echo "architecture: $failures problem(s)" >&2
+    exit 1
+fi
+echo "architecture: ${order[*]} (each folder one library, includes one way)"

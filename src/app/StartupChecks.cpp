@@ -1,0 +1,100 @@
+#include "app/StartupChecks.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QList>
+#include <QString>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void openClosedStandardDescriptors()
+{
+#ifdef Q_OS_UNIX
+    // open() takes the lowest free descriptor, so going upwards each lands on the one it fills.
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF)
+            ::open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
+    }
+#endif
+}
+
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+
+// The platform names Qt would try in turn, as it chooses them: the last -platform (or --platform)
+// argument, otherwise QT_QPA_PLATFORM, otherwise its default, the X display. Options after a
+// colon ("offscreen:fontengine=freetype") are cut off.
+QList<QByteArray> platformCandidates(int argc, char** argv)
+{
+    QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            chosen = argv[++i];
+    }
+    if (chosen.isEmpty())
+        chosen = "xcb";
+    QList<QByteArray> names = chosen.split(';');
+    for (QByteArray& name : names) {
+        if (const qsizetype options = name.indexOf(':'); options >= 0)
+            name.truncate(options);
+    }
+    return names;
+}
+
+bool isSet(const char* variable)
+{
+    return !qEnvironmentVariableIsEmpty(variable);
+}
+
+// Whether the platform talks to a display server it cannot reach; false for those that need none
+// (offscreen, minimal, vnc, linuxfb, eglfs …).
+bool cannotReachDisplay(const QByteArray& platform)
+{
+    if (platform == "xcb")
+        return true;
+    if (!platform.startsWith("wayland"))
+        return false;
+    // Without WAYLAND_DISPLAY a Wayland client connects to the compositor's default socket.
+    const QString runtimeFolder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtimeFolder.isEmpty() || !QFileInfo::exists(runtimeFolder + u"/wayland-0"_s);
+}
+
+#endif
+
+} // namespace
+
+bool displayMissing(int argc, char** argv)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY"))
+        return false;
+    const QList<QByteArray> candidates = platformCandidates(argc, argv);
+    return std::all_of(candidates.cbegin(), candidates.cend(), &cannotReachDisplay);
+#else
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return false;
+#endif
+}
+
+bool prepareToStart(int argc, char** argv)
+{
+    openClosedStandardDescriptors();
+    if (!displayMissing(argc, argv))
+        return true;
+    std::fputs("clcr: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is "
+               "set\n",
+               stderr);
+    return false;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A read-only field that shows a result whole: a text wider than the field is drawn in a smaller
+// font, a pixel at a time, until it fits, rather than scrolled or cut off.
+class ResultField : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit ResultField(QWidget* parent = nullptr);
+
+    // The font the field shows a text in when the text fits; smaller sizes come from its family.
+    void setFont(const QFont& font);
+
+    // The width the text may take inside the frame and margins.
+    int textRoom() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitText();
+
+    QFont fullFont;
+};

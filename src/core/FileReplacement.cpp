@@ -1,0 +1,310 @@
+#include "core/FileReplacement.h"
+
+#include <QFile>
+
+#ifdef Q_OS_UNIX
+
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <dirent.h>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// As many links in a row as the system itself follows before it gives up.
+constexpr int maxLinksFollowed = 40;
+constexpr int temporarySuffixLength = 6;
+constexpr char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int letterCount = int(sizeof letters) - 1;
+constexpr int temporaryNameTries = 100;
+
+bool isLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The file name of a temporary file of a save of name: the name, a dot and six letters, the form
+// QSaveFile uses as well.
+bool isTemporaryOf(const QByteArray& entry, const QByteArray& name)
+{
+    if (entry.size() != name.size() + 1 + temporarySuffixLength || !entry.startsWith(name) ||
+        entry.at(name.size()) != '.')
+        return false;
+    const QByteArray suffix = entry.right(temporarySuffixLength);
+    return std::all_of(suffix.cbegin(), suffix.cend(), &isLetter);
+}
+
+QByteArray temporaryNameFor(const QByteArray& name)
+{
+    QByteArray result = name + '.';
+    for (int i = 0; i < temporarySuffixLength; ++i)
+        result += letters[QRandomGenerator::global()->bounded(letterCount)];
+    return result;
+}
+
+bool isOwnRegularFile(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) && status.st_uid == ::geteuid();
+}
+
+std::optional<QByteArray> linkTarget(const QByteArray& link)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(link.constData(), target.data(), target.size());
+    if (length < 0 || length >= target.size())
+        return std::nullopt;
+    target.truncate(length);
+    return target;
+}
+
+// The path whose file the save replaces: path itself, or where path is a link, the end of its
+// chain of links, each of which must be the user's own (a link someone else planted is never
+// followed). nullopt when a link leads nowhere, or where it cannot be read.
+std::optional<QByteArray> replacedPath(const QByteArray& path)
+{
+    QByteArray current = path;
+    for (int followed = 0; followed <= maxLinksFollowed; ++followed) {
+        struct stat status = {};
+        if (::lstat(current.constData(), &status) != 0)
+            return followed == 0 && errno == ENOENT ? std::optional(current) : std::nullopt;
+        if (!S_ISLNK(status.st_mode))
+            return current;
+        if (status.st_uid != ::geteuid())
+            return std::nullopt;
+        const std::optional<QByteArray> target = linkTarget(current);
+        if (!target)
+            return std::nullopt;
+        // A relative target is taken from the link's own folder.
+        current = target->startsWith('/') ? *target
+                                          : current.left(current.lastIndexOf('/') + 1) + *target;
+    }
+    return std::nullopt;
+}
+
+bool writeAll(int descriptor, const char* bytes, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, bytes, size_t(size));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        size -= written;
+    }
+    return true;
+}
+
+// Removes the temporary files an interrupted save of name left in folder: regular files of the
+// user's own, named as a save names them, that no save in progress holds locked.
+void removeStrayTemporaries(int folder, const QByteArray& name)
+{
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray entryName(entry->d_name);
+        struct stat named = {};
+        if (!isTemporaryOf(entryName, name) ||
+            ::fstatat(folder, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !isOwnRegularFile(named))
+            continue;
+        const int stray =
+            ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (stray < 0)
+            continue;
+        struct stat opened = {};
+        if (::fstat(stray, &opened) == 0 && opened.st_dev == named.st_dev &&
+            opened.st_ino == named.st_ino && ::flock(stray, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folder, entry->d_name, 0);
+        ::close(stray);
+    }
+    ::closedir(entries);
+}
+
+} // namespace
+
+struct FileReplacement::State {
+    int folder = -1;
+    QByteArray name;
+    QByteArray temporaryName;
+    int temporary = -1;
+
+    ~State()
+    {
+        closeTemporary();
+        if (!temporaryName.isEmpty())
+            ::unlinkat(folder, temporaryName.constData(), 0);
+        if (folder >= 0)
+            ::close(folder);
+    }
+
+    bool closeTemporary()
+    {
+        if (temporary < 0)
+            return true;
+        const bool closed = ::close(temporary) == 0;
+        temporary = -1;
+        return closed;
+    }
+};
+
+std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const QByteArray named = QFile::encodeName(path);
+    const std::optional<QByteArray> replaced = replacedPath(named);
+    if (!replaced || replaced->endsWith('/'))
+        return nullptr;
+
+    auto state = std::make_unique<State>();
+    const qsizetype slash = replaced->lastIndexOf('/');
+    const QByteArray folderPath = slash < 0 ? QByteArray(".") : replaced->left(qMax(slash, 1));
+    state->name = replaced->mid(slash + 1);
+    state->folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (state->folder < 0)
+        return nullptr;
+
+    // From here on the folder is held open and every name is taken within it, so a folder or
+    // link swapped in along the path meanwhile changes nothing.
+    struct stat old = {};
+    const bool exists =
+        ::fstatat(state->folder, state->name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && !isOwnRegularFile(old))
+        return nullptr;
+    // Where nothing stands a new file is made, but only under the name itself: a link that leads
+    // nowhere is no place to save.
+    if (!exists && (errno != ENOENT || *replaced != named))
+        return nullptr;
+
+    for (int tries = 0; tries < temporaryNameTries && state->temporary < 0; ++tries) {
+        const QByteArray candidate = temporaryNameFor(state->name);
+        state->temporary = ::openat(state->folder, candidate.constData(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (state->temporary >= 0)
+            state->temporaryName = candidate;
+        else if (errno != EEXIST)
+            return nullptr;
+    }
+    if (state->temporary < 0)
+        return nullptr;
+    // Held while the save runs, so that another run's clean-up leaves this file alone, and the
+    // new file keeps the access the old one had. Where the file system offers neither, the save
+    // goes ahead all the same.
+    ::flock(state->temporary, LOCK_EX | LOCK_NB);
+    if (exists)
+        ::fchmod(state->temporary, old.st_mode & 07777);
+    return std::unique_ptr<FileReplacement>(new FileReplacement(std::move(state)));
+}
+
+bool FileReplacement::write(const QByteArray& bytes)
+{
+    if (!isOpen())
+        return false;
+    if (writeAll(state->temporary, bytes.constData(), bytes.size()))
+        return true;
+    discard();
+    return false;
+}
+
+void FileReplacement::discard()
+{
+    state.reset();
+}
+
+bool FileReplacement::commit()
+{
+    if (!isOpen())
+        return false;
+    // The content reaches the disk before the name does, so that a crash never leaves an empty
+    // file in place of the old one. Some file systems cannot sync; that is no failure.
+    const bool synced = ::fsync(state->temporary) == 0 || errno == EINVAL;
+    if (!synced || !state->closeTemporary() ||
+        ::renameat(state->folder, state->temporaryName.constData(), state->folder,
+                   state->name.constData()) != 0) {
+        discard();
+        return false;
+    }
+    state->temporaryName.clear();
+    removeStrayTemporaries(state->folder, state->name);
+    state.reset();
+    return true;
+}
+
+#else
+
+#include <QSaveFile>
+
+// Elsewhere QSaveFile does the work: it writes beside the file and renames it into place.
+struct FileReplacement::State {
+    QSaveFile file;
+    explicit State(const QString& path)
+        : file(path)
+    {
+    }
+};
+
+std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    auto state = std::make_unique<State>(path);
+    // Never fall back to writing the old file in place, which a failed save would leave broken.
+    state->file.setDirectWriteFallback(false);
+    if (!state->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return nullptr;
+    return std::unique_ptr<FileReplacement>(new FileReplacement(std::move(state)));
+}
+
+bool FileReplacement::write(const QByteArray& bytes)
+{
+    if (!isOpen())
+        return false;
+    if (state->file.write(bytes) == bytes.size())
+        return true;
+    discard();
+    return false;
+}
+
+void FileReplacement::discard()
+{
+    if (state)
+        state->file.cancelWriting();
+    state.reset();
+}
+
+bool FileReplacement::commit()
+{
+    if (!isOpen())
+        return false;
+    const bool committed = state->file.commit();
+    state.reset();
+    return committed;
+}
+
+#endif
+
+FileReplacement::FileReplacement(std::unique_ptr<State> next)
+    : state(std::move(next))
+{
+}
+
+FileReplacement::~FileReplacement() = default;
+
+bool FileReplacement::isOpen() const
+{
+    return state != nullptr;
+}

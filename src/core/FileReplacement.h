@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+// The new content of one file, written to a temporary file beside it and put in its place in one
+// step, so that a failed or interrupted save leaves the old file whole.
+//
+// It replaces only a regular file of the user's own, or makes one where nothing stands. Where
+// the name is a symbolic link of the user's own, the file it leads to is replaced, and the link
+// kept, when that file is the user's own regular file; a link to anything else (another user's
+// file, a device, a folder, nothing) refuses the save. The link is resolved once and the file is
+// then replaced by a rename inside its folder, so a link put in its place meanwhile is never
+// followed. Temporary files that an interrupted save left beside the file (the file's name, a
+// dot and six letters, also QSaveFile's) are removed after the next successful save.
+class FileReplacement {
+public:
+    // Ready to write the new content of the file at path; nullptr when the file may not be
+    // replaced or no temporary file can be made beside it.
+    static std::unique_ptr<FileReplacement> begin(const QString& path);
+
+    // A replacement that was not committed is discarded: the file stays as it was.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // False when the bytes could not all be written; the replacement is then discarded.
+    bool write(const QByteArray& bytes);
+    // Discards the replacement: nothing more is written and commit() fails.
+    void discard();
+    // Puts the new file in place. False when nothing changed: a write failed, the replacement was
+    // discarded, or the new file could not be completed or moved into place.
+    bool commit();
+    // Until commit() or discard().
+    bool isOpen() const;
+
+private:
+    struct State;
+    explicit FileReplacement(std::unique_ptr<State> state);
+
+    std::unique_ptr<State> state;
+};

@@ -1,0 +1,146 @@
+#include "TestEnvironment.h"
+
+#include "MainWindowFixture.h"
+#include "PageTables.h"
+#include "windows/Menu.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const auto& pages = clcr::test::pageTables();
+
+// The record's last line: when, and by what.
+const QRegularExpression stampLine(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d  CLcr 1\\.5$"_s);
+
+} // namespace
+
+// Edit → 結果をコピー: the record of the calculation the page on show shows.
+class RecordsTest : public QObject, clcr::test::MainWindowFixture {
+    Q_OBJECT
+
+private:
+    QAction* copyItem() { return Menu::instance()->item(u"EditCopyResult"_s); }
+    void show(int page) { control<QPushButton>(pages[std::size_t(page)].pageButton)->click(); }
+    void calculate(int page) { control<QPushButton>(pages[std::size_t(page)].calculate)->click(); }
+    QString copied()
+    {
+        QGuiApplication::clipboard()->clear();
+        copyItem()->trigger();
+        return QGuiApplication::clipboard()->text();
+    }
+
+private Q_SLOTS:
+    void init() { QVERIFY(openWindow()); }
+    void cleanup() { closeWindow(); }
+
+    void recordOfEachPage_data();
+    void recordOfEachPage();
+    void recordKeepsWhatTheResultWasComputedFrom();
+    void itemIsEnabledWhileThePageShowsAResult();
+};
+
+void RecordsTest::recordOfEachPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("female");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("cg male") << 0 << false
+                             << QStringList{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+                             << QStringList{
+                                    u"Cockcroft & Gault式"_s,
+                                    u"年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 男性"_s,
+                                    u"推定CLcr 69.4 mL/min"_s, u"推定CLcr 4.17 L/hr"_s};
+    QTest::newRow("cg female") << 0 << true
+                               << QStringList{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg= 0.8 "_s}
+                               << QStringList{u"Cockcroft & Gault式"_s,
+                                              u"年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、"
+                                              u"性別 女性 (係数 0.85)"_s,
+                                              u"推定CLcr 59.0 mL/min"_s, u"推定CLcr 3.54 L/hr"_s};
+    QTest::newRow("jf female") << 1 << true
+                               << QStringList{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
+                               << QStringList{
+                                      u"Jelliffe式"_s,
+                                      u"年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 女性"_s,
+                                      u"推定CLcr 53.0 mL/min"_s, u"推定CLcr 3.18 L/hr"_s,
+                                      u"体重70kgあたり 74.3 mL/min"_s};
+    QTest::newRow("snk female row")
+        << 2 << true << QStringList{u"BWSnkF=50"_s, u"AlbSnkF=4.0"_s, u"ScSnkF=0.8"_s}
+        << QStringList{u"Sanaka式"_s,
+                       u"体重 50 kg、血清アルブミン値 4.0 g/dL、血清Cr値 0.8 mg/dL、性別 女性"_s,
+                       u"推定CLcr 50.6 mL/min"_s, u"推定CLcr 3.04 L/hr"_s};
+    QTest::newRow("kid") << 3 << false << QStringList{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
+                         << QStringList{u"小児 (Traub & Johnson式、体表面積補正)"_s,
+                                        u"身長 100 cm、体重 16 kg、血清Cr値 0.4 mg/dL"_s,
+                                        u"推定CLcr 45.6 mL/min"_s, u"推定CLcr 2.74 L/hr"_s};
+}
+
+void RecordsTest::recordOfEachPage()
+{
+    QFETCH(int, page);
+    QFETCH(bool, female);
+    QFETCH(QStringList, fields);
+    QFETCH(QStringList, lines);
+
+    show(page);
+    if (female)
+        control<QRadioButton>(pages[std::size_t(page)].female)->click();
+    fill(fields);
+    calculate(page);
+    QStringList record = copied().split(u'\n');
+    QCOMPARE(record.takeLast(), QString());
+    QVERIFY2(stampLine.match(record.takeLast()).hasMatch(), qPrintable(record.join(u'|')));
+    QCOMPARE(record, lines);
+    // Every result line says what the page's field shows.
+    for (const QString& result : pages[std::size_t(page)].results)
+        QVERIFY(record.join(u'\n').contains(u' ' + field(result)->text() + u' '));
+}
+
+void RecordsTest::recordKeepsWhatTheResultWasComputedFrom()
+{
+    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s});
+    calculate(0);
+    const QString before = copied();
+    field(u"BWcg"_s)->setText(u"80"_s);
+    QCOMPARE(copied(), before);
+    // A failed check leaves the result, and so its record.
+    field(u"SCcg"_s)->clear();
+    calculate(0);
+    QCOMPARE(copied(), before);
+}
+
+void RecordsTest::itemIsEnabledWhileThePageShowsAResult()
+{
+    QVERIFY(!copyItem()->isEnabled());
+    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0"_s});
+    calculate(0);
+    QVERIFY2(!copyItem()->isEnabled(), "a failed first check shows no result");
+    field(u"SCcg"_s)->setText(u"0.8"_s);
+    calculate(0);
+    QVERIFY(copyItem()->isEnabled());
+    field(u"SCcg"_s)->clear();
+    calculate(0);
+    QVERIFY(copyItem()->isEnabled());
+
+    // Each page has its own: the Jelliffe page shows none yet.
+    show(1);
+    QVERIFY(!copyItem()->isEnabled());
+    QCOMPARE(copied(), QString());
+    show(0);
+    QVERIFY(copyItem()->isEnabled());
+
+    control<QPushButton>(pages[0].clear)->click();
+    QVERIFY(!copyItem()->isEnabled());
+    QCOMPARE(copied(), QString());
+}
+
+CLCR_TEST_MAIN(RecordsTest)
+#include "tst_records.moc"
