@@ -2,8 +2,12 @@
 // in turn, A B C A B C …, many times per platform, and its probe reports the time from the launch
 // to the first paint of its window and the peak resident memory by then.
 //
-// clcr-bench-startup [--runs N] [--warmup N] [--platform NAME]...
+// clcr-bench-startup [--runs N] [--warmup N] [--cold-runs N] [--platform NAME]...
 // The platforms default to offscreen; "xcb" needs DISPLAY (scripts/bench.sh starts Xvfb).
+// --cold-runs (5 by default, 0 for none) also times the reference and the calculator with a cold
+// font cache: fontconfig pointed at a cache folder emptied before each run, so that it reads the
+// fonts again as on a first start after fonts were installed. (The system's own file cache stays
+// warm; emptying it needs root.)
 
 #include "Statistics.h"
 #include "SummaryTable.h"
@@ -44,12 +48,13 @@ const std::vector<Subject> subjects = {
 };
 constexpr std::size_t reference = 1;
 constexpr std::size_t program = 2;
-constexpr double startupGoal = 1.15;
-constexpr double memoryGoal = 1.15;
+constexpr double startupGoal = 1.10;
+constexpr double memoryGoal = 1.10;
 
 struct Options {
     int runs = 40;
     int warmup = 3;
+    int coldRuns = 5;
     std::vector<std::string> platforms;
 };
 
@@ -76,6 +81,8 @@ Options parse(int argc, char** argv)
             options.runs = std::max(1, std::atoi(value));
         else if (option == "--warmup")
             options.warmup = std::max(0, std::atoi(value));
+        else if (option == "--cold-runs")
+            options.coldRuns = std::max(0, std::atoi(value));
         else if (option == "--platform")
             options.platforms.emplace_back(value);
         else
@@ -236,6 +243,59 @@ void measure(const std::string& platform, const Options& options)
     }
 }
 
+// A fontconfig set-up of the system's fonts and rules, with a cache folder of its own.
+std::string coldFontConfig(const std::string& folder)
+{
+    const std::string file = folder + "/fonts.conf";
+    FILE* out = std::fopen(file.c_str(), "w");
+    if (!out)
+        fail("cannot write " + file);
+    std::fprintf(
+        out,
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig>\n  <dir>/usr/share/fonts</dir>\n  <dir>/usr/local/share/fonts</dir>\n"
+        "  <cachedir>%s/cache</cachedir>\n"
+        "  <include ignore_missing=\"yes\">/etc/fonts/conf.d</include>\n</fontconfig>\n",
+        folder.c_str());
+    std::fclose(out);
+    return file;
+}
+
+void measureColdFontCache(const std::string& platform, const Options& options)
+{
+    const std::string config = makeFolder("clcr-bench-config-XXXXXX");
+    const std::string runtime = makeFolder("clcr-bench-runtime-XXXXXX");
+    const std::string fonts = makeFolder("clcr-bench-fonts-XXXXXX");
+    auto environment = environmentFor(platform, config, runtime);
+    environment.push_back("FONTCONFIG_FILE=" + coldFontConfig(fonts));
+
+    const std::size_t measured[] = {reference, program};
+    std::vector<double> ms[2];
+    std::vector<double> ratios;
+    for (int run = 0; run < options.coldRuns; ++run) {
+        double times[2];
+        for (std::size_t m = 0; m < 2; ++m) {
+            std::filesystem::remove_all(fonts + "/cache");
+            times[m] = runOnce(subjects[measured[m]], environment).firstPaintMs;
+            ms[m].push_back(times[m]);
+        }
+        ratios.push_back(times[1] / times[0]);
+    }
+    std::filesystem::remove_all(config);
+    std::filesystem::remove_all(runtime);
+    std::filesystem::remove_all(fonts);
+
+    const std::string runs = " (median of " + std::to_string(options.coldRuns) + ")";
+    const std::string referenceFigure = summary::fixed(median(ms[0]), 1) + " ms";
+    summary::printRow(
+        {"Start-up to first paint, cold font cache, " + subjects[reference].label + runs, platform,
+         referenceFigure});
+    summary::printRow(
+        {"Start-up to first paint, cold font cache, " + subjects[program].label + runs, platform,
+         summary::fixed(median(ms[1]), 1) + " ms", referenceFigure,
+         summary::fixed(median(ratios), 3)});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -246,6 +306,8 @@ int main(int argc, char** argv)
         if (platform == "xcb" && !std::getenv("DISPLAY"))
             fail("the xcb platform needs DISPLAY, an X server such as Xvfb");
         measure(platform, options);
+        if (options.coldRuns > 0)
+            measureColdFontCache(platform, options);
     }
     return 0;
 }

@@ -1,10 +1,12 @@
-// Renders the main window's four pages, each with a worked example calculated, to PNG files for
-// the documentation. Run it through scripts/screenshots.sh.
+// Renders the main window's four pages and the eGFR window, each with a worked example calculated,
+// to PNG files for the documentation. Run it through scripts/screenshots.sh.
 
 #include "PageTables.h"
 #include "app/App.h"
+#include "core/EgfrControlNames.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
+#include "windows/EgfrWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +26,7 @@ struct Shot {
     QStringList values;
 };
 
-void press(CLcrwindow& window, const QString& name)
+void press(Window& window, QStringView name)
 {
     RuntimeControlReference<QAbstractButton>(window, name)->click();
 }
@@ -46,6 +48,17 @@ int main(int argc, char** argv)
         {"paediatric", 3, false, {u"100"_s, u"16"_s, u"0.4"_s}},
     };
 
+    const auto save = [&folder, &suffix](Window& window, const char* file) {
+        QApplication::processEvents();
+        const QString path = QDir(folder).filePath(QString::fromLatin1(file) + suffix + u".png"_s);
+        if (!window.grab().save(path)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+        std::printf("%s\n", qPrintable(path));
+        return true;
+    };
+
     CLcrwindow window;
     window.show();
     for (const Shot& shot : shots) {
@@ -56,14 +69,21 @@ int main(int argc, char** argv)
         for (qsizetype i = 0; i < shot.values.size(); ++i)
             RuntimeControlReference<QLineEdit>(window, page.inputs[i])->setText(shot.values[i]);
         press(window, page.calculate);
-        QApplication::processEvents();
-        const QString path =
-            QDir(folder).filePath(QString::fromLatin1(shot.file) + suffix + u".png"_s);
-        if (!window.grab().save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        if (!save(window, shot.file))
             return 1;
-        }
-        std::printf("%s\n", qPrintable(path));
     }
-    return 0;
+
+    // The eGFR window, opened as its menu item opens it: a woman of 30 with every entry given.
+    namespace n = egfrControl;
+    window.egfrMenu_Action();
+    EgfrWindow& egfr = *window.egfr();
+    press(egfr, n::FemaleButtonEgfr);
+    const std::pair<QStringView, QString> entries[] = {
+        {n::YEARegfr, u"30"_s}, {n::SCegfr, u"0.70"_s}, {n::CysCegfr, u"0.80"_s},
+        {n::HTegfr, u"145"_s},  {n::BWegfr, u"39"_s},
+    };
+    for (const auto& [field, text] : entries)
+        RuntimeControlReference<QLineEdit>(egfr, field)->setText(text);
+    press(egfr, n::EgfrCalcButton);
+    return save(egfr, "egfr") ? 0 : 1;
 }

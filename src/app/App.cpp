@@ -28,7 +28,6 @@ App::App(int& argc, char** argv)
     setApplicationName(programName.toString());
     setApplicationVersion(programVersion.toString());
     setDesktopFileName(applicationId);
-    setWindowIcon(programIcon());
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
     setStyle(new CalculatorStyle);
     setFont(FontBook::interfaceFont(font()));
@@ -44,6 +43,9 @@ int App::run()
         // On macOS the shared menu bar is the application's own; elsewhere it sits in the window.
         Menu::instance();
         CLcrwindow* window = CLcrwindow::instance();
+        // The icon the desktop shows for the windows comes once the first paint is done: its
+        // seven sizes are not needed to draw the window.
+        window->installEventFilter(this);
         window->show();
         window->repaint();
 
@@ -53,6 +55,16 @@ int App::run()
         status = exec();
     });
     return status;
+}
+
+bool App::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        watched->removeEventFilter(this);
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
+    }
+    return QApplication::eventFilter(watched, event);
 }
 
 bool App::notify(QObject* receiver, QEvent* event)

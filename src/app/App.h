@@ -20,4 +20,8 @@ public:
     // The icon of every window: the desktop theme's icon of the installed program, otherwise the
     // one compiled into the program.
     static QIcon programIcon();
+
+protected:
+    // Sets the icon once the main window's first paint is done.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

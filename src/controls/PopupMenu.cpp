@@ -6,8 +6,17 @@
 PopupMenu::PopupMenu(QWidget* parent)
     : QComboBox(parent)
 {
-    // Installed after the list's own filter, so it sees the key first.
-    view()->installEventFilter(this);
+}
+
+void PopupMenu::showPopup()
+{
+    // The list is made when first asked for, with its own filter; this one, installed after it,
+    // sees the key first. Not before: a window's first paint need not make the list.
+    if (!listWatched) {
+        view()->installEventFilter(this);
+        listWatched = true;
+    }
+    QComboBox::showPopup();
 }
 
 bool PopupMenu::eventFilter(QObject* watched, QEvent* event)

@@ -10,6 +10,11 @@ class PopupMenu : public QComboBox {
 public:
     explicit PopupMenu(QWidget* parent = nullptr);
 
+    void showPopup() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool listWatched = false;
 };

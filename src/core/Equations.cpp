@@ -55,13 +55,23 @@ Sanaka sanaka(Sex sex, float weight, float albumin, float creatinine)
     return r;
 }
 
-Paediatric paediatric(float height, float weight, float creatinine)
+DuBois duBois(double height, double weight)
 {
-    Paediatric r{};
+    DuBois r{};
     r.weightPower = RuntimePow(weight, 0.425);
     r.heightPower = RuntimePow(height, 0.725);
     const double powers = r.weightPower * r.heightPower;
     r.bsa = (powers * 71.84) / 10000.0;
+    return r;
+}
+
+Paediatric paediatric(float height, float weight, float creatinine)
+{
+    const DuBois surface = duBois(height, weight);
+    Paediatric r{};
+    r.weightPower = surface.weightPower;
+    r.heightPower = surface.heightPower;
+    r.bsa = surface.bsa;
     r.bsaFraction = r.bsa / 1.73;
     r.perStandardBsa = (0.48 * height) / creatinine;
     r.estimate = toSingle(r.bsaFraction * r.perStandardBsa);

@@ -36,6 +36,14 @@ struct Sanaka {
 };
 Sanaka sanaka(Sex sex, float weight, float albumin, float creatinine);
 
+// Du Bois and Du Bois body surface area in m², from the height in cm and the weight in kg.
+struct DuBois {
+    double weightPower; // weight^0.425
+    double heightPower; // height^0.725
+    double bsa;
+};
+DuBois duBois(double height, double weight);
+
 // Traub and Johnson, scaled by the Du Bois body surface area.
 struct Paediatric {
     double weightPower;    // weight^0.425

@@ -2,9 +2,11 @@
 
 #include "controls/ControlFactory.h"
 #include "controls/Guard.h"
+#include "controls/LightPalette.h"
 #include "controls/NumbField.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
+#include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 
@@ -12,32 +14,16 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 CLcrwindow* theWindow = nullptr;
-
-// The window draws its own colours on white, so its text must stay dark whatever the desktop's
-// theme is.
-QPalette lightPalette()
-{
-    QPalette palette(QColor(0xec, 0xec, 0xec), Qt::white);
-    palette.setColor(QPalette::Window, Qt::white);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::PlaceholderText, QColor(0x9a, 0x9a, 0x9a));
-    palette.setColor(QPalette::Highlight, QColor(0x30, 0x78, 0xd0));
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        palette.setColor(QPalette::Disabled, role, QColor(0x9a, 0x9a, 0x9a));
-    return palette;
-}
 
 } // namespace
 
@@ -86,8 +72,13 @@ void CLcrwindow::CreateControls()
     bindKeys();
     connect(Menu::instance()->item(u"aboutMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
+    connect(Menu::instance()->item(u"egfrMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { egfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
+    // Which record the item copies follows the window the user works in.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            [this] { runGuarded([this] { updateCopyResultItem(); }); });
 }
 
 void CLcrwindow::makePages(std::initializer_list<int> pages)

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 
+class EgfrWindow;
 class Mini;
 
 // The main window: the title picture, the page panel with the four equation pages, and the row of
@@ -32,6 +33,8 @@ public:
     void Close();
     void EnableMenuItems();
     bool aboutMenu_Action();
+    // Opens the eGFR window, or brings it to the front; it lives as long as this window.
+    void egfrMenu_Action();
     void EditCopyResult_Action();
 
     // Control events.
@@ -57,8 +60,11 @@ public:
 
     // The small window that stands in for this one while it is put away; made on first use.
     Mini* mini();
+    // The eGFR window, once the menu has opened it.
+    EgfrWindow* egfr() const { return egfrWindow.get(); }
 
-    // The record of the last calculation the page on show shows; empty when it shows none.
+    // The record of the last calculation the page on show shows, or the eGFR window while it is
+    // the active window; empty when it shows none.
     QString shownRecord() const;
 
     // The page on show, 0 to 3.
@@ -99,6 +105,7 @@ private:
     void updateCopyResultItem();
 
     std::unique_ptr<Mini> miniWindow;
+    std::unique_ptr<EgfrWindow> egfrWindow;
     // Made pages, outsidePanel first.
     std::array<bool, 5> pageMade{};
     bool restScheduled = false;

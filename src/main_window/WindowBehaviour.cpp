@@ -3,6 +3,7 @@
 #include "core/WindowPositionStore.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
+#include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 
@@ -102,6 +103,9 @@ Mini* CLcrwindow::mini()
 
 QString CLcrwindow::shownRecord() const
 {
+    // The eGFR window's own while it is the one the user works in.
+    if (egfrWindow && egfrWindow->isActiveWindow())
+        return egfrWindow->resultRecord();
     return records[std::size_t(shownPage())];
 }
 
@@ -126,6 +130,16 @@ bool CLcrwindow::aboutMenu_Action()
 {
     (new AboutDialog)->show();
     return false;
+}
+
+void CLcrwindow::egfrMenu_Action()
+{
+    if (!egfrWindow) {
+        egfrWindow = std::make_unique<EgfrWindow>();
+        connect(egfrWindow.get(), &EgfrWindow::recordChanged, this,
+                [this] { runGuarded([this] { updateCopyResultItem(); }); });
+    }
+    egfrWindow->present();
 }
 
 void CLcrwindow::MiniButton_Action()

@@ -1,6 +1,7 @@
 #include "windows/Menu.h"
 
 #include "core/NilObjectException.h"
+#include "windows/MenuShortcutPriority.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,6 +42,8 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"EditCopyResult", u"結果をコピー", Qt::Key_C, QAction::NoRole, Qt::ShiftModifier},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"aboutMenu", u"CLcrについて...", Qt::Key_unknown, QAction::AboutRole},
+    {Row::Title, u"", u"計算", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"egfrMenu", u"推算GFR（日本人）...", Qt::Key_E, QAction::NoRole},
 };
 
 bool editable(const QLineEdit& field)
@@ -99,6 +102,7 @@ Menu::Menu()
 {
     buildMenus();
     bindCommands();
+    new MenuShortcutPriority({item(u"FileQuit"_s), item(u"egfrMenu"_s)}, this);
 }
 
 QAction* Menu::item(const QString& name) const

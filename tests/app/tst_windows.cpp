@@ -7,20 +7,26 @@
 #include "controls/Canvas.h"
 #include "controls/PictureResource.h"
 #include "controls/StaticText.h"
+#include "core/EgfrControlNames.h"
 #include "core/PreferencesFolder.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
+#include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -109,6 +115,12 @@ private Q_SLOTS:
     void aboutEquationListKeepsItsSize();
     void picturesAreReadOnce();
     void windowIconHasEverySizeWithoutAnIconTheme();
+    void egfrItemOpensOneWindowAndRaisesIt();
+    void egfrWindowTakesTheMenuShortcuts();
+    void copyResultFollowsTheActiveWindow();
+    void egfrWindowLeavesThePreferenceFileAsItWas();
+    void egfrCockcroftGaultRowsMatchTheMainPage_data();
+    void egfrCockcroftGaultRowsMatchTheMainPage();
 };
 
 void WindowsTest::init()
@@ -119,6 +131,11 @@ void WindowsTest::init()
 void WindowsTest::cleanup()
 {
     window.reset();
+    // About windows still open belong to no window that would delete them.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<AboutDialog*>(top))
+            delete top;
+    }
     QFile::remove(preferenceFileItem());
 }
 
@@ -491,6 +508,187 @@ void WindowsTest::windowIconHasEverySizeWithoutAnIconTheme()
     const QList<QSize> sizes = icon.availableSizes();
     for (const int side : {16, 24, 32, 48, 64, 128, 256})
         QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+}
+
+namespace {
+
+QList<EgfrWindow*> egfrWindows()
+{
+    QList<EgfrWindow*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* egfr = qobject_cast<EgfrWindow*>(top))
+            found << egfr;
+    return found;
+}
+
+QLineEdit* egfrField(EgfrWindow& egfr, QStringView name)
+{
+    return RuntimeControlReference<QLineEdit>(egfr, name);
+}
+
+} // namespace
+
+void WindowsTest::egfrItemOpensOneWindowAndRaisesIt()
+{
+    openWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(!window->egfr());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    EgfrWindow* egfr = window->egfr();
+    QVERIFY(egfr);
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    QCOMPARE(egfr->windowTitle(), u"推算GFR（日本人）"_s);
+    QCOMPARE(QApplication::focusWidget(), egfrField(*egfr, egfrControl::YEARegfr));
+    QTest::keyClicks(QApplication::focusWidget(), u"60"_s);
+
+    // Closed, it is only hidden; the item brings back the same window with what was typed.
+    QVERIFY(egfr->close());
+    QVERIFY(egfr->isHidden());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Menu::instance()->item(u"egfrMenu"_s)->trigger();
+    QCOMPARE(window->egfr(), egfr);
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    QCOMPARE(egfrField(*egfr, egfrControl::YEARegfr)->text(), u"60"_s);
+
+    // Open already: it comes to the front, and stays the only one.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    QCOMPARE(egfrWindows(), QList<EgfrWindow*>{egfr});
+    // The main window is as it was.
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->shownPage(), 0);
+}
+
+void WindowsTest::egfrWindowTakesTheMenuShortcuts()
+{
+    openWindow();
+    // A result on the main window's page, so that its record could be copied.
+    RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s)->setText(u"60"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"BWcg"_s)->setText(u"50"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"SCcg"_s)->setText(u"0.8"_s);
+    RuntimeControlReference<QPushButton>(*window, u"CGCalcButton"_s)->click();
+    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    window->egfrMenu_Action();
+    EgfrWindow* egfr = window->egfr();
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    QSignalSpy quit(Menu::instance()->item(u"FileQuit"_s), &QAction::triggered);
+    QSignalSpy reopen(Menu::instance()->item(u"egfrMenu"_s), &QAction::triggered);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(reopen.size(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
+    QCOMPARE(quit.size(), 1);
+    // The main window's page record is not what this window shows: with no result of its own,
+    // there is nothing to copy here.
+    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QGuiApplication::clipboard()->setText(u"before"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+}
+
+void WindowsTest::copyResultFollowsTheActiveWindow()
+{
+    openWindow();
+    RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s)->setText(u"60"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"BWcg"_s)->setText(u"50"_s);
+    RuntimeControlReference<QLineEdit>(*window, u"SCcg"_s)->setText(u"0.8"_s);
+    RuntimeControlReference<QPushButton>(*window, u"CGCalcButton"_s)->click();
+    window->egfrMenu_Action();
+    EgfrWindow* egfr = window->egfr();
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    egfrField(*egfr, egfrControl::YEARegfr)->setText(u"30"_s);
+    RuntimeControlReference<QRadioButton>(*egfr, egfrControl::FemaleButtonEgfr)->click();
+    egfrField(*egfr, egfrControl::SCegfr)->setText(u"0.70"_s);
+    egfrField(*egfr, egfrControl::HTegfr)->setText(u"145"_s);
+    egfrField(*egfr, egfrControl::BWegfr)->setText(u"39"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList record = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(record.value(0), u"推算GFR（日本人）"_s);
+    QCOMPARE(record.value(1),
+             u"年齢 30 歳、性別 女性、血清Cr値 (酵素法) 0.70 mg/dL、身長 145 cm、体重 39 kg"_s);
+    QVERIFY(record.contains(u"eGFRcreat 79.8 mL/min/1.73 m²"_s));
+    QVERIFY(record.contains(u"eGFRcreat (体表面積未補正) 58.0 mL/min"_s));
+    QVERIFY(record.contains(u"体表面積 1.26 m²"_s));
+    QVERIFY(record.contains(u"GFR区分 G2"_s));
+    // No cystatin C was given: no line of it.
+    QVERIFY(!record.join(u'\n').contains(u"eGFRcys"_s));
+
+    // Back in the main window, the item copies the page's record again.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Menu::instance()->item(u"EditCopyResult"_s)->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Cockcroft & Gault式\n"_s));
+}
+
+void WindowsTest::egfrWindowLeavesThePreferenceFileAsItWas()
+{
+    openWindow();
+    placeAt(*window, {120, 45});
+    window->egfrMenu_Action();
+    window->egfr()->move(400, 300);
+    window->egfr()->close();
+    window->egfrMenu_Action();
+    window->close();
+    QCOMPARE(readPreferenceFile(), positionFile(120.0, 45.0));
+}
+
+void WindowsTest::egfrCockcroftGaultRowsMatchTheMainPage_data()
+{
+    QTest::addColumn<bool>("female");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("creatinine");
+    // The creatinine typed into the main page for the eGFR window's second row.
+    QTest::addColumn<QString>("raised");
+
+    QTest::newRow("man 60 y, 50 kg, 0.8") << false << u"60"_s << u"50"_s << u"0.8"_s << u"1.0"_s;
+    QTest::newRow("woman 60 y, 50 kg, 0.8") << true << u"60"_s << u"50"_s << u"0.8"_s << u"1.0"_s;
+    QTest::newRow("woman 30 y, 39 kg, 0.70") << true << u"30"_s << u"39"_s << u"0.70"_s << u"0.9"_s;
+    QTest::newRow("man 84 y, 47.5 kg, 1.13")
+        << false << u"84"_s << u"47.5"_s << u"1.13"_s << u"1.33"_s;
+}
+
+void WindowsTest::egfrCockcroftGaultRowsMatchTheMainPage()
+{
+    QFETCH(bool, female);
+    QFETCH(QString, age);
+    QFETCH(QString, weight);
+    QFETCH(QString, creatinine);
+    QFETCH(QString, raised);
+
+    openWindow();
+    const auto mainPage = [this, female, &age, &weight](const QString& scr) {
+        if (female)
+            RuntimeControlReference<QRadioButton>(*window, u"FemaleButtonCG"_s)->click();
+        RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s)->setText(age);
+        RuntimeControlReference<QLineEdit>(*window, u"BWcg"_s)->setText(weight);
+        RuntimeControlReference<QLineEdit>(*window, u"SCcg"_s)->setText(scr);
+        RuntimeControlReference<QPushButton>(*window, u"CGCalcButton"_s)->click();
+        return RuntimeControlReference<QLineEdit>(*window, u"CCrCG"_s)->text();
+    };
+    const QString enzymatic = mainPage(creatinine);
+    const QString jaffe = mainPage(raised);
+
+    window->egfrMenu_Action();
+    EgfrWindow& egfr = *window->egfr();
+    if (female)
+        RuntimeControlReference<QRadioButton>(egfr, egfrControl::FemaleButtonEgfr)->click();
+    egfrField(egfr, egfrControl::YEARegfr)->setText(age);
+    egfrField(egfr, egfrControl::SCegfr)->setText(creatinine);
+    egfrField(egfr, egfrControl::HTegfr)->setText(u"160"_s);
+    egfrField(egfr, egfrControl::BWegfr)->setText(weight);
+    RuntimeControlReference<QPushButton>(egfr, egfrControl::EgfrCalcButton)->click();
+    QVERIFY(!enzymatic.isEmpty());
+    QCOMPARE(egfrField(egfr, egfrControl::CCrEgfr)->text(), enzymatic);
+    QCOMPARE(egfrField(egfr, egfrControl::CCrJaffeEgfr)->text(), jaffe);
 }
 
 CLCR_TEST_MAIN(WindowsTest)

@@ -1,5 +1,6 @@
 #include "TestEnvironment.h"
 
+#include "controls/Canvas.h"
 #include "controls/PictureResource.h"
 
 #include <QSize>
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void loadsAtLogicalSize();
     void decodesEachPictureOnce();
     void missingPictureIsTriedAgain();
+    void canvasDrawsThePictureOfItsScreensDensity();
 };
 
 void TestPictures::loadsAtLogicalSize_data()
@@ -73,6 +75,22 @@ void TestPictures::missingPictureIsTriedAgain()
         QCOMPARE(PictureResource::get(missing), nullptr);
         QCOMPARE(PictureResource::decodeCount(), decodes + 1);
     }
+}
+
+void TestPictures::canvasDrawsThePictureOfItsScreensDensity()
+{
+    Canvas canvas;
+    canvas.setBackdrop(168);
+    canvas.resize(338, 37);
+    canvas.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&canvas));
+    const qreal density = canvas.devicePixelRatioF();
+    const QImage drawn = canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QPixmap* picture = PictureResource::get(168, density);
+    QVERIFY(picture);
+    // Pixel for pixel the picture made for this density: nothing scaled, so nothing blurred.
+    QCOMPARE(drawn.size(), picture->size());
+    QCOMPARE(drawn, picture->toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
 CLCR_TEST_MAIN(TestPictures)

@@ -7,10 +7,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -22,6 +24,21 @@ const QStringList editItemNames{u"EditUndo"_s, u"EditCut"_s, u"EditCopy"_s, u"Ed
                                 u"EditClear"_s};
 
 enum class Target { Field, ReadOnlyField, Button };
+
+// A field as some desktops' key bindings make it: it claims every Ctrl key for itself, as X11's
+// Ctrl+E (end of line) is claimed.
+class ClaimingField : public QLineEdit {
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::ControlModifier)) {
+            event->accept();
+            return true;
+        }
+        return QLineEdit::event(event);
+    }
+};
 enum class Choice { Trigger, ClickInOpenMenu };
 
 } // namespace
@@ -57,6 +74,8 @@ private Q_SLOTS:
     void quitItemEndsTheEventLoop();
     void shortcutsWorkInAWindowTheMenuServes_data();
     void shortcutsWorkInAWindowTheMenuServes();
+    void itemShortcutsWinOverAFieldsOwnKeyBindings_data();
+    void itemShortcutsWinOverAFieldsOwnKeyBindings();
 
 private:
     // Puts clipboard on the clipboard, focuses target, types typed into it and selects length
@@ -146,9 +165,10 @@ void TestMenu::menuTitles()
     QStringList titles;
     for (const QAction* title : menu->actions())
         titles.append(title->text());
-    QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s}));
+    QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s, u"計算"_s}));
     QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 1);
     QCOMPARE(editMenu()->actions().size(), 9);
+    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 1);
 }
 
 void TestMenu::items_data()
@@ -176,6 +196,8 @@ void TestMenu::items_data()
     row("second separator", 1, 7, QString(), QString(), QString(), {});
     row("about, last of the edit menu", 1, 8, u"aboutMenu"_s, u"CLcrについて..."_s, QString(),
         QAction::AboutRole);
+    row("eGFR window", 2, 0, u"egfrMenu"_s, u"推算GFR（日本人）..."_s, u"Ctrl+E"_s,
+        QAction::NoRole);
 }
 
 void TestMenu::items()
@@ -201,7 +223,7 @@ void TestMenu::oneSharedInstance()
 {
     QCOMPARE(Menu::instance(), menu);
     QCOMPARE(Menu::instance(), menu);
-    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions().size(), 3);
     QCOMPARE(editMenu()->actions().size(), 9);
 }
 
@@ -214,7 +236,7 @@ void TestMenu::rebuiltAfterItsWindowDeletedIt()
 
     Menu* rebuilt = Menu::instance();
     QVERIFY(rebuilt);
-    QCOMPARE(rebuilt->actions().size(), 2);
+    QCOMPARE(rebuilt->actions().size(), 3);
     QCOMPARE(rebuilt->item(u"EditPaste"_s)->text(), u"ペースト"_s);
     QCOMPARE(Menu::instance(), rebuilt);
 }
@@ -226,6 +248,7 @@ void TestMenu::itemLookup_data()
 
     QTest::newRow("quit") << u"FileQuit"_s << true;
     QTest::newRow("about") << u"aboutMenu"_s << true;
+    QTest::newRow("eGFR window") << u"egfrMenu"_s << true;
     QTest::newRow("missing item") << u"EditRedo"_s << false;
     QTest::newRow("name in another case") << u"editpaste"_s << false;
     QTest::newRow("empty name of a separator") << QString() << false;
@@ -477,6 +500,32 @@ void TestMenu::commandsRefusedByAFieldTurnedReadOnly()
 
     QCOMPARE(field->text(), u"12"_s);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"5"_s);
+}
+
+void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("triggered");
+
+    QTest::newRow("the eGFR window over end of line") << int(Qt::Key_E) << u"egfrMenu"_s << true;
+    // The field answers the edit commands itself.
+    QTest::newRow("undo stays the field's") << int(Qt::Key_Z) << u"EditUndo"_s << false;
+}
+
+void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings()
+{
+    QFETCH(int, key);
+    QFETCH(QString, item);
+    QFETCH(bool, triggered);
+
+    auto* claiming = new ClaimingField;
+    window->centralWidget()->layout()->addWidget(claiming);
+    claiming->setFocus();
+    QTest::keyClicks(claiming, u"12"_s);
+    QSignalSpy spy(menu->item(item), &QAction::triggered);
+    QTest::keyClick(claiming, Qt::Key(key), Qt::ControlModifier);
+    QCOMPARE(spy.size(), triggered ? 1 : 0);
 }
 
 void TestMenu::quitItemEndsTheEventLoop()

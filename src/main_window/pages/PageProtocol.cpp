@@ -1,5 +1,6 @@
 #include "main_window/pages/PageProtocol.h"
 
+#include "controls/FailedField.h"
 #include "controls/StaticText.h"
 #include "controls/Window.h"
 #include "core/ResultText.h"
@@ -26,11 +27,7 @@ bool validatePage(Window& window, const PageChecks& checks, QString& message)
         return false;
     }
     message = failure->message.toString();
-    QLineEdit* offending = field(window, failure->field);
-    offending->setFocus(Qt::OtherFocusReason);
-    // The user can type the correction straight over what was wrong.
-    offending->selectAll();
-    RuntimeBeep();
+    showFailedField(window, failure->field);
     return true;
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "controls/ControlSpec.h"
+
+#include <QStringView>
+#include <span>
+
+// The eGFR window's settings.
+namespace egfrWindowSettings {
+inline constexpr QStringView title = u"推算GFR（日本人）";
+inline constexpr int width = 372;
+inline constexpr int height = 492;
+} // namespace egfrWindowSettings
+
+// All controls of the eGFR window, in creation order, which is also the order of the Tab key.
+std::span<const ControlSpec> egfrWindowControls();

@@ -1,0 +1,350 @@
+#include "Exact.h"
+
+#include "core/Egfr.h"
+#include "core/EgfrControlNames.h"
+#include "core/PageChecks.h"
+#include "core/StringVal.h"
+
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Sex)
+Q_DECLARE_METATYPE(GfrCategory)
+
+namespace {
+
+EgfrEntries entries(const QString& age, Sex sex, const QString& creatinine,
+                    const QString& cystatinC = {}, const QString& height = {},
+                    const QString& weight = {})
+{
+    return {age, sex, creatinine, cystatinC, height, weight};
+}
+
+} // namespace
+
+// The Japanese eGFR equations, their category and their checks, against worked values to the
+// last bit.
+class EgfrTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void creatinineBased_data();
+    void creatinineBased();
+    void cystatinBased_data();
+    void cystatinBased();
+    void deIndexedByTheBodySurfaceArea();
+    void meanOfBoth();
+    void categoryBoundaries_data();
+    void categoryBoundaries();
+    void categoryIsOfTheMeanWhenBothAreGiven();
+    void cockcroftGaultAsTheMainPage_data();
+    void cockcroftGaultAsTheMainPage();
+    void resultsWithoutTheirInputsAreEmpty();
+    void checks_data();
+    void checks();
+    void notFiniteIsNeverShown();
+};
+
+void EgfrTest::creatinineBased_data()
+{
+    QTest::addColumn<Sex>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<double>("estimate");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("category");
+
+    QTest::newRow("woman 90 y, Scr 0.60")
+        << Sex::Female << u"90"_s << u"0.60"_s << 68.9098175731091 << u"68.9"_s << u"G2"_s;
+    QTest::newRow("woman 30 y, Scr 0.70")
+        << Sex::Female << u"30"_s << u"0.70"_s << 79.79489589234356 << u"79.8"_s << u"G2"_s;
+    QTest::newRow("man 60 y, Scr 0.8")
+        << Sex::Male << u"60"_s << u"0.8"_s << 76.4701382416119 << u"76.5"_s << u"G2"_s;
+}
+
+void EgfrTest::creatinineBased()
+{
+    QFETCH(Sex, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, creatinine);
+    QFETCH(double, estimate);
+    QFETCH(QString, shown);
+    QFETCH(QString, category);
+
+    CLCR_COMPARE_EXACT(egfrCreatinine(sex, StringVal(age), StringVal(creatinine)), estimate);
+    const auto result = evaluateEgfr(entries(age, sex, creatinine));
+    QVERIFY(std::holds_alternative<EgfrResults>(result));
+    const EgfrResults& r = std::get<EgfrResults>(result);
+    QVERIFY(r.creatinineBased);
+    CLCR_COMPARE_EXACT(r.creatinineBased->perStandardBsa, estimate);
+    const EgfrResultTexts texts = egfrResultTexts(r);
+    QCOMPARE(texts.creatinineBased, shown);
+    QCOMPARE(texts.category, category);
+}
+
+void EgfrTest::cystatinBased_data()
+{
+    QTest::addColumn<Sex>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("cystatinC");
+    QTest::addColumn<double>("estimate");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("man 60 y, CysC 1.0")
+        << Sex::Male << u"60"_s << u"1.0"_s << 73.76993353043345 << u"73.8"_s;
+    QTest::newRow("woman 60 y, CysC 1.0")
+        << Sex::Female << u"60"_s << u"1.0"_s << 67.96426824977267 << u"68.0"_s;
+    QTest::newRow("man 70 y, CysC 1.2")
+        << Sex::Male << u"70"_s << u"1.2"_s << 57.23810527444644 << u"57.2"_s;
+}
+
+void EgfrTest::cystatinBased()
+{
+    QFETCH(Sex, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, cystatinC);
+    QFETCH(double, estimate);
+    QFETCH(QString, shown);
+
+    CLCR_COMPARE_EXACT(egfrCystatinC(sex, StringVal(age), StringVal(cystatinC)), estimate);
+    const auto result = evaluateEgfr(entries(age, sex, {}, cystatinC));
+    QVERIFY(std::holds_alternative<EgfrResults>(result));
+    const EgfrResultTexts texts = egfrResultTexts(std::get<EgfrResults>(result));
+    QCOMPARE(texts.cystatinBased, shown);
+    QCOMPARE(texts.creatinineBased, QString());
+    QCOMPARE(texts.mean, QString());
+}
+
+void EgfrTest::deIndexedByTheBodySurfaceArea()
+{
+    const auto result =
+        evaluateEgfr(entries(u"30"_s, Sex::Female, u"0.70"_s, {}, u"145"_s, u"39"_s));
+    QVERIFY(std::holds_alternative<EgfrResults>(result));
+    const EgfrResults& r = std::get<EgfrResults>(result);
+    QVERIFY(r.bsa);
+    CLCR_COMPARE_EXACT(*r.bsa, 1.2576522822665577);
+    QVERIFY(r.creatinineBased && r.creatinineBased->perBody);
+    CLCR_COMPARE_EXACT(*r.creatinineBased->perBody, 58.00822712845563);
+    // The paediatric page's Du Bois area, from the same height and weight.
+    CLCR_COMPARE_EXACT(*r.bsa, paediatric(145.0f, 39.0f, 1.0f).bsa);
+    const EgfrResultTexts texts = egfrResultTexts(r);
+    QCOMPARE(texts.creatinineBased, u"79.8"_s);
+    QCOMPARE(texts.bsa, u"1.26"_s);
+    QCOMPARE(texts.creatinineBasedPerBody, u"58.0"_s);
+}
+
+void EgfrTest::meanOfBoth()
+{
+    const auto result =
+        evaluateEgfr(entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s, u"170"_s, u"60"_s));
+    QVERIFY(std::holds_alternative<EgfrResults>(result));
+    const EgfrResults& r = std::get<EgfrResults>(result);
+    QVERIFY(r.mean && r.mean->perBody && r.bsa);
+    CLCR_COMPARE_EXACT(r.mean->perStandardBsa, 75.12003588602268);
+    CLCR_COMPARE_EXACT(*r.bsa, 1.6949468066347388);
+    CLCR_COMPARE_EXACT(*r.mean->perBody, 73.59795661231279);
+    CLCR_COMPARE_EXACT(*r.creatinineBased->perBody, 74.92070324597522);
+    CLCR_COMPARE_EXACT(*r.cystatinBased->perBody, 72.27520997865035);
+    const EgfrResultTexts texts = egfrResultTexts(r);
+    QCOMPARE(texts.mean, u"75.1"_s);
+    QCOMPARE(texts.meanPerBody, u"73.6"_s);
+    QCOMPARE(texts.creatinineBasedPerBody, u"74.9"_s);
+    QCOMPARE(texts.cystatinBasedPerBody, u"72.3"_s);
+    QCOMPARE(texts.bsa, u"1.69"_s);
+}
+
+void EgfrTest::categoryBoundaries_data()
+{
+    QTest::addColumn<double>("egfr");
+    QTest::addColumn<GfrCategory>("category");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("120") << 120.0 << GfrCategory::G1 << u"G1"_s;
+    QTest::newRow("89.96 shows 90.0") << 89.96 << GfrCategory::G1 << u"G1"_s;
+    QTest::newRow("89.94 shows 89.9") << 89.94 << GfrCategory::G2 << u"G2"_s;
+    QTest::newRow("59.96 shows 60.0") << 59.96 << GfrCategory::G2 << u"G2"_s;
+    QTest::newRow("59.94 shows 59.9") << 59.94 << GfrCategory::G3a << u"G3a"_s;
+    QTest::newRow("44.96 shows 45.0") << 44.96 << GfrCategory::G3a << u"G3a"_s;
+    QTest::newRow("44.94 shows 44.9") << 44.94 << GfrCategory::G3b << u"G3b"_s;
+    QTest::newRow("29.96 shows 30.0") << 29.96 << GfrCategory::G3b << u"G3b"_s;
+    QTest::newRow("29.94 shows 29.9") << 29.94 << GfrCategory::G4 << u"G4"_s;
+    QTest::newRow("14.96 shows 15.0") << 14.96 << GfrCategory::G4 << u"G4"_s;
+    QTest::newRow("14.94 shows 14.9") << 14.94 << GfrCategory::G5 << u"G5"_s;
+    // eGFRcys subtracts 8, so a high cystatin C gives a value below 0.
+    QTest::newRow("below 0") << -3.5 << GfrCategory::G5 << u"G5"_s;
+}
+
+void EgfrTest::categoryBoundaries()
+{
+    QFETCH(double, egfr);
+    QFETCH(GfrCategory, category);
+    QFETCH(QString, text);
+    QCOMPARE(gfrCategory(egfr), category);
+    QCOMPARE(gfrCategoryText(gfrCategory(egfr)).toString(), text);
+}
+
+void EgfrTest::categoryIsOfTheMeanWhenBothAreGiven()
+{
+    // eGFRcreat 68.9 (G2) and eGFRcys of a high cystatin C: the mean decides.
+    const auto result = evaluateEgfr(entries(u"90"_s, Sex::Female, u"0.60"_s, u"3.0"_s));
+    QVERIFY(std::holds_alternative<EgfrResults>(result));
+    const EgfrResults& r = std::get<EgfrResults>(result);
+    QVERIFY(r.mean);
+    QCOMPARE(gfrCategory(r.creatinineBased->perStandardBsa), GfrCategory::G2);
+    QCOMPARE(r.category, gfrCategory(r.mean->perStandardBsa));
+    QCOMPARE(r.category, GfrCategory::G3b);
+}
+
+void EgfrTest::cockcroftGaultAsTheMainPage_data()
+{
+    QTest::addColumn<Sex>("sex");
+    QTest::addColumn<double>("estimate");
+    QTest::addColumn<double>("jaffeEstimate");
+
+    // The Cockcroft-Gault page's worked values: 60 y, 50 kg, Scr 0.8, and 1.0 for Scr + 0.2.
+    QTest::newRow("man") << Sex::Male << 69.44444274902344 << 55.555557250976562;
+    QTest::newRow("woman, 0.85") << Sex::Female << 59.02777862548828 << 47.222225189208984;
+}
+
+void EgfrTest::cockcroftGaultAsTheMainPage()
+{
+    QFETCH(Sex, sex);
+    QFETCH(double, estimate);
+    QFETCH(double, jaffeEstimate);
+
+    const auto result = evaluateEgfr(entries(u"60"_s, sex, u"0.8"_s, {}, u"160"_s, u"50"_s));
+    QVERIFY(std::holds_alternative<EgfrResults>(result));
+    const EgfrResults& r = std::get<EgfrResults>(result);
+    QVERIFY(r.cockcroftGault && r.cockcroftGaultJaffe);
+    CLCR_COMPARE_EXACT(r.cockcroftGault->estimate, estimate);
+    CLCR_COMPARE_EXACT(r.cockcroftGault->divisor, 57.600000858306885);
+    CLCR_COMPARE_EXACT(r.cockcroftGaultJaffe->estimate, jaffeEstimate);
+    // 0.8 + 0.2 is the creatinine of "1.0" typed into the main page.
+    CLCR_COMPARE_EXACT(r.cockcroftGaultJaffe->divisor, 72.0);
+    QCOMPARE(jaffeCreatinine(StringVal(u"0.7")), float(0.9));
+}
+
+void EgfrTest::resultsWithoutTheirInputsAreEmpty()
+{
+    // Cystatin C alone, with height and weight: no eGFRcreat, no mean, no Cockcroft-Gault.
+    const auto result = evaluateEgfr(entries(u"60"_s, Sex::Male, {}, u"1.0"_s, u"170"_s, u"60"_s));
+    QVERIFY(std::holds_alternative<EgfrResults>(result));
+    const EgfrResultTexts withBody = egfrResultTexts(std::get<EgfrResults>(result));
+    QCOMPARE(withBody.creatinineBased, QString());
+    QCOMPARE(withBody.creatinineBasedPerBody, QString());
+    QCOMPARE(withBody.mean, QString());
+    QCOMPARE(withBody.meanPerBody, QString());
+    QCOMPARE(withBody.cockcroftGault, QString());
+    QCOMPARE(withBody.cockcroftGaultJaffe, QString());
+    QCOMPARE(withBody.cystatinBased, u"73.8"_s);
+    QCOMPARE(withBody.cystatinBasedPerBody, u"72.3"_s);
+    QCOMPARE(withBody.category, u"G2"_s);
+
+    // Without height and weight: nothing in mL/min and no area.
+    const auto bare = evaluateEgfr(entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s));
+    QVERIFY(std::holds_alternative<EgfrResults>(bare));
+    const EgfrResultTexts texts = egfrResultTexts(std::get<EgfrResults>(bare));
+    QCOMPARE(texts.bsa, QString());
+    QCOMPARE(texts.creatinineBasedPerBody, QString());
+    QCOMPARE(texts.cystatinBasedPerBody, QString());
+    QCOMPARE(texts.meanPerBody, QString());
+    QCOMPARE(texts.cockcroftGault, QString());
+    QCOMPARE(texts.mean, u"75.1"_s);
+}
+
+void EgfrTest::checks_data()
+{
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<QString>("cystatinC");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+
+    const QString age = egfrControl::YEARegfr.toString();
+    const QString scr = egfrControl::SCegfr.toString();
+    const QString cys = egfrControl::CysCegfr.toString();
+    const QString ht = egfrControl::HTegfr.toString();
+    const QString bw = egfrControl::BWegfr.toString();
+    const QString ageEmpty = u"年令を入力して下さい"_s;
+    const QString ageInvalid = u"年令を正しく入力して下さい"_s;
+    const QString under18 = u"18歳以上の年齢を入力して下さい"_s;
+    const QString noLab = u"血清クレアチニン値を入力して下さい"_s;
+    const QString scrInvalid = u"血清Cr値を正しく入力して下さい"_s;
+    const QString cysInvalid = u"シスタチンC値を正しく入力して下さい"_s;
+    const QString pair = u"身長と体重を両方入力して下さい"_s;
+    const QString htInvalid = u"身長を正しく入力して下さい"_s;
+    const QString bwInvalid = u"体重を正しく入力して下さい"_s;
+
+    // clang-format off
+    QTest::newRow("everything empty")              << u""_s << u""_s << u""_s << u""_s << u""_s << age << ageEmpty;
+    QTest::newRow("age empty, the rest valid")     << u""_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << age << ageEmpty;
+    QTest::newRow("age 0")                         << u"0"_s << u"0.8"_s << u""_s << u""_s << u""_s << age << ageInvalid;
+    QTest::newRow("age -3")                        << u"-3"_s << u"0.8"_s << u""_s << u""_s << u""_s << age << ageInvalid;
+    QTest::newRow("age of blanks")                 << u"  "_s << u"0.8"_s << u""_s << u""_s << u""_s << age << ageInvalid;
+    QTest::newRow("age with trailing text")        << u"60歳"_s << u"0.8"_s << u""_s << u""_s << u""_s << age << ageInvalid;
+    QTest::newRow("age 17.9")                      << u"17.9"_s << u"0.8"_s << u""_s << u""_s << u""_s << age << under18;
+    QTest::newRow("age under 18 before no lab")    << u"12"_s << u""_s << u""_s << u""_s << u""_s << age << under18;
+    QTest::newRow("neither creatinine nor cys")    << u"60"_s << u""_s << u""_s << u"170"_s << u"60"_s << scr << noLab;
+    QTest::newRow("creatinine 0")                  << u"60"_s << u"0"_s << u"1.0"_s << u""_s << u""_s << scr << scrInvalid;
+    QTest::newRow("creatinine with trailing text") << u"60"_s << u"0.8mg"_s << u""_s << u""_s << u""_s << scr << scrInvalid;
+    QTest::newRow("creatinine too small for single") << u"60"_s << u"1e-50"_s << u""_s << u""_s << u""_s << scr << scrInvalid;
+    QTest::newRow("creatinine before cystatin C")  << u"60"_s << u"."_s << u"x"_s << u""_s << u""_s << scr << scrInvalid;
+    QTest::newRow("cystatin C 0")                  << u"60"_s << u""_s << u"0"_s << u""_s << u""_s << cys << cysInvalid;
+    QTest::newRow("cystatin C two numbers")        << u"60"_s << u"0.8"_s << u"1.0 1.1"_s << u""_s << u""_s << cys << cysInvalid;
+    QTest::newRow("cystatin C before the pair")    << u"60"_s << u"0.8"_s << u"-1"_s << u"170"_s << u""_s << cys << cysInvalid;
+    QTest::newRow("height without weight")         << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u""_s << bw << pair;
+    QTest::newRow("weight without height")         << u"60"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << ht << pair;
+    QTest::newRow("invalid height without weight") << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u""_s << bw << pair;
+    QTest::newRow("height 0")                      << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u"60"_s << ht << htInvalid;
+    QTest::newRow("height before weight")          << u"60"_s << u"0.8"_s << u""_s << u"abc"_s << u"0"_s << ht << htInvalid;
+    QTest::newRow("weight 0")                      << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"0"_s << bw << bwInvalid;
+    QTest::newRow("weight with trailing text")     << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"60kg"_s << bw << bwInvalid;
+    QTest::newRow("age 18 and creatinine only")    << u"18"_s << u"0.8"_s << u""_s << u""_s << u""_s << QString() << QString();
+    QTest::newRow("cystatin C only")               << u"60"_s << u""_s << u"1.0"_s << u""_s << u""_s << QString() << QString();
+    QTest::newRow("everything")                    << u"60"_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << QString() << QString();
+    QTest::newRow("full-width digits")             << u"６０"_s << u"０.８"_s << u""_s << u""_s << u""_s << QString() << QString();
+    // clang-format on
+}
+
+void EgfrTest::checks()
+{
+    QFETCH(QString, age);
+    QFETCH(QString, creatinine);
+    QFETCH(QString, cystatinC);
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+
+    const EgfrEntries given = entries(age, Sex::Male, creatinine, cystatinC, height, weight);
+    const std::optional<CheckFailure> failure = checkEgfr(given);
+    const auto result = evaluateEgfr(given);
+    if (field.isEmpty()) {
+        QVERIFY(!failure);
+        QVERIFY(std::holds_alternative<EgfrResults>(result));
+        return;
+    }
+    QVERIFY(failure);
+    QCOMPARE(failure->field.toString(), field);
+    QCOMPARE(failure->message.toString(), message);
+    QVERIFY(std::holds_alternative<CheckFailure>(result));
+    QCOMPARE(std::get<CheckFailure>(result).field.toString(), field);
+    QCOMPARE(std::get<CheckFailure>(result).message.toString(), message);
+}
+
+void EgfrTest::notFiniteIsNeverShown()
+{
+    // A weight near the single limit over a creatinine near 0: the Cockcroft-Gault estimate
+    // overflows single precision.
+    const auto result =
+        evaluateEgfr(entries(u"60"_s, Sex::Male, u"1e-40"_s, {}, u"170"_s, u"3e38"_s));
+    QVERIFY(std::holds_alternative<CheckFailure>(result));
+    QCOMPARE(std::get<CheckFailure>(result).field, egfrControl::SCegfr);
+    QCOMPARE(std::get<CheckFailure>(result).message, noFiniteEstimateMessage);
+}
+
+QTEST_GUILESS_MAIN(EgfrTest)
+#include "tst_egfr.moc"
