@@ -14,6 +14,7 @@ packages=(
     libbenchmark-dev xvfb
     locales desktop-file-utils appstream
     xvfb xauth dbus at-spi2-core xdotool
+    openbox x11-utils libx11-dev
     dpkg-dev file
 )
 

@@ -40,11 +40,23 @@ void StaticText::showEvent(QShowEvent* event)
     QLabel::showEvent(event);
 }
 
+bool StaticText::linesFit() const
+{
+    // A text that ends in a line break shows nothing on the line after it.
+    QString lines = text();
+    while (lines.endsWith(u'\n'))
+        lines.chop(1);
+    // As QLabel lays out a wrapped plain text.
+    const QRect box = contentsRect();
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, box.width(), QWIDGETSIZE_MAX),
+                                                    int(alignment()) | Qt::TextWordWrap, lines);
+    return needed.height() <= box.height();
+}
+
 void StaticText::shrinkToFit()
 {
     const QFont start = font();
-    for (int size = start.pixelSize() - 1;
-         size >= smallestFitSize && heightForWidth(width()) > height(); --size)
+    for (int size = start.pixelSize() - 1; size >= smallestFitSize && !linesFit(); --size)
         setFont(FontBook::font(fitFamily, size, start.bold(), start.italic()));
     smallestFitSize = 0;
 }

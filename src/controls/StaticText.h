@@ -19,6 +19,8 @@ public:
     // in that family of the font book, when the label is first shown: a page that is not shown
     // yet does not hold up the window's first paint by laying out its texts.
     void shrinkToFitWhenShown(const QString& fontFamily, int smallestSize);
+    // Whether the lines of the wrapped text fit the label's box; an empty last line takes no room.
+    bool linesFit() const;
 
 protected:
     void showEvent(QShowEvent* event) override;

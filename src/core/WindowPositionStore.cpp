@@ -3,14 +3,25 @@
 #include "core/PreferencesFolder.h"
 #include "core/SmartPrefClass.h"
 
+#include <QFileInfo>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+// Two doubles: left and top.
+constexpr qint64 positionBytes = 16;
+} // namespace
 
 std::optional<QPoint> readWindowPosition()
 {
+    const QString file = preferenceFileItem();
     SmartPrefClass pref;
     int status = 0;
-    pref.OpenSmartPref(status, preferenceFileItem());
+    pref.OpenSmartPref(status, file);
     if (status == SmartPrefClass::CannotOpen)
+        return std::nullopt;
+    // A file cut short holds no position: its missing bytes would read as 0, the screen's corner.
+    if (QFileInfo(file).size() < positionBytes)
         return std::nullopt;
     const int left = pref.ReadSmartPrefByInteger(status);
     const int top = pref.ReadSmartPrefByInteger(status);

@@ -6,8 +6,8 @@
 
 // The main window's left and top, kept in the preference file between runs.
 
-// The stored position, the two integers as they come (a short file gives the values at its end);
-// nullopt when there is no file to read, where the window takes its default place.
+// The stored position, the two integers as they come; nullopt when there is no file to read or
+// the file is shorter than a position, where the window takes its default place.
 std::optional<QPoint> readWindowPosition();
 
 // Replaces the stored position. A save that cannot be made beeps once and keeps the old file.

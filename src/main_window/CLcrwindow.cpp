@@ -120,9 +120,17 @@ bool CLcrwindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == content() && event->type() == QEvent::Paint && !restScheduled) {
         restScheduled = true;
-        // Queued, so that the paint is finished and on the screen first.
+        // Queued, so that the paint is finished and on the screen first. A window manager has
+        // framed the window by then: it is placed once more, now with its frame.
         QMetaObject::invokeMethod(
-            this, [this] { runGuarded([this] { makeTheRest(); }); }, Qt::QueuedConnection);
+            this,
+            [this] {
+                runGuarded([this] {
+                    placeOnScreen(geometry().topLeft());
+                    makeTheRest();
+                });
+            },
+            Qt::QueuedConnection);
     }
     return Window::eventFilter(watched, event);
 }

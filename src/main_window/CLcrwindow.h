@@ -2,6 +2,8 @@
 
 #include "controls/Window.h"
 
+#include <QTimer>
+
 #include <array>
 #include <initializer_list>
 #include <memory>
@@ -76,6 +78,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -93,6 +96,10 @@ private:
     void bindKeys();
     void showPage(int page);
     void focusFirstField();
+    // Puts the window's top left at position, or as near as keeps the window wholly on a screen.
+    void placeOnScreen(QPoint position);
+    // Saves the position once the window has stopped moving, when it differs from the one saved.
+    void saveSettledPosition();
     // What the page's results were computed from, or empty once it shows none.
     void keepRecord(int page, const QString& record);
     void updateCopyResultItem();
@@ -104,4 +111,7 @@ private:
     bool restScheduled = false;
     std::array<QString, 4> records;
     bool runFinished = false;
+    QTimer positionSaveTimer;
+    // The position last restored or saved: a settled move saves only a change from it.
+    QPoint settledPosition;
 };

@@ -1,4 +1,5 @@
 #include "controls/Guard.h"
+#include "core/WindowPlacement.h"
 #include "core/WindowPositionStore.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
@@ -10,40 +11,40 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMoveEvent>
 #include <QScreen>
-#include <algorithm>
+#include <chrono>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QPoint firstRunPosition{100, 100};
+// A settled window: the position is saved this long after the last move, so that a run that ends
+// without quitting (a lost display, SIGKILL, a power cut) still keeps where the window stood.
+constexpr std::chrono::milliseconds moveSettles{500};
 
-// A stored position is used only if some part of the window's top edge, where the user grabs it,
-// lies on a screen: a monitor since removed or a damaged file must not hide the window.
-bool topEdgeOnSomeScreen(QPoint position, int width)
+QList<QRect> usableScreenAreas()
 {
-    // In 64 bits: a damaged file may hold any 32-bit value, and left + width must not overflow.
-    const qint64 left = position.x();
-    const qint64 right = left + width;
-    const qint64 top = position.y();
-    const auto screens = QGuiApplication::screens();
-    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
-        const QRect area = screen->geometry();
-        return left < qint64(area.x()) + area.width() && right > area.x() && top >= area.y() &&
-               top < qint64(area.y()) + area.height();
-    });
+    QList<QRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        areas.append(screen->availableGeometry());
+    return areas;
 }
 
 } // namespace
 
 void CLcrwindow::Open()
 {
-    QPoint position = readWindowPosition().value_or(firstRunPosition);
-    if (!topEdgeOnSomeScreen(position, frameGeometry().width()))
-        position = firstRunPosition;
-    move(position);
+    // The size first: the window is placed wholly on a screen.
+    layout()->activate();
+    placeOnScreen(readWindowPosition().value_or(firstRunPosition));
+    settledPosition = geometry().topLeft();
+    positionSaveTimer.setSingleShot(true);
+    positionSaveTimer.setInterval(moveSettles);
+    connect(&positionSaveTimer, &QTimer::timeout, this,
+            [this] { runGuarded([this] { saveSettledPosition(); }); });
 
     focusFirstField();
     updateCopyResultItem();
@@ -51,7 +52,37 @@ void CLcrwindow::Open()
 
 void CLcrwindow::Close()
 {
-    saveWindowPosition(pos());
+    positionSaveTimer.stop();
+    saveWindowPosition(geometry().topLeft());
+}
+
+// The position saved and restored is the top left of the window's own area, inside the frame that
+// a window manager draws around it: that is the point a new window is placed by, so a window
+// comes back exactly where it stood, framed or not.
+void CLcrwindow::placeOnScreen(QPoint position)
+{
+    const QRect own = geometry();
+    const QRect framed = frameGeometry();
+    const QMargins frame(own.left() - framed.left(), own.top() - framed.top(),
+                         framed.right() - own.right(), framed.bottom() - own.bottom());
+    setGeometry(
+        QRect(placeOnScreens(position, own.size(), frame, usableScreenAreas()), own.size()));
+}
+
+void CLcrwindow::saveSettledPosition()
+{
+    const QPoint position = geometry().topLeft();
+    if (position == settledPosition)
+        return;
+    settledPosition = position;
+    saveWindowPosition(position);
+}
+
+void CLcrwindow::moveEvent(QMoveEvent* event)
+{
+    if (!runFinished)
+        positionSaveTimer.start();
+    Window::moveEvent(event);
 }
 
 void CLcrwindow::EnableMenuItems()
@@ -115,4 +146,6 @@ void CLcrwindow::MiniButton_Action()
 {
     hide();
     mini()->show();
+    // So that its keys (Return, Ctrl+Q) work at once.
+    mini()->activateWindow();
 }

@@ -3,6 +3,8 @@
 #include "controls/ControlFactory.h"
 #include "controls/ControlSpec.h"
 #include "controls/Guard.h"
+#include "windows/Menu.h"
+#include "windows/PressKeys.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -51,6 +53,8 @@ AboutDialog::AboutDialog()
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
+    // No menu bar of its own, but the menus' shortcuts: Ctrl+Q quits from here too.
+    Menu::instance()->serveShortcutsIn(this);
 }
 
 void AboutDialog::Layout()
@@ -75,6 +79,13 @@ bool AboutDialog::MouseDown(int, int)
 {
     close();
     return false;
+}
+
+void AboutDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!pressByKey(event, {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
+                    [this] { MouseDown(0, 0); }))
+        Window::keyPressEvent(event);
 }
 
 void AboutDialog::mousePressEvent(QMouseEvent* event)

@@ -3,7 +3,7 @@
 #include "controls/Window.h"
 
 // The About window: version, title, the four equations and the program's picture on dark blue.
-// A press anywhere in it puts it away for good.
+// A press anywhere in it, or Escape, Return or Space, puts it away for good.
 class AboutDialog : public Window {
     Q_OBJECT
 public:
@@ -13,6 +13,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Layout();

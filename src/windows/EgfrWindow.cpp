@@ -13,10 +13,8 @@
 #include "windows/Menu.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
@@ -155,12 +153,7 @@ void EgfrWindow::bindKeys()
     }
     // The menu bar sits in the main window where the platform puts it there; its items' shortcut
     // keys work here too (結果をコピー copies this window's record while it is the active one).
-    for (const QAction* title : Menu::instance()->actions()) {
-        if (!title->menu())
-            continue;
-        for (QAction* item : title->menu()->actions())
-            addAction(item);
-    }
+    Menu::instance()->serveShortcutsIn(this);
 }
 
 void EgfrWindow::present()

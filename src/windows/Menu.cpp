@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -55,6 +56,14 @@ bool hasSelection(const QLineEdit& field)
     return field.hasSelectedText();
 }
 
+// Asks only which formats the clipboard's owner offers, never for the data: a large clipboard or
+// an owner that does not answer must not cost the user anything until the user pastes.
+bool clipboardOffersText()
+{
+    const QMimeData* offered = QGuiApplication::clipboard()->mimeData();
+    return offered && offered->hasText();
+}
+
 struct EditCommand {
     const char16_t* name;
     void (*run)(QLineEdit&);
@@ -68,9 +77,7 @@ constexpr EditCommand editCommands[] = {
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
     {u"EditCopy", [](QLineEdit& field) { field.copy(); }, hasSelection},
     {u"EditPaste", [](QLineEdit& field) { field.paste(); },
-     [](const QLineEdit& field) {
-         return editable(field) && !QGuiApplication::clipboard()->text().isEmpty();
-     }},
+     [](const QLineEdit& field) { return editable(field) && clipboardOffersText(); }},
     // del() alone would take the character after the cursor when nothing is selected.
     {u"EditClear", [](QLineEdit& field) { field.del(); },
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
@@ -96,7 +103,6 @@ Menu::Menu()
     buildMenus();
     bindCommands();
     new MenuShortcutPriority({item(u"FileQuit"_s), item(u"egfrMenu"_s)}, this);
-    followFocus(QApplication::focusWidget());
 }
 
 QAction* Menu::item(const QString& name) const
@@ -107,6 +113,12 @@ QAction* Menu::item(const QString& name) const
     return action;
 }
 
+void Menu::serveShortcutsIn(QWidget* window) const
+{
+    // A shortcut works in the windows its item has been added to.
+    window->addActions(items.values());
+}
+
 void Menu::buildMenus()
 {
     QMenu* menu = nullptr;
@@ -115,8 +127,6 @@ void Menu::buildMenus()
         switch (row.kind) {
         case Row::Title:
             menu = addMenu(text);
-            // The field's state may have changed without a signal (read-only, say).
-            connect(menu, &QMenu::aboutToShow, this, &Menu::updateEditItems);
             break;
         case Row::Separator:
             menu->addSeparator();
@@ -148,23 +158,12 @@ void Menu::bindCommands()
                 command.run(*field);
         });
     }
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { followFocus(now); });
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &Menu::updateEditItems);
-}
-
-void Menu::followFocus(QWidget* now)
-{
-    for (const QMetaObject::Connection& connection : fieldConnections)
-        disconnect(connection);
-    fieldConnections.clear();
-    if (auto* field = qobject_cast<QLineEdit*>(now)) {
-        fieldConnections = {
-            connect(field, &QLineEdit::selectionChanged, this, &Menu::updateEditItems),
-            connect(field, &QLineEdit::textChanged, this, &Menu::updateEditItems),
-        };
-    }
-    updateEditItems();
+    // The states are worked out only while the Edit menu shows them, never per keystroke; between
+    // times the items stay enabled, so that their shortcuts reach the commands, which check.
+    // Each item belongs to the menu that it was added to.
+    auto* edit = qobject_cast<QMenu*>(item(u"EditUndo"_s)->parent());
+    connect(edit, &QMenu::aboutToShow, this, &Menu::updateEditItems);
+    connect(edit, &QMenu::aboutToHide, this, &Menu::enableEditItems);
 }
 
 void Menu::updateEditItems()
@@ -172,4 +171,10 @@ void Menu::updateEditItems()
     QLineEdit* field = focusedField();
     for (const EditCommand& command : editCommands)
         item(QString::fromUtf16(command.name))->setEnabled(field && command.available(*field));
+}
+
+void Menu::enableEditItems()
+{
+    for (const EditCommand& command : editCommands)
+        item(QString::fromUtf16(command.name))->setEnabled(true);
 }

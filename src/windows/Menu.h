@@ -1,17 +1,15 @@
 #pragma once
 
 #include <QHash>
-#include <QList>
 #include <QMenuBar>
-#include <QMetaObject>
 #include <QString>
 
 class QAction;
 
 // The application's one menu bar: File with Quit; Edit with undo, cut, copy, paste and clear for
 // the focused text field, then the About item, which macOS moves to the application menu. The
-// Edit items act on QApplication::focusWidget() when it is a QLineEdit and are enabled as that
-// field allows.
+// Edit items act on QApplication::focusWidget() when it is a QLineEdit; the open Edit menu shows
+// them enabled as that field allows.
 class Menu : public QMenuBar {
     Q_OBJECT
 public:
@@ -22,14 +20,16 @@ public:
     // The item of that name ("FileQuit", "EditUndo" … "aboutMenu"); NilObjectException if none.
     QAction* item(const QString& name) const;
 
+    // Makes the items' shortcuts (Ctrl+Q …) work in window, a window without a menu bar.
+    void serveShortcutsIn(QWidget* window) const;
+
 private:
     Menu();
 
     void buildMenus();
     void bindCommands();
-    void followFocus(QWidget* now);
     void updateEditItems();
+    void enableEditItems();
 
     QHash<QString, QAction*> items;
-    QList<QMetaObject::Connection> fieldConnections;
 };

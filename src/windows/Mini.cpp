@@ -3,8 +3,11 @@
 #include "controls/ControlFactory.h"
 #include "controls/ControlSpec.h"
 #include "controls/Guard.h"
+#include "windows/Menu.h"
+#include "windows/PressKeys.h"
 
-#include <QKeyEvent>
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +34,8 @@ Mini::Mini(QPointer<QWidget> replacedWindow)
     setObjectName(u"Mini"_s);
     Layout();
     CreateControls();
+    // No menu bar of its own, but the menus' shortcuts: Ctrl+Q quits from here too.
+    Menu::instance()->serveShortcutsIn(this);
 }
 
 void Mini::Layout()
@@ -66,16 +71,17 @@ void Mini::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void Mini::closeEvent(QCloseEvent* event)
+{
+    // Put away, the main window cannot be reached again: closing this one ends the run as the
+    // Quit item does.
+    event->accept();
+    QCoreApplication::quit();
+}
+
 void Mini::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        runGuarded([this] { MouseDown(0, 0); });
-        event->accept();
-        break;
-    default:
+    if (!pressByKey(event, {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space},
+                    [this] { MouseDown(0, 0); }))
         Window::keyPressEvent(event);
-    }
 }

@@ -34,7 +34,9 @@ int main(int argc, char** argv)
         CLcrwindow& window = *CLcrwindow::instance();
         report(u"locale "_s + QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)) + u' ' +
                QLocale().name());
-        report(u"position %1,%2"_s.arg(window.pos().x()).arg(window.pos().y()));
+        // The top left of the window's own area: the point the preference file keeps.
+        const QPoint position = window.geometry().topLeft();
+        report(u"position %1,%2"_s.arg(position.x()).arg(position.y()));
         for (const QString& line : runScriptedSession(window))
             report(u"session "_s + line);
         report(u"beeps %1"_s.arg(RuntimeBeepCount()));

@@ -251,9 +251,10 @@ void ProgramTest::badPreferenceFilesNeverStopTheProgram_data()
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QByteArray>("savedAfterwards");
 
-    QTest::newRow("empty") << QByteArray() << false << positionFile(0, 0);
-    QTest::newRow("8 bytes") << positionFile(120, 45).left(8) << false << positionFile(120, 0);
-    QTest::newRow("15 bytes") << positionFile(120, 45).left(15) << false << positionFile(120, 0);
+    // A file shorter than a position is no position: the window opens at its first-run place.
+    QTest::newRow("empty") << QByteArray() << false << positionFile(100, 100);
+    QTest::newRow("8 bytes") << positionFile(120, 45).left(8) << false << positionFile(100, 100);
+    QTest::newRow("15 bytes") << positionFile(120, 45).left(15) << false << positionFile(100, 100);
     QTest::newRow("garbage") << QByteArray(64, '\xff') << false << positionFile(100, 100);
     QTest::newRow("a directory of that name") << QByteArray() << true << QByteArray();
 }

@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "PositionFile.h"
 #include "TestEnvironment.h"
 
@@ -21,8 +22,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <cmath>
 #include <limits>
@@ -33,6 +36,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using clcr::test::positionFile;
+using clcr::test::runEventLoopUntilExit;
 
 void writePreferenceFile(const QByteArray& bytes)
 {
@@ -48,7 +52,32 @@ QByteArray readPreferenceFile()
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The top left of the window's own area, inside any frame: the point the preference file keeps.
+QPoint placeOf(const QWidget& window)
+{
+    return window.geometry().topLeft();
+}
+
+void placeAt(QWidget& window, QPoint position)
+{
+    window.setGeometry(QRect(position, window.size()));
+}
+
+// The About windows on show.
+QList<AboutDialog*> aboutWindows()
+{
+    QList<AboutDialog*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<AboutDialog*>(top); dialog && dialog->isVisible())
+            shown << dialog;
+    return shown;
+}
+
+enum class SmallWindow { Mini, About };
+
 } // namespace
+
+Q_DECLARE_METATYPE(SmallWindow)
 
 // The main window's opening and closing with the preference file, the mini window and the About
 // window.
@@ -58,6 +87,8 @@ class WindowsTest : public QObject {
 private:
     std::unique_ptr<CLcrwindow> window;
     void openWindow(bool shown = true);
+    // Shows the About window from its menu item; the window, active.
+    AboutDialog* openAboutWindow();
 
 private Q_SLOTS:
     void init();
@@ -68,11 +99,20 @@ private Q_SLOTS:
     void positionRoundTrips();
     void badFilesStillShowTheWindow_data();
     void badFilesStillShowTheWindow();
+    void openingPlacesTheWindowWhollyOnTheScreen_data();
+    void openingPlacesTheWindowWhollyOnTheScreen();
+    void settledMoveIsSavedWhileTheWindowIsOpen();
     void saveThatCannotBeMadeBeepsOnceAndKeepsTheOldFile();
     void miniButtonSwapsInTheMiniWindow();
     void endOfRunWhileMiniIsShownSavesTheMainWindowsPosition();
+    void closingTheMiniWindowEndsTheRun();
+    void quitShortcutWorksInTheSmallWindows_data();
+    void quitShortcutWorksInTheSmallWindows();
     void aboutItemOpensANewAboutWindowEachTime();
     void aboutWindowShowsItsTexts();
+    void aboutWindowAnswersTheKeyboard_data();
+    void aboutWindowAnswersTheKeyboard();
+    void aboutEquationListKeepsItsSize();
     void picturesAreReadOnce();
     void windowIconHasEverySizeWithoutAnIconTheme();
     void egfrItemOpensOneWindowAndRaisesIt();
@@ -111,9 +151,9 @@ void WindowsTest::openWindow(bool shown)
 void WindowsTest::firstRunOpensAt100And100AndClosingSavesSixteenBytes()
 {
     openWindow();
-    QCOMPARE(window->pos(), QPoint(100, 100));
+    QCOMPARE(placeOf(*window), QPoint(100, 100));
     QVERIFY(window->isVisible());
-    window->move(120, 45);
+    placeAt(*window, {120, 45});
     window->close();
     QCOMPARE(readPreferenceFile(), positionFile(120.0, 45.0));
 }
@@ -122,7 +162,6 @@ void WindowsTest::positionRoundTrips_data()
 {
     QTest::addColumn<QPoint>("position");
     QTest::newRow("on screen") << QPoint(120, 45);
-    QTest::newRow("partly off the left") << QPoint(-50, 30);
     QTest::newRow("origin") << QPoint(0, 0);
 }
 
@@ -132,7 +171,7 @@ void WindowsTest::positionRoundTrips()
     writePreferenceFile(positionFile(position.x(), position.y()));
     // Unshown, so that the offscreen test platform cannot nudge a window partly off the screen.
     openWindow(false);
-    QCOMPARE(window->pos(), position);
+    QCOMPARE(placeOf(*window), position);
     window->close();
     QCOMPARE(readPreferenceFile(), positionFile(position.x(), position.y()));
 }
@@ -143,9 +182,10 @@ void WindowsTest::badFilesStillShowTheWindow_data()
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QPoint>("position");
 
-    QTest::newRow("empty") << QByteArray() << false << QPoint(0, 0);
-    QTest::newRow("8 bytes") << positionFile(120, 45).left(8) << false << QPoint(120, 0);
-    QTest::newRow("15 bytes") << positionFile(120, 45).left(15) << false << QPoint(120, 0);
+    // A file shorter than a position is no position.
+    QTest::newRow("empty") << QByteArray() << false << QPoint(100, 100);
+    QTest::newRow("8 bytes") << positionFile(120, 45).left(8) << false << QPoint(100, 100);
+    QTest::newRow("15 bytes") << positionFile(120, 45).left(15) << false << QPoint(100, 100);
     QTest::newRow("fractions truncate") << positionFile(99.9, 45.7) << false << QPoint(99, 45);
     QTest::newRow("off every screen") << positionFile(1e12, -1e12) << false << QPoint(100, 100);
     QTest::newRow("not numbers") << positionFile(std::nan(""), std::nan("")) << false
@@ -166,10 +206,85 @@ void WindowsTest::badFilesStillShowTheWindow()
         writePreferenceFile(bytes);
     openWindow();
     QVERIFY(window->isVisible());
-    QCOMPARE(window->pos(), position);
+    QCOMPARE(placeOf(*window), position);
     window.reset();
     if (directory)
         QVERIFY(QDir(preferenceFileItem()).removeRecursively());
+}
+
+void WindowsTest::openingPlacesTheWindowWhollyOnTheScreen_data()
+{
+    QTest::addColumn<QPoint>("stored");
+    // The screen's edges that the window is moved to; along the other axis it is not moved.
+    QTest::addColumn<QStringList>("edges");
+    QTest::addColumn<bool>("firstRunPlace");
+
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int right = screen.right();
+    const int bottom = screen.bottom();
+    QTest::newRow("inside") << QPoint(120, 45) << QStringList() << false;
+    QTest::newRow("across the right edge")
+        << QPoint(right - 100, 45) << QStringList{u"right"_s} << false;
+    QTest::newRow("across the bottom edge")
+        << QPoint(120, bottom - 100) << QStringList{u"bottom"_s} << false;
+    QTest::newRow("across the left edge") << QPoint(-50, 30) << QStringList{u"left"_s} << false;
+    QTest::newRow("across the top edge") << QPoint(120, -30) << QStringList{u"top"_s} << false;
+    QTest::newRow("one pixel on the screen")
+        << QPoint(right, bottom) << QStringList{u"right"_s, u"bottom"_s} << false;
+    QTest::newRow("far away") << QPoint(right + 5000, bottom + 5000) << QStringList() << true;
+}
+
+void WindowsTest::openingPlacesTheWindowWhollyOnTheScreen()
+{
+    QFETCH(QPoint, stored);
+    QFETCH(QStringList, edges);
+    QFETCH(bool, firstRunPlace);
+    writePreferenceFile(positionFile(stored.x(), stored.y()));
+    openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+
+    // Placed again with its frame once the window is first on the screen.
+    const QRect screen = window->screen()->availableGeometry();
+    QTRY_VERIFY2(screen.contains(window->frameGeometry()),
+                 qPrintable(u"%1,%2 %3x%4"_s.arg(window->frameGeometry().x())
+                                .arg(window->frameGeometry().y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())));
+    const QRect framed = window->frameGeometry();
+    const QPoint placed = placeOf(*window);
+    if (firstRunPlace) {
+        QCOMPARE(placed, QPoint(100, 100));
+    } else {
+        const bool horizontal = edges.contains(u"left"_s) || edges.contains(u"right"_s);
+        const bool vertical = edges.contains(u"top"_s) || edges.contains(u"bottom"_s);
+        if (!horizontal)
+            QCOMPARE(placed.x(), stored.x());
+        if (!vertical)
+            QCOMPARE(placed.y(), stored.y());
+        if (edges.contains(u"left"_s))
+            QCOMPARE(framed.left(), screen.left());
+        if (edges.contains(u"right"_s))
+            QCOMPARE(framed.right(), screen.right());
+        if (edges.contains(u"top"_s))
+            QCOMPARE(framed.top(), screen.top());
+        if (edges.contains(u"bottom"_s))
+            QCOMPARE(framed.bottom(), screen.bottom());
+    }
+    // The place it was given is the one kept.
+    window->close();
+    QCOMPARE(readPreferenceFile(), positionFile(placed.x(), placed.y()));
+}
+
+void WindowsTest::settledMoveIsSavedWhileTheWindowIsOpen()
+{
+    openWindow();
+    QVERIFY(!QFile::exists(preferenceFileItem()) || readPreferenceFile() == positionFile(100, 100));
+    for (const QPoint moved : {QPoint(200, 150), QPoint(220, 160)}) {
+        placeAt(*window, moved);
+        // Saved without quitting: a run ended by SIGKILL or a lost display keeps it.
+        QTRY_COMPARE(readPreferenceFile(), positionFile(moved.x(), moved.y()));
+        QVERIFY(window->isVisible());
+    }
 }
 
 void WindowsTest::saveThatCannotBeMadeBeepsOnceAndKeepsTheOldFile()
@@ -187,7 +302,7 @@ void WindowsTest::saveThatCannotBeMadeBeepsOnceAndKeepsTheOldFile()
 void WindowsTest::miniButtonSwapsInTheMiniWindow()
 {
     openWindow();
-    window->move(150, 60);
+    placeAt(*window, {150, 60});
     auto* age = RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s);
     age->setText(u"60"_s);
     Mini* mini = window->mini();
@@ -205,7 +320,7 @@ void WindowsTest::miniButtonSwapsInTheMiniWindow()
     QTest::mouseClick(mini->findControl(u"Canvas1"_s), Qt::LeftButton, {}, QPoint(30, 30));
     QVERIFY(!mini->isVisible());
     QVERIFY(window->isVisible());
-    QCOMPARE(window->pos(), QPoint(150, 60));
+    QCOMPARE(placeOf(*window), QPoint(150, 60));
     QCOMPARE(age->text(), u"60"_s);
     QCOMPARE(window->mini(), mini);
 }
@@ -213,7 +328,7 @@ void WindowsTest::miniButtonSwapsInTheMiniWindow()
 void WindowsTest::endOfRunWhileMiniIsShownSavesTheMainWindowsPosition()
 {
     openWindow();
-    window->move(130, 70);
+    placeAt(*window, {130, 70});
     window->MiniButton_Action();
     QVERIFY(!window->isVisible());
     // What quitting and the desktop's end-of-run signals do.
@@ -225,6 +340,56 @@ void WindowsTest::endOfRunWhileMiniIsShownSavesTheMainWindowsPosition()
     QVERIFY(!QFile::exists(preferenceFileItem()));
 }
 
+void WindowsTest::closingTheMiniWindowEndsTheRun()
+{
+    openWindow();
+    window->MiniButton_Action();
+    QPointer<Mini> mini = window->mini();
+    QVERIFY(mini->isVisible());
+    // What the window manager's close button or Alt+F4 does: without the main window on show,
+    // nothing else could end the run.
+    QCOMPARE(runEventLoopUntilExit([mini] { mini->close(); }), 0);
+    QVERIFY(mini);
+    QVERIFY(!mini->isVisible());
+}
+
+AboutDialog* WindowsTest::openAboutWindow()
+{
+    Menu::instance()->item(u"aboutMenu"_s)->trigger();
+    if (aboutWindows().size() != 1)
+        return nullptr;
+    AboutDialog* about = aboutWindows().first();
+    about->activateWindow();
+    return QTest::qWaitForWindowActive(about) ? about : nullptr;
+}
+
+void WindowsTest::quitShortcutWorksInTheSmallWindows_data()
+{
+    QTest::addColumn<SmallWindow>("shown");
+    QTest::newRow("mini window") << SmallWindow::Mini;
+    QTest::newRow("About window") << SmallWindow::About;
+}
+
+void WindowsTest::quitShortcutWorksInTheSmallWindows()
+{
+    QFETCH(SmallWindow, shown);
+    openWindow();
+    QWidget* focused = nullptr;
+    if (shown == SmallWindow::Mini) {
+        window->MiniButton_Action();
+        focused = window->mini();
+        // The mini button leaves the mini window active, so that its keys work at once.
+        QVERIFY(QTest::qWaitForWindowActive(focused));
+    } else {
+        focused = openAboutWindow();
+        QVERIFY(focused);
+    }
+    QCOMPARE(QApplication::activeWindow(), focused);
+    QCOMPARE(runEventLoopUntilExit(
+                 [focused] { QTest::keyClick(focused, Qt::Key_Q, Qt::ControlModifier); }),
+             0);
+}
+
 void WindowsTest::aboutItemOpensANewAboutWindowEachTime()
 {
     openWindow();
@@ -232,13 +397,6 @@ void WindowsTest::aboutItemOpensANewAboutWindowEachTime()
     window->EnableMenuItems();
     QVERIFY(about->isEnabled());
 
-    const auto aboutWindows = [] {
-        QList<AboutDialog*> shown;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<AboutDialog*>(top); dialog && dialog->isVisible())
-                shown << dialog;
-        return shown;
-    };
     about->trigger();
     QCOMPARE(aboutWindows().size(), 1);
     AboutDialog* first = aboutWindows().first();
@@ -274,6 +432,49 @@ void WindowsTest::aboutWindowShowsItsTexts()
     QVERIFY(!text("StaticText4")->text().isEmpty());
     QVERIFY(text("StaticText5")->text().contains(u'@'));
     QCOMPARE(RuntimeControlReference<Canvas>(about, u"Canvas1"_s)->backdrop(), 170);
+}
+
+void WindowsTest::aboutWindowAnswersTheKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("putsAway");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+    QTest::newRow("Return") << int(Qt::Key_Return) << true;
+    QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Space") << int(Qt::Key_Space) << true;
+    QTest::newRow("a letter") << int(Qt::Key_A) << false;
+    QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+}
+
+void WindowsTest::aboutWindowAnswersTheKeyboard()
+{
+    QFETCH(int, key);
+    QFETCH(bool, putsAway);
+    openWindow();
+    QPointer<AboutDialog> about = openAboutWindow();
+    QVERIFY(about);
+
+    QTest::keyClick(about, Qt::Key(key));
+
+    QCOMPARE(aboutWindows().isEmpty(), putsAway);
+    if (putsAway)
+        QTRY_VERIFY(!about); // as after a click, it goes for good
+    QVERIFY(window->isVisible());
+    if (about)
+        about->close();
+}
+
+void WindowsTest::aboutEquationListKeepsItsSize()
+{
+    openWindow();
+    AboutDialog* about = openAboutWindow();
+    QVERIFY(about);
+    auto* list = RuntimeControlReference<StaticText>(*about, u"StaticText3"_s);
+    // Four lines and a line break after the last: the empty line after it takes no room.
+    QVERIFY(list->text().endsWith(u'\n'));
+    QCOMPARE(list->font().pixelSize(), 12);
+    QVERIFY(list->linesFit());
+    about->close();
 }
 
 void WindowsTest::picturesAreReadOnce()
@@ -430,7 +631,7 @@ void WindowsTest::copyResultFollowsTheActiveWindow()
 void WindowsTest::egfrWindowLeavesThePreferenceFileAsItWas()
 {
     openWindow();
-    window->move(120, 45);
+    placeAt(*window, {120, 45});
     window->egfrMenu_Action();
     window->egfr()->move(400, 300);
     window->egfr()->close();

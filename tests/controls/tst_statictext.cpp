@@ -15,6 +15,8 @@ private Q_SLOTS:
     void shrinksToFitWhenShown_data();
     void shrinksToFitWhenShown();
     void fitsOnlyOnce();
+    void emptyLastLinesTakeNoRoom_data();
+    void emptyLastLinesTakeNoRoom();
     void japaneseFamilyIsAnInstalledFamily();
     void interfaceFontKeepsTheDesktopSize();
 };
@@ -91,6 +93,43 @@ void TestStaticText::fitsOnlyOnce()
     label->setFont(FontBook::font(u"osaka"_s, 12));
     label->show();
     QCOMPARE(label->font().pixelSize(), 12);
+}
+
+void TestStaticText::emptyLastLinesTakeNoRoom_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("spare");
+    QTest::addColumn<bool>("shrinks");
+
+    const QString equations =
+        u"Cockcroft && Gault Equation\rJelliffe Equation\rSanaka Equation\rPediartic Equation"_s;
+    // The box holds the lines exactly, or is two pixels short.
+    QTest::newRow("a line break after the last line") << equations << u"\r"_s << 0 << false;
+    QTest::newRow("two line breaks after the last line") << equations << u"\r\r"_s << 0 << false;
+    QTest::newRow("no line break after the last line") << equations << QString() << 0 << false;
+    QTest::newRow("a line break, the box too low") << equations << u"\r"_s << -2 << true;
+    QTest::newRow("an empty line between lines still counts")
+        << u"Jelliffe Equation\r\rSanaka Equation"_s << u"\r"_s << -2 << true;
+}
+
+// The box is sized for the text without the line breaks after it: the label must keep its size.
+void TestStaticText::emptyLastLinesTakeNoRoom()
+{
+    QFETCH(QString, lines);
+    QFETCH(QString, after);
+    QFETCH(int, spare);
+    QFETCH(bool, shrinks);
+
+    auto measure = wrappedLabel(lines, QSize(194, 64), 12);
+    const QSize box(194, measure->heightForWidth(194) + spare);
+
+    auto label = wrappedLabel(lines + after, box, 12);
+    label->shrinkToFitWhenShown(u"osaka"_s, 8);
+    label->show();
+
+    QCOMPARE(label->font().pixelSize() < 12, shrinks);
+    QVERIFY(label->linesFit());
 }
 
 void TestStaticText::japaneseFamilyIsAnInstalledFamily()

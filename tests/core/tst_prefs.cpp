@@ -566,10 +566,12 @@ void TestPrefs::readingBadFiles_data()
     const QByteArray left = bigEndian(120.0);
     const QByteArray top = bigEndian(45.0);
     QTest::newRow("missing file") << Stored::Nothing << QByteArray() << false << QPoint();
-    QTest::newRow("empty file") << Stored::File << QByteArray() << true << QPoint(0, 0);
-    QTest::newRow("8 bytes: left only") << Stored::File << left << true << QPoint(120, 0);
+    // A file shorter than a position is no position: the window takes its default place.
+    QTest::newRow("empty file") << Stored::File << QByteArray() << false << QPoint();
+    QTest::newRow("8 bytes: left only") << Stored::File << left << false << QPoint();
     QTest::newRow("15 bytes: top cut short")
-        << Stored::File << left + top.left(7) << true << QPoint(120, 0);
+        << Stored::File << left + top.left(7) << false << QPoint();
+    QTest::newRow("16 bytes exactly") << Stored::File << left + top << true << QPoint(120, 45);
     QTest::newRow("24 bytes: the rest is ignored")
         << Stored::File << left + top + bigEndian(7.0) << true << QPoint(120, 45);
     QTest::newRow("bytes that are not numbers")

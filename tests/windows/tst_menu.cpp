@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "TestEnvironment.h"
 
 #include "controls/NumbField.h"
@@ -67,9 +68,12 @@ private Q_SLOTS:
     void enabledStates_data();
     void enabledStates();
     void stateChangedWithoutSignalIsSeenWhenTheMenuOpens();
+    void statesAreWorkedOutOnlyWhenTheMenuOpens();
     void commandsRefusedByAFieldTurnedReadOnly_data();
     void commandsRefusedByAFieldTurnedReadOnly();
     void quitItemEndsTheEventLoop();
+    void shortcutsWorkInAWindowTheMenuServes_data();
+    void shortcutsWorkInAWindowTheMenuServes();
     void itemShortcutsWinOverAFieldsOwnKeyBindings_data();
     void itemShortcutsWinOverAFieldsOwnKeyBindings();
 
@@ -123,7 +127,11 @@ void TestMenu::cleanup()
 void TestMenu::prepare(QLineEdit* target, const QString& typed, int selectionStart, int length,
                        const QString& clipboard)
 {
-    QGuiApplication::clipboard()->setText(clipboard);
+    // An empty clipboard offers nothing, not an empty text.
+    if (clipboard.isEmpty())
+        QGuiApplication::clipboard()->clear();
+    else
+        QGuiApplication::clipboard()->setText(clipboard);
     target->setFocus();
     QTest::keyClicks(target, typed);
     if (length > 0)
@@ -422,7 +430,9 @@ void TestMenu::enabledStates()
     QFETCH(QString, clipboard);
     QFETCH(QStringList, enabled);
     QGuiApplication::clipboard()->setText(u"5"_s);
+    openEditMenu();
     QCOMPARE(enabledEditItems(), QStringList{u"EditPaste"_s});
+    editMenu()->close();
 
     if (target == Target::Button) {
         QGuiApplication::clipboard()->setText(clipboard);
@@ -431,12 +441,13 @@ void TestMenu::enabledStates()
         prepare(target == Target::Field ? field : readOnlyField, typed, selectionStart,
                 selectionLength, clipboard);
     }
-    // Kept current as the focus, the selection, the text and the clipboard change.
-    QCOMPARE(enabledEditItems(), enabled);
+    // Worked out when the menu opens; between times every item stays enabled, so that its
+    // shortcut reaches the command, which checks for itself.
     openEditMenu();
     QCOMPARE(enabledEditItems(), enabled);
     QVERIFY(menu->item(u"FileQuit"_s)->isEnabled());
     editMenu()->close();
+    QCOMPARE(enabledEditItems(), editItemNames);
 }
 
 void TestMenu::stateChangedWithoutSignalIsSeenWhenTheMenuOpens()
@@ -448,6 +459,25 @@ void TestMenu::stateChangedWithoutSignalIsSeenWhenTheMenuOpens()
     openEditMenu();
 
     QCOMPARE(enabledEditItems(), QStringList{u"EditCopy"_s});
+    editMenu()->close();
+}
+
+// Typing, selecting, moving the focus and a new clipboard leave the items alone: nothing asks the
+// clipboard, whose owner may be slow to answer or offer a great deal, until the menu opens.
+void TestMenu::statesAreWorkedOutOnlyWhenTheMenuOpens()
+{
+    QGuiApplication::clipboard()->setText(u"5"_s);
+    openEditMenu();
+    QCOMPARE(enabledEditItems(), QStringList{u"EditPaste"_s});
+    editMenu()->close();
+
+    button->setFocus();
+    prepare(field, u"12"_s, 0, 1, QString());
+    QCOMPARE(enabledEditItems(), editItemNames);
+
+    openEditMenu();
+    QCOMPARE(enabledEditItems(),
+             (QStringList{u"EditUndo"_s, u"EditCut"_s, u"EditCopy"_s, u"EditClear"_s}));
     editMenu()->close();
 }
 
@@ -500,15 +530,37 @@ void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings()
 
 void TestMenu::quitItemEndsTheEventLoop()
 {
-    QTimer::singleShot(0, field,
-                       [this] { QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier); });
-    // Ends the loop with a failure should quitting not work.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
-    watchdog.start(30000);
+    QCOMPARE(clcr::test::runEventLoopUntilExit(
+                 [this] { QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier); }),
+             0);
+}
 
-    QCOMPARE(QApplication::exec(), 0);
+void TestMenu::shortcutsWorkInAWindowTheMenuServes_data()
+{
+    QTest::addColumn<bool>("served");
+    QTest::newRow("served") << true;
+    QTest::newRow("not served") << false;
+}
+
+// A window of its own without a menu bar, such as the mini and About windows.
+void TestMenu::shortcutsWorkInAWindowTheMenuServes()
+{
+    QFETCH(bool, served);
+    QWidget other;
+    if (served)
+        menu->serveShortcutsIn(&other);
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+
+    int quits = 0;
+    const auto counted =
+        connect(menu->item(u"FileQuit"_s), &QAction::triggered, this, [&quits] { ++quits; });
+    QTest::keyClick(&other, Qt::Key_Q, Qt::ControlModifier);
+    disconnect(counted);
+    // The quit the item asked for is not left for a later event loop.
+    QCoreApplication::removePostedEvents(qApp, QEvent::Quit);
+    QCOMPARE(quits, served ? 1 : 0);
 }
 
 CLCR_TEST_MAIN(TestMenu)
