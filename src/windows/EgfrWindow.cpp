@@ -27,13 +27,16 @@ namespace {
 
 namespace n = egfrControl;
 
-// Each entry field, the entry it gives, and how the record names it.
-struct EntryField {
+// A field of the window, the text of the entries or results it holds, and how the record names
+// it.
+template <class Texts> struct RecordedField {
     QStringView field;
-    QString EgfrEntries::*entry;
+    QString Texts::*text;
     QStringView label;
     QStringView unit;
 };
+using EntryField = RecordedField<EgfrEntries>;
+using ResultField = RecordedField<EgfrResultTexts>;
 
 constexpr std::array<EntryField, 5> entryFields{{
     {n::YEARegfr, &EgfrEntries::age, u"年齢", u"歳"},
@@ -42,14 +45,6 @@ constexpr std::array<EntryField, 5> entryFields{{
     {n::HTegfr, &EgfrEntries::height, u"身長", u"cm"},
     {n::BWegfr, &EgfrEntries::weight, u"体重", u"kg"},
 }};
-
-// Each result field, the text it shows, and how the record names it.
-struct ResultField {
-    QStringView field;
-    QString EgfrResultTexts::*text;
-    QStringView label;
-    QStringView unit;
-};
 
 constexpr std::array<ResultField, 10> resultFields{{
     {n::GFRcreat, &EgfrResultTexts::creatinineBased, u"eGFRcreat", u"mL/min/1.73 m²"},
@@ -71,10 +66,10 @@ QString recordOf(const EgfrEntries& entries, const EgfrResultTexts& texts)
 {
     QList<RecordValue> inputs;
     for (const EntryField& field : entryFields) {
-        const QString text = (entries.*field.entry).trimmed();
+        const QString text = (entries.*field.text).trimmed();
         if (!text.isEmpty())
             inputs << RecordValue{field.label.toString(), text, field.unit.toString()};
-        if (field.entry == &EgfrEntries::age)
+        if (field.text == &EgfrEntries::age)
             inputs << RecordValue{
                 u"性別"_s, entries.sex == Sex::Female ? u"女性"_s : u"男性"_s, {}};
     }
@@ -170,7 +165,7 @@ EgfrEntries EgfrWindow::entries() const
 {
     EgfrEntries entries;
     for (const EntryField& field : entryFields)
-        entries.*field.entry = RuntimeControlReference<QLineEdit>(*this, field.field)->text();
+        entries.*field.text = RuntimeControlReference<QLineEdit>(*this, field.field)->text();
     entries.sex = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr)->isChecked()
                       ? Sex::Female
                       : Sex::Male;
