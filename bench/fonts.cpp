@@ -8,7 +8,9 @@
 #include "app/App.h"
 #include "controls/FontBook.h"
 #include "main_window/CLcrwindow.h"
+#include "main_window/ControlTable.h"
 #include "windows/AboutDialog.h"
+#include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 
 #include <QAbstractButton>
@@ -93,8 +95,13 @@ int main(int argc, char** argv)
 
     const QString chosen = FontBook::font(u"osaka"_s, 12).family();
     AboutDialog about;
+    CLcrwindow* window = CLcrwindow::instance();
+    // Every page made, not only the one the first paint shows; and the eGFR window.
+    for (const ControlSpec& row : mainWindowControls())
+        window->findControl(row.name);
+    window->egfrMenu_Action();
     const QList<char32_t> characters =
-        interfaceCharacters({CLcrwindow::instance(), &about}, chosen);
+        interfaceCharacters({window, &about, window->egfr()}, chosen);
     const QStringList installed = QFontDatabase::families();
 
     summary::printHeader();
