@@ -133,6 +133,26 @@ void measurePageSwitches(CLcrwindow& window, int clicks)
          "offscreen", figure(ms), "", "", summary::verdict(median(ms), pageSwitchGoalMs, "2 ms")});
 }
 
+// The first switch to each page, made right after the first paint, before the window has made
+// its other pages from the event loop: the page is made as it is shown.
+void measureFirstSwitches(int windows)
+{
+    const auto& tables = clcr::test::pageTables();
+    std::vector<double> ms;
+    for (int round = 0; round < windows; ++round) {
+        for (std::size_t page = 1; page < tables.size(); ++page) {
+            CLcrwindow fresh;
+            fresh.show();
+            fresh.repaint();
+            ms.push_back(timedClick(control<QAbstractButton>(fresh, tables[page].pageButton)));
+        }
+    }
+    summary::printRow({"First switch to a page, right after the first paint (median / p99 of " +
+                           std::to_string(ms.size()) + ")",
+                       "offscreen", figure(ms), "", "",
+                       summary::verdict(median(ms), pageSwitchGoalMs, "2 ms")});
+}
+
 int clickCount(int argc, char** argv)
 {
     for (int i = 1; i + 1 < argc; ++i) {
@@ -161,5 +181,6 @@ int main(int argc, char** argv)
     summary::printHeader();
     measureCalculations(*window, clicks);
     measurePageSwitches(*window, clicks);
+    measureFirstSwitches(std::max(1, std::min(clicks, 100)));
     return 0;
 }
