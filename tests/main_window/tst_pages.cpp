@@ -55,6 +55,7 @@ private Q_SLOTS:
     void calculations();
     void valuePass_data();
     void valuePass();
+    void pasteAfterAKeyThatChangedNothingComputesWithWhatIsShown();
     void estimateBeyondSinglePrecisionShowsNoResult_data();
     void estimateBeyondSinglePrecisionShowsNoResult();
     void failureKeepsEarlierResults_data();
@@ -359,6 +360,31 @@ void PagesTest::valuePass()
         QCOMPARE(RuntimeBeepCount() - beeps, 1);
         QCOMPARE(QApplication::focusWidget(), field(tried));
     }
+}
+
+void PagesTest::pasteAfterAKeyThatChangedNothingComputesWithWhatIsShown()
+{
+    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s});
+    calculate(0);
+    const QStringList withFifty = resultsOf(0);
+
+    QLineEdit* weight = field(u"BWcg"_s);
+    weight->clear();
+    weight->setFocus();
+    // A Delete in an empty field changes nothing, and so leaves the filter on for the paste.
+    QTest::keyClick(weight, Qt::Key_Delete);
+    QGuiApplication::clipboard()->setText(u"5\u200B0"_s);
+    QTest::keyClick(weight, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(weight->text(), u"50"_s);
+    weight->setText(u"70"_s);
+    calculate(0);
+    QVERIFY(resultsOf(0) != withFifty);
+    weight->clear();
+    QTest::keyClick(weight, Qt::Key_Delete);
+    QTest::keyClick(weight, Qt::Key_V, Qt::ControlModifier);
+    calculate(0);
+    QCOMPARE(alertOf(0), QString());
+    QCOMPARE(resultsOf(0), withFifty);
 }
 
 void PagesTest::estimateBeyondSinglePrecisionShowsNoResult_data()
