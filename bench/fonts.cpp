@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     AboutDialog about;
     CLcrwindow* window = CLcrwindow::instance();
     // Every page made, not only the one the first paint shows; and the eGFR window.
-    for (const ControlSpec& row : mainWindowControls())
+    for (const ControlRow& row : mainWindowControls())
         window->findControl(row.name);
     window->egfrMenu_Action();
     const QList<char32_t> characters =

@@ -2,7 +2,7 @@
 
 #include "controls/BevelButton.h"
 #include "controls/Canvas.h"
-#include "controls/ControlSpec.h"
+#include "controls/ControlRow.h"
 #include "controls/FontBook.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
@@ -22,20 +22,20 @@ namespace {
 
 constexpr int smallestReadableSize = 8;
 
-QFont fontOf(const ControlSpec& row)
+QFont fontOf(const ControlRow& row)
 {
     return FontBook::font(row.font.toString(), row.fontSize, row.look.testFlag(Look::Bold),
                           row.look.testFlag(Look::Italic));
 }
 
 // The font before the text, so that the text is laid out once, in its own font.
-template <class Control> Control* withFont(Control* control, const ControlSpec& row)
+template <class Control> Control* withFont(Control* control, const ControlRow& row)
 {
     control->setFont(fontOf(row));
     return control;
 }
 
-StaticText* makeStaticText(const ControlSpec& row, QWidget* parent)
+StaticText* makeStaticText(const ControlRow& row, QWidget* parent)
 {
     auto* label = withFont(new StaticText(parent), row);
     label->setCaption(row.text.toString());
@@ -49,7 +49,7 @@ StaticText* makeStaticText(const ControlSpec& row, QWidget* parent)
     return label;
 }
 
-template <class Field> Field* makeField(const ControlSpec& row, QWidget* parent)
+template <class Field> Field* makeField(const ControlRow& row, QWidget* parent)
 {
     auto* field = withFont(new Field(parent), row);
     field->setReadOnly(row.look.testFlag(Look::ReadOnly));
@@ -59,7 +59,7 @@ template <class Field> Field* makeField(const ControlSpec& row, QWidget* parent)
     return field;
 }
 
-QWidget* createControl(const ControlSpec& row, QWidget* parent)
+QWidget* createControl(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
     case ControlKind::Canvas: {
@@ -144,13 +144,11 @@ struct Placement {
     QPoint origin;
 };
 
-Placement placementOf(const Window& window, const ControlSpec& row,
-                      std::span<const ControlSpec> rows)
+Placement placementOf(const Window& window, const ControlRow& row, std::span<const ControlRow> rows)
 {
     if (!row.container.isNull()) {
-        const auto container = std::find_if(rows.begin(), rows.end(), [&](const ControlSpec& r) {
-            return r.name == row.container;
-        });
+        const auto container = std::find_if(
+            rows.begin(), rows.end(), [&](const ControlRow& r) { return r.name == row.container; });
         return {RuntimeControlReference<QWidget>(window, row.container),
                 container == rows.end() ? QPoint() : container->rect.topLeft()};
     }
@@ -164,20 +162,20 @@ Placement placementOf(const Window& window, const ControlSpec& row,
     return {window.content(), QPoint()};
 }
 
-int pageCount(std::span<const ControlSpec> rows)
+int pageCount(std::span<const ControlRow> rows)
 {
     int last = outsidePanel;
-    for (const ControlSpec& row : rows)
+    for (const ControlRow& row : rows)
         last = std::max(last, row.page);
     return last + 1;
 }
 
 } // namespace
 
-void addControls(Window& window, std::span<const ControlSpec> rows,
-                 const std::function<bool(const ControlSpec&)>& chosen)
+void addControls(Window& window, std::span<const ControlRow> rows,
+                 const std::function<bool(const ControlRow&)>& chosen)
 {
-    for (const ControlSpec& row : rows) {
+    for (const ControlRow& row : rows) {
         if (chosen && !chosen(row))
             continue;
         const auto [parent, origin] = placementOf(window, row, rows);

@@ -93,10 +93,10 @@ void CLcrwindow::makePages(std::initializer_list<int> pages)
         return;
     // One pass in table order, so that the controls are made in their order.
     addControls(*this, mainWindowControls(),
-                [&toMake](const ControlSpec& row) { return toMake.contains(row.page); });
+                [&toMake](const ControlRow& row) { return toMake.contains(row.page); });
     for (const int page : toMake) {
         bindEvents(page);
-        for (const ControlSpec& row : mainWindowControls()) {
+        for (const ControlRow& row : mainWindowControls()) {
             if (row.page == page && row.kind == ControlKind::NumbField)
                 RuntimeControlReference<NumbField>(*this, row.name)->Open();
         }

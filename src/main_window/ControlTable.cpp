@@ -19,7 +19,7 @@ constexpr QStringView jf = u"Jelliffe式";
 
 // One row per control, as the table is read: kept by hand, not by the formatter.
 // clang-format off
-constexpr std::array<ControlSpec, 131> controls{{
+constexpr std::array<ControlRow, 131> controls{{
     // Above and around the page panel.
     {.number = 1, .name = control::TitleGrp, .kind = K::Canvas, .rect = {0, 0, 338, 37},
      .picture = 168},
@@ -334,7 +334,7 @@ constexpr std::array<ControlSpec, 131> controls{{
 
 } // namespace
 
-std::span<const ControlSpec> mainWindowControls()
+std::span<const ControlRow> mainWindowControls()
 {
     return controls;
 }
@@ -342,6 +342,6 @@ std::span<const ControlSpec> mainWindowControls()
 int pageOfControl(QStringView name)
 {
     const auto row = std::find_if(controls.begin(), controls.end(),
-                                  [name](const ControlSpec& r) { return r.name == name; });
+                                  [name](const ControlRow& r) { return r.name == name; });
     return row == controls.end() ? outsidePanel : row->page;
 }

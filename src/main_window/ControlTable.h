@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ControlSpec.h"
+#include "controls/ControlRow.h"
 
 #include <QStringView>
 #include <span>
@@ -14,7 +14,7 @@ inline constexpr int pageCount = 4;
 } // namespace mainWindowSettings
 
 // All controls of the main window, in creation order: where two overlap, the later lies on top.
-std::span<const ControlSpec> mainWindowControls();
+std::span<const ControlRow> mainWindowControls();
 
 // The page a control of the main window is on; outsidePanel for the controls around the panel and
 // for a name the window has no control of.

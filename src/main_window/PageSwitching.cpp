@@ -64,7 +64,7 @@ void CLcrwindow::focusFirstField()
     const int page = shownPage();
     QLineEdit* first = nullptr;
     QRect firstRect;
-    for (const ControlSpec& row : mainWindowControls()) {
+    for (const ControlRow& row : mainWindowControls()) {
         if (row.page != page ||
             (row.kind != ControlKind::EditField && row.kind != ControlKind::NumbField))
             continue;

@@ -1,7 +1,7 @@
 #include "windows/AboutDialog.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/ControlSpec.h"
+#include "controls/ControlRow.h"
 #include "controls/Guard.h"
 #include "windows/Menu.h"
 #include "windows/PressKeys.h"
@@ -22,7 +22,7 @@ constexpr QSize aboutSize{309, 177};
 constexpr QRgb darkBlue = 0xFF04007A;
 
 // clang-format off
-constexpr std::array<ControlSpec, 6> aboutControls{{
+constexpr std::array<ControlRow, 6> aboutControls{{
     {.number = 1, .name = u"StaticText1", .kind = K::StaticText, .rect = {113, 41, 100, 15},
      .text = u"Ver. 1.5", .font = u"Times", .fontSize = 16, .look = Centred | Bold,
      .colour = 0xFFFFBD45},

@@ -20,7 +20,7 @@ constexpr QStringView perBody = u"mL/min、体表面積未補正";
 
 // One row per control, as the table is read: kept by hand, not by the formatter.
 // clang-format off
-constexpr std::array<ControlSpec, 50> controls{{
+constexpr std::array<ControlRow, 50> controls{{
     {.number = 1, .name = n::EgfrPlate, .kind = K::RoundRectangle, .rect = {12, 10, 190, 22},
      .colour = plateFill, .border = plateFill},
     {.number = 2, .name = n::EgfrTitle, .kind = K::StaticText, .rect = {22, 13, 170, 17},
@@ -148,7 +148,7 @@ constexpr std::array<ControlSpec, 50> controls{{
 
 } // namespace
 
-std::span<const ControlSpec> egfrWindowControls()
+std::span<const ControlRow> egfrWindowControls()
 {
     return controls;
 }

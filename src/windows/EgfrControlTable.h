@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/ControlSpec.h"
+#include "controls/ControlRow.h"
 
 #include <QStringView>
 #include <span>
@@ -13,4 +13,4 @@ inline constexpr int height = 492;
 } // namespace egfrWindowSettings
 
 // All controls of the eGFR window, in creation order, which is also the order of the Tab key.
-std::span<const ControlSpec> egfrWindowControls();
+std::span<const ControlRow> egfrWindowControls();

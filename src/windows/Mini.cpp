@@ -1,7 +1,7 @@
 #include "windows/Mini.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/ControlSpec.h"
+#include "controls/ControlRow.h"
 #include "controls/Guard.h"
 #include "windows/Menu.h"
 #include "windows/PressKeys.h"
@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The picture covers the whole window, and a little more.
-constexpr ControlSpec miniControls[] = {
+constexpr ControlRow miniControls[] = {
     {.number = 1,
      .name = u"Canvas1",
      .kind = ControlKind::Canvas,

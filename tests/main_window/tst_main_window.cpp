@@ -94,7 +94,7 @@ void MainWindowTest::everyControlIsBuiltWhereItsTableSays()
     QCOMPARE(controls.size(), std::size_t(131));
     QSet<QString> names;
     int expectedNumber = 1;
-    for (const ControlSpec& row : controls) {
+    for (const ControlRow& row : controls) {
         QCOMPARE(row.number, expectedNumber++);
         const QString name = row.name.toString();
         QVERIFY2(!names.contains(name), qPrintable(name));
@@ -121,7 +121,7 @@ int madeOn(const CLcrwindow& window, int page)
     const auto rows = mainWindowControls();
     int made = 0;
     for (const QWidget* widget : panel->page(page)->findChildren<QWidget*>()) {
-        made += std::any_of(rows.begin(), rows.end(), [&](const ControlSpec& row) {
+        made += std::any_of(rows.begin(), rows.end(), [&](const ControlRow& row) {
             return row.page == page && row.name == widget->objectName();
         });
     }
@@ -132,7 +132,7 @@ int rowsOn(int page)
 {
     const auto rows = mainWindowControls();
     return int(std::count_if(rows.begin(), rows.end(),
-                             [page](const ControlSpec& row) { return row.page == page; }));
+                             [page](const ControlRow& row) { return row.page == page; }));
 }
 
 } // namespace
@@ -176,7 +176,7 @@ void MainWindowTest::controlKeyRightAfterTheFirstPaintShowsTheWholePage()
     QTest::keyClick(&fresh, Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
     QCOMPARE(fresh.shownPage(), page);
     QCOMPARE(madeOn(fresh, page), rowsOn(page));
-    for (const ControlSpec& row : mainWindowControls()) {
+    for (const ControlRow& row : mainWindowControls()) {
         if (row.page != page)
             continue;
         QWidget* made = fresh.findControl(row.name);
@@ -202,7 +202,7 @@ void MainWindowTest::controlsOfAPageLiveOnThatPage()
 {
     auto* panel = control<PagePanel>(u"CLcrPanel"_s);
     QCOMPARE(panel->count(), 4);
-    for (const ControlSpec& row : mainWindowControls()) {
+    for (const ControlRow& row : mainWindowControls()) {
         QWidget* built = window->findControl(row.name.toString());
         if (row.page == outsidePanel) {
             QVERIFY(built == panel || !panel->isAncestorOf(built));
@@ -270,7 +270,7 @@ void MainWindowTest::initialState()
     for (const char* name : {"FemaleButtonCG", "FemaleButtonJF", "FemaleButtonSnk"})
         QVERIFY(!control<QRadioButton>(QString::fromLatin1(name))->isChecked());
 
-    for (const ControlSpec& row : mainWindowControls()) {
+    for (const ControlRow& row : mainWindowControls()) {
         const QString name = row.name.toString();
         if (row.kind == ControlKind::NumbField) {
             // The word went through the numeric filter; it stays as the hint of what to type.
@@ -510,7 +510,7 @@ void MainWindowTest::controlKeysShowThePages()
 
 void MainWindowTest::fieldsHaveAccessibleNames()
 {
-    for (const ControlSpec& row : mainWindowControls()) {
+    for (const ControlRow& row : mainWindowControls()) {
         if (row.kind != ControlKind::EditField && row.kind != ControlKind::NumbField)
             continue;
         QWidget* built = window->findControl(row.name.toString());

@@ -234,7 +234,7 @@ QWidget* SoakTest::keyTarget() const
 QStringList SoakTest::textFieldsOf(int page) const
 {
     QStringList names;
-    for (const ControlSpec& entry : mainWindowControls()) {
+    for (const ControlRow& entry : mainWindowControls()) {
         if (entry.page == page &&
             (entry.kind == ControlKind::EditField || entry.kind == ControlKind::NumbField))
             names << entry.name.toString();
@@ -326,7 +326,7 @@ QWidget* SoakTest::paste()
 QWidget* SoakTest::clickButton()
 {
     QList<QAbstractButton*> buttons;
-    for (const ControlSpec& entry : mainWindowControls()) {
+    for (const ControlRow& entry : mainWindowControls()) {
         if (entry.kind != ControlKind::PushButton && entry.kind != ControlKind::RadioButton &&
             entry.kind != ControlKind::BevelButton)
             continue;

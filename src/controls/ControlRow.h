@@ -42,7 +42,7 @@ inline constexpr QRgb defaultColour = 0;
 
 // One control of a window, as it is created. Rectangles and line ends are in the window's content
 // coordinates, also for controls that sit on a page or on a title plate.
-struct ControlSpec {
+struct ControlRow {
     int number;
     QStringView name;
     ControlKind kind;
