@@ -103,11 +103,15 @@ void checkWindowPosition(const QByteArray& bytes)
     Decoder decoder(bytes);
     const int left = decoder.integer();
     const int top = decoder.integer();
+    // Two doubles make a position; a file cut shorter holds none.
+    const std::optional<QPoint> expected =
+        bytes.size() >= 16 ? std::optional<QPoint>(QPoint(left, top)) : std::nullopt;
     const std::optional<QPoint> position = readWindowPosition();
-    require(position == QPoint(left, top), "the window position is the first two integers", [&] {
-        return hex(bytes) + u": read "_s +
-               (position ? u"%1, %2"_s.arg(position->x()).arg(position->y()) : u"nothing"_s) +
-               u", expected %1, %2"_s.arg(left).arg(top);
+    const auto text = [](const std::optional<QPoint>& point) {
+        return point ? u"%1, %2"_s.arg(point->x()).arg(point->y()) : u"nothing"_s;
+    };
+    require(position == expected, "the window position is the first two integers", [&] {
+        return hex(bytes) + u": read "_s + text(position) + u", expected "_s + text(expected);
     });
 }
 
