@@ -89,6 +89,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         // A numeric field drops its word through its filter; it still shows what it takes.
         auto* field = makeField<NumbField>(row, parent);
         field->setPlaceholderText(row.text.toString());
+        // Its filters' working settings, once its word has gone through them.
+        field->Open();
         return field;
     }
     case ControlKind::RadioButton: {

@@ -37,8 +37,8 @@ public:
     bool KeyDown(const QString& key);
     // The text filter; runs on every change of the text.
     void TextChange();
-    // Gives the filters their working settings. The window that builds the field calls it once,
-    // after creating its controls.
+    // Gives the filters their working settings. The control builder calls it once, when the
+    // field is made.
     void Open();
     // True when the character key, at the 1-based position in the current text, is to be removed
     // by the text filter.

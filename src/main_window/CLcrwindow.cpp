@@ -96,10 +96,6 @@ void CLcrwindow::makePages(std::initializer_list<int> pages)
                 [&toMake](const ControlRow& row) { return toMake.contains(row.page); });
     for (const int page : toMake) {
         bindEvents(page);
-        for (const ControlRow& row : mainWindowControls()) {
-            if (row.page == page && row.kind == ControlKind::NumbField)
-                RuntimeControlReference<NumbField>(*this, row.name)->Open();
-        }
         takeSexButtons(page);
     }
 }

@@ -4,7 +4,6 @@
 #include "controls/FailedField.h"
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
-#include "controls/NumbField.h"
 #include "controls/StaticText.h"
 #include "core/Egfr.h"
 #include "core/EgfrControlNames.h"
@@ -102,8 +101,6 @@ EgfrWindow::EgfrWindow(QWidget* parent)
     setPalette(lightPalette());
     CreateControls();
     Layout();
-    for (auto* field : findChildren<NumbField*>())
-        field->Open();
 }
 
 void EgfrWindow::Layout()
