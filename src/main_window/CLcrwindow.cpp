@@ -4,6 +4,7 @@
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
 #include "controls/NumbField.h"
+#include "controls/ReturnKeys.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
 #include "windows/EgfrWindow.h"
@@ -178,12 +179,8 @@ void CLcrwindow::bindEvents(int page)
 
 void CLcrwindow::bindKeys()
 {
-    // Return and Enter press the calculate button of the page on show, wherever the focus is.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, this,
-                [this] { runGuarded([this] { pressCalculateButton(); }); });
-    }
+    // Return and Enter press the calculate button of the page on show.
+    pressOnReturn(*this, [this] { pressCalculateButton(); });
     // Ctrl+1 to Ctrl+4 show the pages, as their buttons do.
     for (int page = 0; page < mainWindowSettings::pageCount; ++page) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);

@@ -4,6 +4,7 @@
 #include "controls/FailedField.h"
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
+#include "controls/ReturnKeys.h"
 #include "controls/StaticText.h"
 #include "core/Egfr.h"
 #include "core/EgfrControlNames.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
-#include <QShortcut>
 #include <array>
 #include <utility>
 
@@ -134,15 +134,10 @@ void EgfrWindow::bindEvents()
 
 void EgfrWindow::bindKeys()
 {
-    // Return and Enter calculate, wherever the focus is, as in the main window.
-    for (const int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), this);
-        connect(shortcut, &QShortcut::activated, this, [this] {
-            runGuarded([this] {
-                RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton)->click();
-            });
-        });
-    }
+    // Return and Enter calculate, as in the main window.
+    pressOnReturn(*this, [this] {
+        RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton)->click();
+    });
     // The menu bar sits in the main window where the platform puts it there; its items' shortcut
     // keys work here too (結果をコピー copies this window's record while it is the active one).
     Menu::instance()->serveShortcutsIn(this);
