@@ -50,9 +50,6 @@ constexpr PageFields paediatricFields{{
     {control::ScKid, Input::Creatinine},
 }};
 
-// The items of the window's popup for the factor for women; the first is the one it shows first.
-constexpr std::array<QStringView, 2> femaleFactorItems{u"0.85", u"0.80"};
-
 // The page's checks on the texts as the page's fields would hold them; the message of the first
 // that fails.
 std::optional<QString> failedCheck(const PageChecks& checks, const PageFields& fields,
@@ -80,10 +77,10 @@ std::optional<float> femaleFactor(const Patient& patient)
 {
     const QString text = patient.text(Input::FemaleFactor).trimmed();
     if (text.isEmpty())
-        return float(runCDbl(femaleFactorItems.front()));
+        return float(runCDbl(cockcroftGaultFemaleFactors.front()));
     if (!StringValReadsWhole(text))
         return std::nullopt;
-    for (const QStringView item : femaleFactorItems) {
+    for (const QStringView item : cockcroftGaultFemaleFactors) {
         if (StringVal(text) == runCDbl(item))
             return float(runCDbl(item));
     }
@@ -133,7 +130,7 @@ Outcome jelliffeOutcome(const Patient& patient)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
     if (const auto message = failedCheck(pageChecks::jelliffe, jelliffeFields, patient))
         return Outcome::failed(Outcome::Failure::Check, *message);
-    const float factor = *sex.sex == Sex::Female ? float(0.9) : 1.0f;
+    const float factor = *sex.sex == Sex::Female ? jelliffeFemaleFactor : 1.0f;
     const Jelliffe estimate =
         jelliffe(valueOf(patient, Input::Age), valueOf(patient, Input::Weight),
                  valueOf(patient, Input::Creatinine), factor);

@@ -202,7 +202,8 @@ std::variant<CheckFailure, EgfrResults> evaluateEgfr(const EgfrEntries& entries)
 
     if (given(entries.weight) && given(entries.creatinine)) {
         // As the Cockcroft-Gault page reads its fields and its female factor.
-        const float factor = entries.sex == Sex::Female ? float(runCDbl(u"0.85")) : 1.0f;
+        const float factor =
+            entries.sex == Sex::Female ? float(runCDbl(cockcroftGaultFemaleFactors.front())) : 1.0f;
         const float cgAge = entryValue(entries.age);
         const float weight = entryValue(entries.weight);
         r.cockcroftGault = cockcroftGault(cgAge, weight, entryValue(entries.creatinine), factor);

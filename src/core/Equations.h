@@ -4,6 +4,16 @@
 // double operation in the order the published equations are written, and the estimate is narrowed
 // to single at the end. The intermediate steps are kept so they can be checked.
 
+#include <QStringView>
+#include <array>
+
+// The Cockcroft-Gault factors for women as the page's list shows them, read with runCDbl; the
+// first is the one the list starts with.
+inline constexpr std::array<QStringView, 2> cockcroftGaultFemaleFactors{u"0.85", u"0.80"};
+
+// Jelliffe's factor for women, held in single precision as the inputs are.
+inline constexpr float jelliffeFemaleFactor = float(0.9);
+
 struct CockcroftGault {
     double span;
     double numerator;

@@ -33,7 +33,7 @@ void CLcrwindow::JFCalcButton_Action()
     if (!ErrCheckjf(message)) {
         const bool female =
             RuntimeControlReference<QRadioButton>(*this, control::FemaleButtonJF)->isChecked();
-        const float factor = female ? float(0.9) : 1.0f;
+        const float factor = female ? jelliffeFemaleFactor : 1.0f;
         const float age = fieldValue(*this, control::YEARjf);
         const float weight = fieldValue(*this, control::BWjf);
         const float creatinine = fieldValue(*this, control::SCjf);
