@@ -2,6 +2,7 @@
 # A user on a real X display presses Minimize; the desktop then ends the program with SIGTERM.
 # The main window's position must still have been saved, though only the mini window was shown.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -10,26 +11,17 @@ export XDG_CONFIG_HOME=$work
 run() {
     QT_QPA_PLATFORM=xcb "$program" &
     local pid=$!
-    local window=""
-    for _ in $(seq 50); do
-        window=$(xdotool search --sync --onlyvisible --name "クリアランス" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-        sleep 0.1
-    done
-    [ -n "$window" ] || { echo "the main window did not appear"; kill "$pid"; return 1; }
+    local window
+    window=$(find_window "クリアランス") || { echo "the main window did not appear"; kill "$pid"; return 1; }
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # Minimize is the last button of the row along the window's foot.
     xdotool mousemove --window "$window" $((WIDTH - 30)) $((HEIGHT - 15)) click 1
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "クリアランス" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
-    if xdotool search --onlyvisible --name "クリアランス" >/dev/null 2>&1; then
-        echo "the main window is still shown after Minimize"; kill "$pid"; return 1
-    fi
-    xdotool search --onlyvisible --name "^CLcr$" >/dev/null 2>&1 ||
-        { echo "the mini window is not shown"; kill "$pid"; return 1; }
+    window_gone "クリアランス" 10 ||
+        { echo "the main window is still shown after Minimize"; kill "$pid"; return 1; }
+    find_window "^CLcr$" 10 >/dev/null || { echo "the mini window is not shown"; kill "$pid"; return 1; }
     kill -TERM "$pid"
-    wait "$pid"
+    await_exit "$pid" || { echo "the program did not end on SIGTERM"; return 1; }
+    [ "$status" = 0 ] || { echo "the program ended with status $status"; return 1; }
 }
 
 run

@@ -3,6 +3,7 @@
 # connection to the display must not take descriptor 2, or Qt's first warning is written into it
 # and the start hangs: the main window must appear, and SIGTERM end the program with status 0.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
 program=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -10,19 +11,13 @@ export XDG_CONFIG_HOME=$work
 
 QT_QPA_PLATFORM=xcb "$program" 2>&- &
 pid=$!
-window=""
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name "クリアランス" 2>/dev/null | head -n 1) && [ -n "$window" ] && break
-    sleep 0.1
-done
-if [ -z "$window" ]; then
+if ! find_window "クリアランス" >/dev/null; then
     echo "the main window did not appear"
     kill -KILL "$pid"
     exit 1
 fi
 kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
+await_exit "$pid" || { echo "the program did not end on SIGTERM"; exit 1; }
 if [ "$status" -ne 0 ]; then
     echo "the program ended with status $status"
     exit 1

@@ -6,6 +6,7 @@
 # where it stood and where the user moved it, also after SIGKILL; on a smaller screen its top left
 # lies at the screen's.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
 program=$1
 ask_to_close=$2
 manager=${3:-none}
@@ -40,17 +41,6 @@ if [ "$manager" = openbox ]; then
     done
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start: $(cat "$work/openbox")"
 fi
-
-# The first visible window whose title matches. Generous: the machine may be busy with other tests.
-find_window() {
-    local found
-    for _ in $(seq 600); do
-        found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$found" ] && { echo "$found"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
 
 # "X Y": the top left of the window's own area, inside any frame, on the screen.
 client_position() {
@@ -94,17 +84,22 @@ start() {
 
 # Waits for the program started last to end; its exit status in status.
 ended() {
-    status=0
-    wait "$pid" || status=$?
+    await_exit "$pid" || fail "the program did not end within a minute"
     pid=""
 }
 
+# Gives the window the keyboard, as a click on it would, and waits until it has it.
 focus() {
+    local asked=windowfocus holder=getwindowfocus
     if [ "$manager" = openbox ]; then
-        xdotool windowactivate --sync "$1"
-    else
-        xdotool windowfocus --sync "$1"
+        asked=windowactivate holder=getactivewindow
     fi
+    xdotool "$asked" "$1"
+    for _ in $(seq 100); do
+        [ "$(xdotool "$holder" 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the window $1 did not take the keyboard within 10 seconds"
 }
 
 quit() {
