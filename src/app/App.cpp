@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/CalculatorStyle.h"
+#include "app/CharacterSet.h"
 
 #include "app/TerminationSignals.h"
 #include "controls/FontBook.h"
@@ -25,6 +26,8 @@ const QString applicationId = u"io.github.clcr.Calculator"_s;
 App::App(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Before any window is made, so that each title is handed to the desktop readable.
+    useUtf8CharacterSet();
     setApplicationName(programName.toString());
     setApplicationVersion(programVersion.toString());
     setDesktopFileName(applicationId);
