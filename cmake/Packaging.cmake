@@ -20,20 +20,18 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "CLcr project")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# Qt no older than the build requires (its platform plugins, xcb among
-# them, come with libqt6gui6), and a font that has the Japanese of the windows.
-set(clcr_depends
-    "libqt6widgets6 (>= 6.4)"
-    "libqt6gui6 (>= 6.4)"
-    "libqt6core6 (>= 6.4)"
-    "fonts-ipafont-gothic | fonts-noto-cjk")
+# A font that has the Japanese of the windows; the libraries the program links come after it.
+set(clcr_depends "fonts-ipafont-gothic | fonts-noto-cjk")
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
-    # Adds the C and C++ run-time libraries at the versions the program was linked against (it
-    # needs `file` as well).
+    # dpkg-shlibdeps names every library the program links, Qt among them (its platform plugins,
+    # xcb among them, come with libqt6gui6), at the versions of the symbols it uses; listing them
+    # here too would name each twice (it needs `file` as well).
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-    list(APPEND clcr_depends "libc6 (>= 2.34)" "libstdc++6 (>= 11)" "libgcc-s1 (>= 3.0)")
+    list(APPEND clcr_depends
+        "libqt6widgets6 (>= 6.4)" "libqt6gui6 (>= 6.4)" "libqt6core6 (>= 6.4)"
+        "libc6 (>= 2.34)" "libstdc++6 (>= 11)" "libgcc-s1 (>= 3.0)")
 endif()
 list(JOIN clcr_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 

@@ -64,6 +64,8 @@ depends_on() { grep -qx -- "$1" <<<"$depends"; }
 for package in libqt6widgets6 libqt6gui6 libqt6core6; do
     depends_on "$package" || fail "no dependency on $package"
 done
+twice=$(sort <<<"$depends" | uniq -d)
+[ -z "$twice" ] || fail "Depends names these more than once: $(echo $twice)"
 field Depends | grep -q 'fonts-ipafont-gothic | fonts-noto-cjk' ||
     fail "no dependency on a Japanese font (fonts-ipafont-gothic | fonts-noto-cjk)"
 # The desktop's platform plugin must come with a package the program depends on.
