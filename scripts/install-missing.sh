@@ -3,7 +3,15 @@
 # installed yet. Sourced by the scripts that build; runs apt-get as root or through sudo.
 
 as_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "Installing needs root: run this as root, or, as root, install sudo" \
+            "(apt-get install sudo) and add yourself to its group (adduser $(id -un) sudo)." >&2
+        return 1
+    fi
 }
 
 install_missing() {

@@ -10,6 +10,8 @@ build="${CLCR_BUILD_DIR:-$root/build}"
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # Qt's CMake files look for it, and say so at every configure where it is missing.
+    libxkbcommon-dev
     fonts-ipafont-gothic fonts-noto-cjk
     libbenchmark-dev xvfb
     locales desktop-file-utils appstream
