@@ -4,6 +4,7 @@
 #include "controls/Canvas.h"
 #include "controls/ControlRow.h"
 #include "controls/FontBook.h"
+#include "controls/InitialWordSelection.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
 #include "controls/PopupMenu.h"
@@ -80,11 +81,15 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::StaticText:
         return makeStaticText(row, parent);
-    case ControlKind::EditField:
+    case ControlKind::EditField: {
         // A result is always shown whole.
-        if (row.look.testFlag(Look::ReadOnly))
-            return makeField<ResultField>(row, parent);
-        return makeField<QLineEdit>(row, parent);
+        QLineEdit* field = row.look.testFlag(Look::ReadOnly) ? makeField<ResultField>(row, parent)
+                                                             : makeField<QLineEdit>(row, parent);
+        // A word it starts with is to be typed over, not into.
+        if (!field->text().isEmpty())
+            selectInitialWordOnClick(*field);
+        return field;
+    }
     case ControlKind::NumbField: {
         // A numeric field drops its word through its filter; it still shows what it takes.
         auto* field = makeField<NumbField>(row, parent);

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "PageTables.h"
 #include "TestEnvironment.h"
 
 #include "controls/BevelButton.h"
@@ -30,7 +31,12 @@ void recordFatal(const char* what)
     lastFatal = QString::fromUtf8(what);
 }
 
+// How the user comes into a field.
+enum class Entry { Click, Tab };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Entry)
 
 // The main window as it is built from its tables, its page buttons and its keys.
 class MainWindowTest : public QObject, clcr::test::MainWindowFixture {
@@ -66,6 +72,8 @@ private Q_SLOTS:
     void controlKeysShowThePages();
     void fieldsHaveAccessibleNames();
     void alertLabelIsReadAsItsMessage();
+    void aFieldsOwnWordIsSelectedOnEntry_data();
+    void aFieldsOwnWordIsSelectedOnEntry();
 };
 
 void MainWindowTest::init()
@@ -530,6 +538,57 @@ void MainWindowTest::alertLabelIsReadAsItsMessage()
     QVERIFY(alert->accessibleName().isEmpty());
     QCOMPARE(alert->text(), u"年令を入力して下さい"_s);
     QCOMPARE(alert->accessibleDescription(), u"警告メッセージ"_s);
+}
+
+void MainWindowTest::aFieldsOwnWordIsSelectedOnEntry_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("name");
+    // The text the field holds before it is entered; empty leaves the word it was made with.
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+
+    QTest::newRow("a click into SrCr: typing replaces it")
+        << 0 << u"SCcg"_s << QString() << Entry::Click << u"SrCr"_s << u"0.8"_s << u"0.8"_s;
+    QTest::newRow("Tab into SrCr: typing replaces it")
+        << 0 << u"SCcg"_s << QString() << Entry::Tab << u"SrCr"_s << u"0.8"_s << u"0.8"_s;
+    QTest::newRow("a click into a value typed over SrCr places the cursor only")
+        << 0 << u"SCcg"_s << u"1.2"_s << Entry::Click << QString() << QString() << u"1.2"_s;
+    // The body-surface-area line's copy of the height takes the focus but no typing.
+    QTest::newRow("a click into the height's copy 身長, which stays read-only")
+        << 3 << u"Ht"_s << QString() << Entry::Click << u"身長"_s << u"1"_s << u"身長"_s;
+    QTest::newRow("Tab into the height's copy 身長, which stays read-only")
+        << 3 << u"Ht"_s << QString() << Entry::Tab << u"身長"_s << u"1"_s << u"身長"_s;
+}
+
+void MainWindowTest::aFieldsOwnWordIsSelectedOnEntry()
+{
+    QFETCH(int, page);
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(Entry, entry);
+    QFETCH(QString, selected);
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+
+    control<QPushButton>(clcr::test::pageTables()[page].pageButton)->click();
+    QLineEdit* entered = field(name);
+    QVERIFY(QApplication::focusWidget() != entered);
+    if (!before.isEmpty())
+        entered->setText(before);
+    if (entry == Entry::Click) {
+        QTest::mouseClick(entered, Qt::LeftButton, {}, entered->rect().center());
+    } else {
+        for (int step = 0; step < 20 && QApplication::focusWidget() != entered; ++step)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), entered);
+    QCOMPARE(entered->selectedText(), selected);
+    QTest::keyClicks(entered, typed);
+    QCOMPARE(entered->text(), after);
 }
 
 CLCR_TEST_MAIN(MainWindowTest)
