@@ -6,4 +6,5 @@ set -euo pipefail
 export CLCR_CMAKE_OPTIONS="-DCLCR_BENCHMARKS=ON -DCLCR_SCREENSHOTS=ON ${CLCR_CMAKE_OPTIONS:-}"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 cd "$build"
-ctest --output-on-failure -j"$(nproc)"
+# Two tests more than processors: the tests on an X server spend most of their time waiting.
+ctest --output-on-failure -j"$(($(nproc) + 2))"
