@@ -70,7 +70,6 @@ void NumbField::TextChange()
     const auto cursor = NumericFilter::filterText(current.left(cursorPosition()), settings).size();
     setText(filtered);
     setCursorPosition(int(cursor));
-    Q_EMIT TextChangeEvent();
 }
 
 void NumbField::Open()
