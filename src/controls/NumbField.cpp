@@ -70,6 +70,7 @@ void NumbField::TextChange()
     const auto cursor = NumericFilter::filterText(current.left(cursorPosition()), settings).size();
     setText(filtered);
     setCursorPosition(int(cursor));
+    Q_EMIT TextChangeEvent();
 }
 
 void NumbField::Open()

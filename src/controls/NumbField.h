@@ -14,8 +14,9 @@ class QKeyEvent;
 // cleared once the key is handled, whether or not it changed the text.
 //
 // Its own handlers raise the events the field's users bind to: KeyDownEvent for a key let through
-// (tab excepted), before the key reaches the text; OpenEvent from Open(). The line edit's other
-// signals (cursorPositionChanged, selectionChanged, textChanged …) reach the users as they are.
+// (tab excepted), before the key reaches the text; TextChangeEvent when the text filter changed
+// the text; OpenEvent from Open(). The line edit's other signals (cursorPositionChanged,
+// selectionChanged, textChanged …) reach the users as they are.
 class NumbField : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(bool blocktextchange READ blocktextchange WRITE setBlocktextchange)
@@ -45,6 +46,7 @@ public:
 
 Q_SIGNALS:
     void KeyDownEvent(const QString& key);
+    void TextChangeEvent();
     void OpenEvent();
 
 protected:

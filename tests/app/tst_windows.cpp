@@ -1,6 +1,6 @@
 #include "EventLoop.h"
 #include "PositionFile.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "app/App.h"
 #include "controls/BevelButton.h"
