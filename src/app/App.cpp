@@ -36,21 +36,23 @@ App::App(int& argc, char** argv)
     RuntimeBeepSetSound(&QApplication::beep);
 }
 
+App::~App() = default;
+
 int App::run()
 {
     int status = 0;
     runGuarded([&status, this] {
         // On macOS the shared menu bar is the application's own; elsewhere it sits in the window.
         Menu::instance();
-        CLcrwindow* window = CLcrwindow::instance();
+        window = std::make_unique<CLcrwindow>();
         // The icon the desktop shows for the windows comes once the first paint is done: its
         // seven sizes are not needed to draw the window.
         window->installEventFilter(this);
         window->show();
         window->repaint();
 
-        const auto finish = [] { CLcrwindow::instance()->finishRun(); };
-        connect(this, &QCoreApplication::aboutToQuit, this, [finish] { runGuarded(finish); });
+        connect(this, &QCoreApplication::aboutToQuit, this,
+                [this] { runGuarded([this] { window->finishRun(); }); });
         onTerminationSignal(this, [] { QCoreApplication::quit(); });
         status = exec();
     });

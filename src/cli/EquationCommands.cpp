@@ -28,21 +28,15 @@ constexpr std::array<CommandInput, 6> egfrInputs{{{Input::Age},
                                                   {Input::Height, true},
                                                   {Input::Weight, true}}};
 
-constexpr std::array<const ResultColumn*, 2> clearanceResults{&resultColumn::clcrMlPerMin,
-                                                              &resultColumn::clcrLitresPerHour};
-constexpr std::array<const ResultColumn*, 3> jelliffeResults{&resultColumn::clcrMlPerMin,
-                                                             &resultColumn::clcrLitresPerHour,
-                                                             &resultColumn::clcrMlPerMinFor70kg};
-
 constexpr std::array<EquationCommand, 5> commands{{
     {u"cockcroft-gault", u"Cockcroft & Gault (male unless --sex female; factor for women 0.85)",
-     cockcroftGaultInputs, clearanceResults, &cockcroftGaultOutcome},
+     cockcroftGaultInputs, clearanceResultColumns, &cockcroftGaultOutcome},
     {u"jelliffe", u"Jelliffe (male unless --sex female), also the estimate for 70 kg",
-     jelliffeInputs, jelliffeResults, &jelliffeOutcome},
-    {u"sanaka", u"Sanaka, by the sex's own equation", sanakaInputs, clearanceResults,
+     jelliffeInputs, jelliffeResultColumns, &jelliffeOutcome},
+    {u"sanaka", u"Sanaka, by the sex's own equation", sanakaInputs, clearanceResultColumns,
      &sanakaOutcome},
     {u"paediatric", u"Traub & Johnson, scaled by the Du Bois body surface area", paediatricInputs,
-     clearanceResults, &paediatricOutcome},
+     clearanceResultColumns, &paediatricOutcome},
     {u"egfr",
      u"Japanese eGFR from creatinine, cystatin C or both (male unless --sex female); with height "
      u"and weight also in mL/min, and the Cockcroft & Gault clearance",

@@ -1,10 +1,13 @@
 #include "main_window/CLcrwindow.h"
 
+#include "controls/BevelButton.h"
 #include "controls/ControlFactory.h"
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
 #include "controls/NumbField.h"
+#include "controls/PagePanel.h"
 #include "controls/ReturnKeys.h"
+#include "main_window/ControlNames.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
 #include "windows/EgfrWindow.h"
@@ -22,17 +25,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-CLcrwindow* theWindow = nullptr;
-
-} // namespace
-
 CLcrwindow::CLcrwindow(QWidget* parent)
     : Window(parent)
 {
-    if (!theWindow)
-        theWindow = this;
     setObjectName(u"CLcrwindow"_s);
     setPalette(lightPalette());
     CreateControls();
@@ -44,18 +39,7 @@ CLcrwindow::CLcrwindow(QWidget* parent)
     content()->installEventFilter(this);
 }
 
-CLcrwindow::~CLcrwindow()
-{
-    if (theWindow == this)
-        theWindow = nullptr;
-}
-
-CLcrwindow* CLcrwindow::instance()
-{
-    if (!theWindow)
-        new CLcrwindow;
-    return theWindow;
-}
+CLcrwindow::~CLcrwindow() = default;
 
 void CLcrwindow::Layout()
 {
@@ -96,8 +80,37 @@ void CLcrwindow::makePages(std::initializer_list<int> pages)
     addControls(*this, mainWindowControls(),
                 [&toMake](const ControlRow& row) { return toMake.contains(row.page); });
     for (const int page : toMake) {
+        findControls(page);
         bindEvents(page);
         takeSexButtons(page);
+    }
+}
+
+void CLcrwindow::findControls(int page)
+{
+    if (page == outsidePanel) {
+        panel = RuntimeControlReference<PagePanel>(*this, control::CLcrPanel);
+        for (std::size_t i = 0; i < pageButtonControls.size(); ++i)
+            pageButtonControls[i] = RuntimeControlReference<BevelButton>(*this, pageButtons[i]);
+        return;
+    }
+    const auto index = std::size_t(page);
+    calculateButtonControls[index] =
+        RuntimeControlReference<QAbstractButton>(*this, calculateButtons[index]);
+    fieldsInReadingOrder[index] = fieldsOfPageInReadingOrder(*this, page);
+    switch (page) {
+    case 0:
+        cgControls = cockcroftGaultControls(*this);
+        break;
+    case 1:
+        jfControls = jelliffeControls(*this);
+        break;
+    case 2:
+        snkControls = sanakaControls(*this);
+        break;
+    default:
+        kidControls = paediatricControls(*this);
+        break;
     }
 }
 
@@ -185,16 +198,14 @@ void CLcrwindow::bindKeys()
     for (int page = 0; page < mainWindowSettings::pageCount; ++page) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
         connect(shortcut, &QShortcut::activated, this, [this, page] {
-            runGuarded([this, page] {
-                RuntimeControlReference<QAbstractButton>(*this, pageButtons[page])->click();
-            });
+            runGuarded([this, page] { pageButtonControls[std::size_t(page)]->click(); });
         });
     }
 }
 
 void CLcrwindow::pressCalculateButton()
 {
-    RuntimeControlReference<QAbstractButton>(*this, calculateButtons[shownPage()])->click();
+    calculateButtonControls[std::size_t(shownPage())]->click();
 }
 
 void CLcrwindow::closeEvent(QCloseEvent* event)

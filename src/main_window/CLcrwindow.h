@@ -1,32 +1,29 @@
 #pragma once
 
 #include "controls/Window.h"
+#include "main_window/pages/PageControls.h"
 
+#include <QList>
 #include <QTimer>
 
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
+class BevelButton;
 class EgfrWindow;
 class Mini;
+class PagePanel;
+class QAbstractButton;
 
 // The main window: the title picture, the page panel with the four equation pages, and the row of
-// page buttons. It keeps no state of its own: every handler finds its controls by name.
+// page buttons. Each page's controls are found once, when the page is made, and kept typed.
 class CLcrwindow : public Window {
     Q_OBJECT
 public:
     explicit CLcrwindow(QWidget* parent = nullptr);
     ~CLcrwindow() override;
-
-    // The one main window of the run, created on first use.
-    static CLcrwindow* instance();
-
-    // Validation of each page: true when something is wrong, with the message set.
-    bool ErrCheckcg(QString& message);
-    bool ErrCheckjf(QString& message);
-    bool ErrCheckSnk(QString& message);
-    bool ErrCheckKid(QString& message);
 
     // Window events.
     void Open();
@@ -91,6 +88,7 @@ private:
     void makePageOf(QStringView name);
     // What the first paint did not need, made once it is on the screen.
     void makeTheRest();
+    void findControls(int page);
     void bindEvents(int page);
     void takeSexButtons(int page);
     void bindKeys();
@@ -104,6 +102,16 @@ private:
     void keepRecord(int page, const QString& record);
     void updateCopyResultItem();
 
+    PagePanel* panel = nullptr;
+    std::array<BevelButton*, 4> pageButtonControls{};
+    // What Return presses, and the fields in reading order, of each page once it is made.
+    std::array<QAbstractButton*, 4> calculateButtonControls{};
+    std::array<QList<QLineEdit*>, 4> fieldsInReadingOrder;
+    std::optional<CockcroftGaultControls> cgControls;
+    std::optional<JelliffeControls> jfControls;
+    std::optional<SanakaControls> snkControls;
+    std::optional<PaediatricControls> kidControls;
+
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     // Made pages, outsidePanel first.
@@ -115,3 +123,7 @@ private:
     // The position last restored or saved: a settled move saves only a change from it.
     QPoint settledPosition;
 };
+
+// The fields of a page of the main window the user types into, in reading order: top to bottom,
+// then left to right.
+QList<QLineEdit*> fieldsOfPageInReadingOrder(const Window& window, int page);

@@ -1,6 +1,6 @@
 #include "main_window/ControlTable.h"
 
-#include "core/ControlNames.h"
+#include "main_window/ControlNames.h"
 
 #include <algorithm>
 #include <array>

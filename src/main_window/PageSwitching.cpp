@@ -1,22 +1,20 @@
 #include "controls/BevelButton.h"
 #include "controls/PagePanel.h"
-#include "core/ControlNames.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
-#include "main_window/EventBindings.h"
 
 #include <QLineEdit>
 #include <algorithm>
 #include <cstdlib>
 
-using namespace Qt::StringLiterals;
-
 void CLcrwindow::showPage(int page)
 {
-    RuntimeControlReference<PagePanel>(*this, control::CLcrPanel)->setValue(page);
+    // Shown complete, also when its button is pressed before the page was made.
+    makePages({page});
+    panel->setValue(page);
     // Every button is set on every press, so exactly one shows pressed.
-    for (int button = 0; button < int(std::size(pageButtons)); ++button)
-        RuntimeControlReference<BevelButton>(*this, pageButtons[button])->setValue(button == page);
+    for (std::size_t button = 0; button < pageButtonControls.size(); ++button)
+        pageButtonControls[button]->setValue(int(button) == page);
     focusFirstField();
     updateCopyResultItem();
 }
@@ -43,7 +41,7 @@ void CLcrwindow::KidButton_Action()
 
 int CLcrwindow::shownPage() const
 {
-    return RuntimeControlReference<PagePanel>(*this, control::CLcrPanel)->value();
+    return panel->value();
 }
 
 namespace {
@@ -59,22 +57,28 @@ bool readBefore(const QRect& a, const QRect& b)
 
 } // namespace
 
+QList<QLineEdit*> fieldsOfPageInReadingOrder(const Window& window, int page)
+{
+    QList<const ControlRow*> rows;
+    for (const ControlRow& row : mainWindowControls()) {
+        if (row.page == page && !row.look.testFlag(Look::ReadOnly) &&
+            (row.kind == ControlKind::EditField || row.kind == ControlKind::NumbField))
+            rows << &row;
+    }
+    std::ranges::stable_sort(rows, [](const ControlRow* a, const ControlRow* b) {
+        return readBefore(a->rect, b->rect);
+    });
+    QList<QLineEdit*> fields;
+    for (const ControlRow* row : rows)
+        fields << RuntimeControlReference<QLineEdit>(window, row->name);
+    return fields;
+}
+
 void CLcrwindow::focusFirstField()
 {
-    const int page = shownPage();
-    QLineEdit* first = nullptr;
-    QRect firstRect;
-    for (const ControlRow& row : mainWindowControls()) {
-        if (row.page != page ||
-            (row.kind != ControlKind::EditField && row.kind != ControlKind::NumbField))
-            continue;
-        auto* field = RuntimeControlReference<QLineEdit>(*this, row.name);
-        if (field->isEnabled() && !field->isReadOnly() &&
-            (!first || readBefore(row.rect, firstRect))) {
-            first = field;
-            firstRect = row.rect;
-        }
-    }
-    if (first)
-        first->setFocus(Qt::OtherFocusReason);
+    const QList<QLineEdit*>& fields = fieldsInReadingOrder[std::size_t(shownPage())];
+    const auto first = std::ranges::find_if(
+        fields, [](const QLineEdit* field) { return field->isEnabled() && !field->isReadOnly(); });
+    if (first != fields.end())
+        (*first)->setFocus(Qt::OtherFocusReason);
 }

@@ -1,6 +1,6 @@
 #include "windows/EgfrControlTable.h"
 
-#include "core/EgfrControlNames.h"
+#include "windows/EgfrControlNames.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "MainWindowFixture.h"
 #include "controls/ResultField.h"

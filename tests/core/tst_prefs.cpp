@@ -1065,5 +1065,5 @@ void TestPrefs::undecodableFolderIsNoFolder()
 #endif
 }
 
-CLCR_TEST_MAIN(TestPrefs)
+CLCR_CORE_TEST_MAIN(TestPrefs)
 #include "tst_prefs.moc"

@@ -1,5 +1,5 @@
 #include "PageTables.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/Guard.h"
 #include "controls/StaticText.h"

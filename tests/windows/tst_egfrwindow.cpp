@@ -1,8 +1,8 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/StaticText.h"
-#include "core/EgfrControlNames.h"
 #include "core/RuntimeBeep.h"
+#include "windows/EgfrControlNames.h"
 #include "windows/EgfrControlTable.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"

@@ -1,65 +1,25 @@
 #include "main_window/pages/PageProtocol.h"
 
-#include "controls/FailedField.h"
 #include "controls/StaticText.h"
-#include "controls/Window.h"
-#include "core/ResultText.h"
-#include "core/RuntimeBeep.h"
+#include "core/Quantity.h"
 
-#include <QLineEdit>
-#include <cmath>
+#include <QDateTime>
 
-namespace {
-
-QLineEdit* field(const Window& window, QStringView name)
+std::optional<QString> showPageResults(const Calculated& calculated,
+                                       std::span<const FigureField> results, StaticText* alert)
 {
-    return RuntimeControlReference<QLineEdit>(window, name);
+    showFigures(results, calculated);
+    alert->setCaption(QString());
+    return recordText(calculated.record, QDateTime::currentDateTime());
 }
 
-} // namespace
-
-bool validatePage(Window& window, const PageChecks& checks, QString& message)
+std::optional<QString> showPageFailure(QLineEdit* field, QStringView message,
+                                       std::span<const FigureField> results, StaticText* alert)
 {
-    const auto failure =
-        checkPage(checks, [&window](QStringView name) { return field(window, name)->text(); });
-    if (!failure) {
-        message.clear();
-        return false;
-    }
-    message = failure->message.toString();
-    showFailedField(window, failure->field);
-    return true;
-}
-
-float fieldValue(const Window& window, QStringView name)
-{
-    return entryValue(field(window, name)->text());
-}
-
-QString showEstimate(Window& window, const PageResults& results, float estimate,
-                     std::optional<float> estimateFor70kg)
-{
-    if (!std::isfinite(estimate) || (estimateFor70kg && !std::isfinite(*estimateFor70kg))) {
-        clearFields(window, {results.mlPerMin, results.litresPerHour});
-        if (estimateFor70kg)
-            clearFields(window, {results.mlPerMinFor70kg});
-        RuntimeBeep();
-        return noFiniteEstimateMessage.toString();
-    }
-    field(window, results.mlPerMin)->setText(mlPerMinText(double(estimate)));
-    field(window, results.litresPerHour)->setText(litresPerHourText(estimate));
-    if (estimateFor70kg)
-        field(window, results.mlPerMinFor70kg)->setText(mlPerMinText(double(*estimateFor70kg)));
-    return {};
-}
-
-void setAlert(Window& window, QStringView alert, const QString& message)
-{
-    RuntimeControlReference<StaticText>(window, alert)->setCaption(message);
-}
-
-void clearFields(Window& window, std::initializer_list<QStringView> fields)
-{
-    for (const QStringView name : fields)
-        field(window, name)->setText(QString());
+    showFailedField(field);
+    alert->setCaption(message.toString());
+    if (message != noEstimateMessage)
+        return std::nullopt;
+    clearFigures(results);
+    return QString();
 }

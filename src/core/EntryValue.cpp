@@ -1,4 +1,4 @@
-#include "core/PageChecks.h"
+#include "core/EntryValue.h"
 
 #include "core/Equations.h"
 #include "core/InvisibleCharacters.h"
@@ -30,18 +30,4 @@ std::optional<double> positiveEntry(QStringView text)
 float entryValue(QStringView text)
 {
     return toSingle(StringVal(withoutInvisibleCharacters(text)));
-}
-
-std::optional<CheckFailure> checkPage(const PageChecks& checks,
-                                      const std::function<QString(QStringView field)>& textOf)
-{
-    for (const FieldCheck& check : checks.emptinessOrder) {
-        if (isEmptyEntry(textOf(check.field)))
-            return CheckFailure{check.field, check.quantity->emptyMessage};
-    }
-    for (const FieldCheck& check : checks.valueOrder) {
-        if (!positiveEntry(textOf(check.field)))
-            return CheckFailure{check.field, check.quantity->invalidMessage};
-    }
-    return std::nullopt;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/Equations.h"
+#include "core/Form.h"
+
+// Jelliffe: age, weight and serum creatinine, with the fixed factor for women; also the estimate
+// for 70 kg.
+enum class JelliffeEntry { Age, Weight, Creatinine };
+
+struct JelliffeEntries : EntryTexts<JelliffeEntry, 3> {
+    Sex sex = Sex::Male;
+};
+
+FormOutcome<JelliffeEntry> evaluateJelliffe(const JelliffeEntries& entries);
