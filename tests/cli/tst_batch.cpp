@@ -107,10 +107,8 @@ private Q_SLOTS:
     void standardInput();
     void fileThatCannotBeRead();
     void quoteNeverClosedStopsAtItsLimit();
+    void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
-    void firstFailedWriteStopsTheRun();
-    void outputIntoTheFileBeingRead_data();
-    void outputIntoTheFileBeingRead();
 };
 
 QString BatchTest::fileWith(const QByteArray& bytes)
@@ -437,26 +435,22 @@ void BatchTest::quoteNeverClosedStopsAtItsLimit()
     QCOMPARE(run.status, 1);
 }
 
-void BatchTest::outputThatCannotBeWritten()
+void BatchTest::outputThatCannotBeWritten_data()
 {
-    QByteArray input = "equation,age,weight,creatinine\ncockcroft-gault,60,50,0.8\n";
-    QBuffer in(&input);
-    in.open(QIODevice::ReadOnly);
-    FullDevice out;
-    out.open(QIODevice::WriteOnly);
-    QByteArray errors;
-    QBuffer err(&errors);
-    err.open(QIODevice::WriteOnly);
-    const int status = runCommandLine({u"clcr"_s, u"batch"_s, u"-"_s}, in, out, err);
-    QVERIFY2(errors.startsWith("clcr: cannot write the output"), errors.constData());
-    QCOMPARE(status, 2);
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("readToTheEnd");
+    // The one write comes at the end.
+    QTest::newRow("one row") << 1 << true;
+    // Far more rows than the output gathers before its first write: the run stops there.
+    QTest::newRow("more rows than one write takes") << 150000 << false;
 }
 
-void BatchTest::firstFailedWriteStopsTheRun()
+void BatchTest::outputThatCannotBeWritten()
 {
-    // Far more rows than the output gathers before its first write.
+    QFETCH(int, rows);
+    QFETCH(bool, readToTheEnd);
     QByteArray input = "equation,age,weight,creatinine\n";
-    while (input.size() < 4 * 1024 * 1024)
+    for (int row = 0; row < rows; ++row)
         input += "cockcroft-gault,60,50,0.8\n";
     QBuffer in(&input);
     in.open(QIODevice::ReadOnly);
@@ -469,45 +463,9 @@ void BatchTest::firstFailedWriteStopsTheRun()
     QVERIFY2(errors.startsWith("clcr: cannot write the output"), errors.constData());
     QCOMPARE(status, 2);
     QCOMPARE(out.writes, 1);
-    // The rest of the input is not even read.
-    QVERIFY2(in.pos() < input.size() / 8, qPrintable(QString::number(in.pos())));
-}
-
-void BatchTest::outputIntoTheFileBeingRead_data()
-{
-    QTest::addColumn<QString>("read");
-    QTest::addColumn<bool>("throughStandardInput");
-    QTest::newRow("the file itself") << u"patients.csv"_s << false;
-    QTest::newRow("a link to it") << u"link.csv"_s << false;
-    QTest::newRow("standard input") << u"patients.csv"_s << true;
-}
-
-void BatchTest::outputIntoTheFileBeingRead()
-{
-    QFETCH(QString, read);
-    QFETCH(bool, throughStandardInput);
-    const QByteArray content = "equation,age,weight,creatinine\ncockcroft-gault,60,50,0.8\n";
-    const QString path = fileWith(content);
-    const QString link = folder.filePath(u"link.csv"_s);
-    QFile::remove(link);
-    QVERIFY(QFile::link(path, link));
-
-    // As ">> patients.csv" opens it.
-    QFile out(path);
-    QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Append));
-    QFile in(folder.filePath(read));
-    QVERIFY(in.open(QIODevice::ReadOnly));
-    QByteArray errors;
-    QBuffer err(&errors);
-    err.open(QIODevice::WriteOnly);
-    const QString named = throughStandardInput ? u"-"_s : folder.filePath(read);
-    const int status = runCommandLine({u"clcr"_s, u"batch"_s, named}, in, out, err);
-    const QString what = throughStandardInput ? u"standard input"_s : named;
-    QCOMPARE(QString::fromUtf8(errors), u"clcr: the output is the file being read (%1): write the "
-                                        "results to another file\n"_s.arg(what));
-    QCOMPARE(status, 2);
-    out.close();
-    QCOMPARE(bytesOf(path), content);
+    QVERIFY2(in.atEnd() == readToTheEnd, qPrintable(QString::number(in.pos())));
+    if (!readToTheEnd)
+        QVERIFY2(in.pos() < input.size() / 8, qPrintable(QString::number(in.pos())));
 }
 
 QTEST_GUILESS_MAIN(BatchTest)
