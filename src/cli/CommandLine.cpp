@@ -98,10 +98,18 @@ int printed(bool written, QIODevice& output, QIODevice& errors)
     return exitStatus::trouble;
 }
 
+// A word after one dash is an option's name, as in Qt's own -platform, never a row of one-letter
+// options: "-colour" is the unknown option "colour", not c, o, l, o, u and r.
+bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    return parser.parse(arguments);
+}
+
 // Why the arguments do not parse, each option given once at most; empty when they do.
 QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
 {
-    if (!parser.parse(arguments))
+    if (!parseWords(parser, arguments))
         return parser.errorText();
     const QStringList names = parser.optionNames();
     for (const QString& name : names) {
@@ -248,7 +256,7 @@ int runCommandLine(const QStringList& givenArguments, QIODevice& input, QIODevic
     overall.addOptions({jsonOption, encodingOption, outputEncodingOption});
     overall.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
                                   u"command [options]"_s);
-    if (!overall.parse(arguments))
+    if (!parseWords(overall, arguments))
         return usageError(overall, overall.errorText(), errors);
     const QStringList positional = overall.positionalArguments();
     if (positional.isEmpty()) {

@@ -121,6 +121,10 @@ void CommandLineTest::results_data()
         << QStringList{u"cockcroft-gault"_s, u"--age"_s, u" 60 "_s, u"--weight"_s, u"50"_s,
                        u"--creatinine"_s,    u"0.8"_s}
         << cgMale;
+    QTest::newRow("an option after one dash")
+        << QStringList{u"cockcroft-gault"_s, u"-age"_s,         u"60"_s,
+                       u"-weight=50"_s,      u"--creatinine"_s, u"0.8"_s}
+        << cgMale;
     QTest::newRow("options before the command")
         << QStringList{u"--age"_s,           u"60"_s,           u"--weight"_s, u"50"_s,
                        u"cockcroft-gault"_s, u"--creatinine"_s, u"0.8"_s}
@@ -345,6 +349,9 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("no command") << QStringList{u"--json"_s} << u"no command given"_s;
     QTest::newRow("unknown command") << QStringList{u"gault"_s} << u"unknown command \"gault\""_s;
     QTest::newRow("unknown option") << cg + QStringList{u"--colour"_s} << u"'colour'"_s;
+    // One word, as Qt's own options are written, not six one-letter options.
+    QTest::newRow("unknown option after one dash")
+        << cg + QStringList{u"-colour"_s} << u"Unknown option 'colour'."_s;
     QTest::newRow("option of another command")
         << cg + QStringList{u"--albumin"_s, u"4"_s} << u"'albumin'"_s;
     QTest::newRow("value missing at the end")
