@@ -2,6 +2,7 @@
 
 #include "core/ClearancePage.h"
 #include "core/StringVal.h"
+#include "core/Warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -35,5 +36,10 @@ FormOutcome<E> evaluateCockcroftGault(const CockcroftGaultEntries& entries)
     ClearanceRecord record{u"Cockcroft & Gault式", recordedInputs(recorded, entries)};
     record.inputs << recordedSex(female ? u"女性 (係数 "_s + entries.femaleFactor + u')'
                                         : u"男性"_s);
-    return clearanceOutcome(record, E::Creatinine, r.estimate);
+    const QStringList warnings =
+        rangeWarnings({{Measure::Age, checkedValue(entries, E::Age)},
+                       {Measure::Weight, checkedValue(entries, E::Weight)},
+                       {Measure::Creatinine, checkedValue(entries, E::Creatinine)}});
+    return clearanceOutcome(record, ImpossibleEstimateAt<E>{E::Age, E::Creatinine}, r.estimate,
+                            std::nullopt, warnings);
 }

@@ -4,9 +4,12 @@
 #include "core/Quantity.h"
 #include "core/ResultText.h"
 #include "core/StringVal.h"
+#include "core/Warnings.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -45,25 +48,23 @@ bool noLaboratoryValue(const EgfrEntries& entries, E)
     return !given(entries, E::Creatinine) && !given(entries, E::CystatinC);
 }
 
-// The body surface area needs both; one alone would silently leave the mL/min values out. The
-// failure points at the one missing.
-bool missingBesides(const EgfrEntries& entries, E missing)
+// A height is of use only with a weight, for the body surface area; a weight alone gives
+// Cockcroft-Gault.
+bool heightWithoutWeight(const EgfrEntries& entries, E)
 {
-    const E other = missing == E::Weight ? E::Height : E::Weight;
-    return given(entries, other) && !given(entries, missing);
+    return given(entries, E::Height) && !given(entries, E::Weight);
 }
 
 using Check = EntryCheck<EgfrEntries, E>;
 
-constexpr std::array<Check, 10> checks{{
+constexpr std::array<Check, 9> checks{{
     {E::Age, quantity::age.emptyMessage, &emptyAt},
     {E::Age, quantity::age.invalidMessage, &notPositiveAt},
     {E::Age, egfrMessage::underAge, &underAge},
     {E::Creatinine, quantity::creatinine.emptyMessage, &noLaboratoryValue},
     {E::Creatinine, quantity::creatinine.invalidMessage, &givenAndNotPositive},
     {E::CystatinC, egfrMessage::cystatinC, &givenAndNotPositive},
-    {E::Weight, egfrMessage::heightAndWeight, &missingBesides},
-    {E::Height, egfrMessage::heightAndWeight, &missingBesides},
+    {E::Weight, egfrMessage::heightAndWeight, &heightWithoutWeight},
     {E::Height, quantity::height.invalidMessage, &givenAndNotPositive},
     {E::Weight, quantity::weight.invalidMessage, &givenAndNotPositive},
 }};
@@ -77,6 +78,8 @@ constexpr std::array<RecordedEntry<E>, 4> recordedLaboratoryAndBody{{
     {E::Weight, u"体重", u"kg"},
 }};
 
+constexpr QStringView categoryLabel = u"GFR区分";
+
 constexpr std::array<RecordedFigure, 10> recordedFigures{{
     {Figure::EgfrCreatinine, u"eGFRcreat", u"mL/min/1.73 m²"},
     {Figure::EgfrCreatinineMlPerMin, u"eGFRcreat (体表面積未補正)", u"mL/min"},
@@ -84,7 +87,7 @@ constexpr std::array<RecordedFigure, 10> recordedFigures{{
     {Figure::EgfrCystatinCMlPerMin, u"eGFRcys (体表面積未補正)", u"mL/min"},
     {Figure::EgfrMean, u"eGFR平均", u"mL/min/1.73 m²"},
     {Figure::EgfrMeanMlPerMin, u"eGFR平均 (体表面積未補正)", u"mL/min"},
-    {Figure::GfrCategory, u"GFR区分", {}},
+    {Figure::GfrCategory, categoryLabel, {}},
     {Figure::BodySurfaceArea, u"体表面積", u"m²"},
     {Figure::CockcroftGaultMlPerMin, u"CCr Cockcroft-Gault (酵素法Cr)", u"mL/min"},
     {Figure::CockcroftGaultJaffeMlPerMin, u"CCr Cockcroft-Gault (Cr+0.2)", u"mL/min"},
@@ -94,6 +97,11 @@ constexpr std::array<RecordedFigure, 10> recordedFigures{{
 double checkedValue(const EgfrEntries& entries, E entry)
 {
     return positiveEntry(entries[entry]).value();
+}
+
+std::optional<double> givenValue(const EgfrEntries& entries, E entry)
+{
+    return given(entries, entry) ? std::optional(checkedValue(entries, entry)) : std::nullopt;
 }
 
 bool isFinite(const std::optional<GfrEstimate>& estimate)
@@ -143,13 +151,56 @@ QList<FigureText> figuresOf(const EgfrResults& r)
     return figures;
 }
 
-Record recordOf(const EgfrEntries& entries, const QList<FigureText>& figures)
+// What the warnings look at.
+constexpr std::array<std::pair<Measure, E>, 5> measuredEntries{{
+    {Measure::Age, E::Age},
+    {Measure::Creatinine, E::Creatinine},
+    {Measure::Weight, E::Weight},
+    {Measure::Height, E::Height},
+    {Measure::CystatinC, E::CystatinC},
+}};
+
+// Which eGFR the category was taken from, as the record says it.
+QString categoryBasis(const EgfrResults& r)
 {
-    return {egfrTitle.toString(),
-            recordedInputs(recordedAge, entries)
-                << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)
-                << recordedInputs(recordedLaboratoryAndBody, entries),
-            recordedResults(recordedFigures, figures)};
+    if (r.mean)
+        return u"（eGFR平均による）"_s;
+    return r.creatinineBased ? u"（eGFRcreatによる）"_s : u"（eGFRcysによる）"_s;
+}
+
+Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculated& calculated)
+{
+    Record record{egfrTitle.toString(),
+                  recordedInputs(recordedAge, entries)
+                      << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)
+                      << recordedInputs(recordedLaboratoryAndBody, entries),
+                  recordedResults(recordedFigures, calculated.figures), calculated.warnings};
+    for (RecordValue& result : record.results) {
+        if (result.label == categoryLabel)
+            result.text += categoryBasis(r);
+    }
+    return record;
+}
+
+QStringList warningsOf(const EgfrEntries& entries, const QList<FigureText>& figures)
+{
+    QList<MeasuredValue> values;
+    for (const auto& [measure, entry] : measuredEntries) {
+        if (const auto value = givenValue(entries, entry))
+            values << MeasuredValue{measure, *value};
+    }
+    QStringList warnings = rangeWarnings(values);
+    const auto shown = [&figures](Figure figure) {
+        const auto found = std::ranges::find(figures, figure, &FigureText::figure);
+        return found == figures.end() ? std::nullopt : std::optional(StringVal(found->text));
+    };
+    const std::optional<double> creatinineBased = shown(Figure::EgfrCreatinine);
+    const std::optional<double> cystatinBased = shown(Figure::EgfrCystatinC);
+    if (creatinineBased && cystatinBased) {
+        if (const auto disagreement = markerDisagreement(*creatinineBased, *cystatinBased))
+            warnings << *disagreement;
+    }
+    return warnings;
 }
 
 } // namespace
@@ -163,7 +214,7 @@ EgfrResults egfrResults(const EgfrEntries& entries)
 {
     EgfrResults r;
     const double age = checkedValue(entries, E::Age);
-    if (given(entries, E::Height))
+    if (given(entries, E::Height) && given(entries, E::Weight))
         r.bsa = duBois(checkedValue(entries, E::Height), checkedValue(entries, E::Weight)).bsa;
     const auto estimate = [&r](double perStandard) {
         return GfrEstimate{perStandard,
@@ -202,13 +253,20 @@ FormOutcome<E> evaluateEgfr(const EgfrEntries& entries)
     if (auto failure = checkEgfr(entries))
         return *failure;
     const EgfrResults r = egfrResults(entries);
-    // Only extreme entries get here (a weight too large for single precision over a creatinine
-    // close to 0); a result that is not a number is never shown.
+    // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault: no such value is
+    // a GFR. Only extreme entries give one that is not finite (a weight too large for single
+    // precision over a creatinine close to 0).
+    if (r.cystatinBased && !(r.cystatinBased->perStandardBsa > 0.0))
+        return FormFailure<E>{E::CystatinC, noEstimateMessage};
+    if ((r.cockcroftGault && !(r.cockcroftGault->estimate > 0.0f)) ||
+        (r.cockcroftGaultJaffe && !(r.cockcroftGaultJaffe->estimate > 0.0f)))
+        return FormFailure<E>{E::Age, noEstimateMessage};
     if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
         !isFinite(r.cockcroftGault) || !isFinite(r.cockcroftGaultJaffe))
         return FormFailure<E>{E::Creatinine, noEstimateMessage};
     Calculated calculated;
     calculated.figures = figuresOf(r);
-    calculated.record = recordOf(entries, calculated.figures);
+    calculated.warnings = warningsOf(entries, calculated.figures);
+    calculated.record = recordOf(entries, r, calculated);
     return calculated;
 }

@@ -14,7 +14,8 @@ bool isEmptyEntry(QStringView text)
 std::optional<double> positiveEntry(QStringView text)
 {
     const QString visible = withoutInvisibleCharacters(text);
-    if (!StringValReadsWhole(visible))
+    // A text that is displayed in another order than it is read is no number.
+    if (holdsReorderingCharacter(visible) || !StringValReadsWhole(visible))
         return std::nullopt;
     const double value = StringVal(visible);
     // The equations take the value in single precision: one that narrows to 0 or infinity there

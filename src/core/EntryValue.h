@@ -10,7 +10,8 @@ bool isEmptyEntry(QStringView text);
 
 // The value of an entry's text when it is wholly one number above 0 that single precision holds
 // (neither 0 nor infinite once narrowed); nullopt for anything else. Characters that show nothing
-// are not read, so the value is that of the text the user sees.
+// are not read, so the value is that of the text the user sees; a text holding a character that
+// reorders what is displayed is no number.
 std::optional<double> positiveEntry(QStringView text);
 
 // A checked entry's value as the clearance equations take it: read as above, then narrowed to

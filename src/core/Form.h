@@ -38,9 +38,11 @@ struct FigureText {
 };
 
 // What a calculation gives: the figures its entries allow, each as it is shown, in the order
-// they are shown, and the record that says what they were computed from.
+// they are shown; what it suspects of the values it was given, each a sentence of its own that
+// starts "注意："; and the record that says what they were computed from.
 struct Calculated {
     QList<FigureText> figures;
+    QStringList warnings;
     Record record;
 
     // The figure's text; empty when the entries do not give it.

@@ -1,6 +1,7 @@
 #include "core/JelliffeForm.h"
 
 #include "core/ClearancePage.h"
+#include "core/Warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,5 +32,10 @@ FormOutcome<E> evaluateJelliffe(const JelliffeEntries& entries)
                  entryValue(entries[E::Creatinine]), female ? jelliffeFemaleFactor : 1.0f);
     ClearanceRecord record{u"Jelliffe式", recordedInputs(recorded, entries)};
     record.inputs << recordedSex(female ? u"女性"_s : u"男性"_s);
-    return clearanceOutcome(record, E::Creatinine, r.estimate, r.estimateFor70kg);
+    const QStringList warnings =
+        rangeWarnings({{Measure::Age, checkedValue(entries, E::Age)},
+                       {Measure::Weight, checkedValue(entries, E::Weight)},
+                       {Measure::Creatinine, checkedValue(entries, E::Creatinine)}});
+    return clearanceOutcome(record, ImpossibleEstimateAt<E>{E::Age, E::Creatinine}, r.estimate,
+                            r.estimateFor70kg, warnings);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ClearancePage.h"
 #include "core/Equations.h"
+#include "core/Warnings.h"
 
 namespace {
 
@@ -30,7 +31,12 @@ FormOutcome<E> evaluatePaediatric(const PaediatricEntries& entries)
         return *failure;
     const Paediatric r = paediatric(entryValue(entries[E::Height]), entryValue(entries[E::Weight]),
                                     entryValue(entries[E::Creatinine]));
+    const QStringList warnings =
+        rangeWarnings({{Measure::Creatinine, checkedValue(entries, E::Creatinine)},
+                       {Measure::Weight, checkedValue(entries, E::Weight)},
+                       {Measure::Height, checkedValue(entries, E::Height)}});
     return clearanceOutcome(ClearanceRecord{u"小児 (Traub & Johnson式、体表面積補正)",
                                             recordedInputs(recorded, entries)},
-                            E::Creatinine, r.estimate);
+                            ImpossibleEstimateAt<E>{E::Height, E::Creatinine}, r.estimate,
+                            std::nullopt, warnings);
 }

@@ -20,6 +20,7 @@ QString recordText(const Record& record, const QDateTime& computedAt)
     QStringList lines{record.title, inputTexts.join(u"、"_s)};
     for (const RecordValue& result : record.results)
         lines << recordValueText(result);
+    lines << record.warnings;
     lines << computedAt.toString(u"yyyy-MM-dd HH:mm"_s) + u"  "_s + programName.toString() + u' ' +
                  programVersion.toString();
     return lines.join(u'\n') + u'\n';

@@ -16,14 +16,15 @@ struct RecordValue {
 // line's.
 QString recordValueText(const RecordValue& value);
 
-// What a calculation's record says: the equation's name, the inputs, and one value per result as
-// it is shown. No patient is named: the program knows none.
+// What a calculation's record says: the equation's name, the inputs, one value per result as it
+// is shown, and each warning. No patient is named: the program knows none.
 struct Record {
     QString title;
     QList<RecordValue> inputs;
     QList<RecordValue> results;
+    QStringList warnings;
 };
 
 // The record as plain text to paste into a chart or a query: the title, one line of the inputs,
-// one line per result with its unit, and when and by what it was computed.
+// one line per result with its unit, one per warning, and when and by what it was computed.
 QString recordText(const Record& record, const QDateTime& computedAt);

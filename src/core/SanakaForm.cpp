@@ -1,6 +1,7 @@
 #include "core/SanakaForm.h"
 
 #include "core/ClearancePage.h"
+#include "core/Warnings.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,5 +31,10 @@ FormOutcome<E> evaluateSanaka(const SanakaEntries& entries)
                             entryValue(entries[E::Albumin]), entryValue(entries[E::Creatinine]));
     ClearanceRecord record{u"Sanaka式", recordedInputs(recorded, entries)};
     record.inputs << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s);
-    return clearanceOutcome(record, E::Creatinine, r.estimate);
+    const QStringList warnings =
+        rangeWarnings({{Measure::Creatinine, checkedValue(entries, E::Creatinine)},
+                       {Measure::Weight, checkedValue(entries, E::Weight)},
+                       {Measure::Albumin, checkedValue(entries, E::Albumin)}});
+    return clearanceOutcome(record, ImpossibleEstimateAt<E>{E::Weight, E::Creatinine}, r.estimate,
+                            std::nullopt, warnings);
 }

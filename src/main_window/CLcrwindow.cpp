@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -98,20 +99,46 @@ void CLcrwindow::findControls(int page)
     calculateButtonControls[index] =
         RuntimeControlReference<QAbstractButton>(*this, calculateButtons[index]);
     fieldsInReadingOrder[index] = fieldsOfPageInReadingOrder(*this, page);
+    // A change to what the calculation reads takes its results away.
+    const auto outdated = [this, page] { runGuarded([this, page] { resultsOutdated(page); }); };
     switch (page) {
     case 0:
         cgControls = cockcroftGaultControls(*this);
+        pageResults[index] = cgControls->results;
+        pageAlerts[index] = cgControls->alert;
+        whenEdited(this, cgControls->entries.all(), outdated);
+        connect(cgControls->femaleButton, &QAbstractButton::toggled, this, outdated);
+        connect(cgControls->femaleFactor, &QComboBox::currentIndexChanged, this, outdated);
         break;
     case 1:
         jfControls = jelliffeControls(*this);
+        pageResults[index] = jfControls->results;
+        pageAlerts[index] = jfControls->alert;
+        whenEdited(this, jfControls->entries.all(), outdated);
+        connect(jfControls->femaleButton, &QAbstractButton::toggled, this, outdated);
         break;
     case 2:
         snkControls = sanakaControls(*this);
+        pageResults[index] = snkControls->results;
+        pageAlerts[index] = snkControls->alert;
+        whenEdited(this, snkControls->maleRow.all(), outdated);
+        whenEdited(this, snkControls->femaleRow.all(), outdated);
+        connect(snkControls->maleButton, &QAbstractButton::toggled, this, outdated);
         break;
     default:
         kidControls = paediatricControls(*this);
+        pageResults[index] = kidControls->results;
+        pageAlerts[index] = kidControls->alert;
+        whenEdited(this, kidControls->entries.all(), outdated);
         break;
     }
+}
+
+void CLcrwindow::resultsOutdated(int page)
+{
+    const auto index = std::size_t(page);
+    clearResults(pageResults[index], pageAlerts[index]);
+    keepRecord(page, {});
 }
 
 void CLcrwindow::makePageOf(QStringView name)

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 
 class BevelButton;
 class EgfrWindow;
@@ -89,6 +90,8 @@ private:
     // What the first paint did not need, made once it is on the screen.
     void makeTheRest();
     void findControls(int page);
+    // What a page shows no longer belongs to its entries.
+    void resultsOutdated(int page);
     void bindEvents(int page);
     void takeSexButtons(int page);
     void bindKeys();
@@ -107,6 +110,8 @@ private:
     // What Return presses, and the fields in reading order, of each page once it is made.
     std::array<QAbstractButton*, 4> calculateButtonControls{};
     std::array<QList<QLineEdit*>, 4> fieldsInReadingOrder;
+    std::array<std::span<const FigureField>, 4> pageResults{};
+    std::array<StaticText*, 4> pageAlerts{};
     std::optional<CockcroftGaultControls> cgControls;
     std::optional<JelliffeControls> jfControls;
     std::optional<SanakaControls> snkControls;

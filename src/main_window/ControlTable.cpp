@@ -1,5 +1,7 @@
 #include "main_window/ControlTable.h"
 
+#include "controls/AlertLine.h"
+
 #include "main_window/ControlNames.h"
 
 #include <algorithm>
@@ -10,8 +12,6 @@ namespace {
 using K = ControlKind;
 using enum Look;
 
-constexpr QRgb alertRed = 0xFFFF070F;
-constexpr QStringView alertDescription = u"警告メッセージ";
 constexpr QStringView resultMlPerMin = u"推定クレアチニン・クリアランス値 (mL/min)";
 constexpr QStringView resultLitresPerHour = u"推定クレアチニン・クリアランス値 (L/hr)";
 constexpr QStringView cg = u"Cockcroft & Gault式";

@@ -1,5 +1,7 @@
 #include "windows/EgfrControlTable.h"
 
+#include "controls/AlertLine.h"
+
 #include "windows/EgfrControlNames.h"
 
 #include <array>
@@ -11,10 +13,8 @@ using K = ControlKind;
 using enum Look;
 
 // The main window's alert red and note blue.
-constexpr QRgb alertRed = 0xFFFF070F;
 constexpr QRgb noteBlue = 0xFF1145FF;
 constexpr QRgb plateFill = 0xFFE4D9F4;
-constexpr QStringView alertDescription = u"警告メッセージ";
 constexpr QStringView perStandardBsa = u"mL/min/1.73m²";
 constexpr QStringView perBody = u"mL/min、体表面積未補正";
 

@@ -93,6 +93,10 @@ void EgfrWindow::bindEvents()
             [this] { runGuarded([this] { EgfrCalcButton_Action(); }); });
     connect(clearButton, &QAbstractButton::clicked, this,
             [this] { runGuarded([this] { EgfrClearButton_Action(); }); });
+    // A change to what the calculation reads takes its results away.
+    const auto outdated = [this] { runGuarded([this] { resultsOutdated(); }); };
+    whenEdited(this, entries.all(), outdated);
+    connect(femaleButton, &QAbstractButton::toggled, this, outdated);
     // Return and Enter calculate, as in the main window.
     pressOnReturn(*this, [this] { calculateButton->click(); });
     // The menu bar sits in the main window where the platform puts it there; its items' shortcut
@@ -114,24 +118,18 @@ void EgfrWindow::EgfrCalcButton_Action()
 {
     auto given = entries.texts<EgfrEntries>();
     given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
-    const FormOutcome<EgfrEntry> outcome = evaluateEgfr(given);
-    if (const auto* failure = std::get_if<FormFailure<EgfrEntry>>(&outcome)) {
-        // The results, and so their record, stay as they were beside the message.
-        showFailedField(entries[failure->entry]);
-        setAlert(failure->message.toString());
-        return;
-    }
-    const Calculated& calculated = std::get<Calculated>(outcome);
-    showFigures(results, calculated);
-    setAlert(QString());
-    keepRecord(recordText(calculated.record, QDateTime::currentDateTime()));
+    keepRecord(showOutcome(evaluateEgfr(given), entries, results, alert));
 }
 
 void EgfrWindow::EgfrClearButton_Action()
 {
-    clearFields(entries.all());
-    clearFigures(results);
-    setAlert(QString());
+    clearForm(entries.all(), results, alert);
+    keepRecord({});
+}
+
+void EgfrWindow::resultsOutdated()
+{
+    clearResults(results, alert);
     keepRecord({});
 }
 
@@ -139,9 +137,4 @@ void EgfrWindow::keepRecord(const QString& record)
 {
     shownRecord = record;
     Q_EMIT recordChanged();
-}
-
-void EgfrWindow::setAlert(const QString& message)
-{
-    alert->setCaption(message);
 }

@@ -36,7 +36,7 @@ private:
     void findControls();
     void bindEvents();
 
-    void setAlert(const QString& message);
+    void resultsOutdated();
     void keepRecord(const QString& record);
 
     EntryFields<EgfrEntry, 5> entries;

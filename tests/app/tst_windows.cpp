@@ -617,7 +617,7 @@ void WindowsTest::copyResultFollowsTheActiveWindow()
     QVERIFY(record.contains(u"eGFRcreat 79.8 mL/min/1.73 m²"_s));
     QVERIFY(record.contains(u"eGFRcreat (体表面積未補正) 58.0 mL/min"_s));
     QVERIFY(record.contains(u"体表面積 1.26 m²"_s));
-    QVERIFY(record.contains(u"GFR区分 G2"_s));
+    QVERIFY(record.contains(u"GFR区分 G2（eGFRcreatによる）"_s));
     // No cystatin C was given: no line of it.
     QVERIFY(!record.join(u'\n').contains(u"eGFRcys"_s));
 

@@ -107,12 +107,6 @@ void CommandLineTest::results_data()
         << cg + QStringList{u"--sex"_s, u"female"_s, u"--female-factor"_s, u"0.80"_s} << cgFemale80;
     QTest::newRow("cg female 0.8 is the item 0.80")
         << cg + QStringList{u"--sex"_s, u"F"_s, u"--female-factor"_s, u"0.8"_s} << cgFemale80;
-    QTest::newRow("cg age 140") << QStringList{u"cockcroft-gault"_s, u"--age=140"_s,
-                                               u"--weight=50"_s, u"--creatinine=0.8"_s}
-                                << u"CLcr 0.0 mL/min\nCLcr 0.00 L/hr\n"_s;
-    QTest::newRow("cg age above 140") << QStringList{u"cockcroft-gault"_s, u"--age=150"_s,
-                                                     u"--weight=50"_s, u"--creatinine=0.8"_s}
-                                      << u"CLcr -8.7 mL/min\nCLcr -0.52 L/hr\n"_s;
     QTest::newRow("cg full-width creatinine")
         << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
                        u"--creatinine"_s,    u"０．８"_s}
@@ -217,12 +211,13 @@ void CommandLineTest::json_data()
                        {u"clcr_l_hr"_s, u"3.18"_s},
                        {u"clcr_70kg_ml_min"_s, u"74.3"_s}};
     // The figures are texts, so that the window's trailing zeros stay.
-    QTest::newRow("cg age 140 keeps its zeros")
-        << QStringList{u"cockcroft-gault"_s, u"--json"_s, u"--age"_s,        u"140"_s,
-                       u"--weight"_s,        u"50"_s,     u"--creatinine"_s, u"0.8"_s}
-        << QJsonObject{{u"equation"_s, u"cockcroft-gault"_s},
-                       {u"clcr_ml_min"_s, u"0.0"_s},
-                       {u"clcr_l_hr"_s, u"0.00"_s}};
+    QTest::newRow("jf weight 70 keeps its zeros")
+        << QStringList{u"jelliffe"_s, u"--json"_s, u"--age"_s,        u"60"_s,
+                       u"--weight"_s, u"70"_s,     u"--creatinine"_s, u"0.8"_s}
+        << QJsonObject{{u"equation"_s, u"jelliffe"_s},
+                       {u"clcr_ml_min"_s, u"82.5"_s},
+                       {u"clcr_l_hr"_s, u"4.95"_s},
+                       {u"clcr_70kg_ml_min"_s, u"82.5"_s}};
 }
 
 void CommandLineTest::json()
@@ -265,6 +260,18 @@ void CommandLineTest::failedChecks_data()
         << weight;
     QTest::newRow("cg creatinine empty") << cg(u"60"_s, u"50"_s, QString()) << creatinine;
     QTest::newRow("cg emptiness before values") << cg(u"0"_s, u"50"_s, QString()) << creatinine;
+    // No clearance is 0 or below.
+    QTest::newRow("cg age 140") << cg(u"140"_s, u"50"_s, u"0.8"_s) << u"入力値を確認して下さい"_s;
+    QTest::newRow("cg age above 140")
+        << cg(u"150"_s, u"50"_s, u"0.8"_s) << u"入力値を確認して下さい"_s;
+    QTest::newRow("jf age above 142.5")
+        << QStringList{u"jelliffe"_s, u"--age=143"_s, u"--weight=50"_s, u"--creatinine=0.8"_s}
+        << u"入力値を確認して下さい"_s;
+    QTest::newRow("egfr cystatin C 12")
+        << QStringList{u"egfr"_s, u"--age=60"_s, u"--cystatin-c=12"_s}
+        << u"入力値を確認して下さい"_s;
+    QTest::newRow("cg creatinine behind an override")
+        << cg(u"60"_s, u"50"_s, u"\u202E8.0"_s) << creatinineInvalid;
     QTest::newRow("cg age zero") << cg(u"0"_s, u"50"_s, u"0.8"_s) << ageInvalid;
     QTest::newRow("cg age negative") << cg(u"-3"_s, u"50"_s, u"0.8"_s) << ageInvalid;
     QTest::newRow("cg weight lone point") << cg(u"60"_s, u"."_s, u"0.8"_s) << weightInvalid;

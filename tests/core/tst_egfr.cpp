@@ -60,6 +60,10 @@ private Q_SLOTS:
     void checks_data();
     void checks();
     void notFiniteIsNeverShown();
+    void warnings_data();
+    void warnings();
+    void recordSaysWhereTheCategoryComesFrom_data();
+    void recordSaysWhereTheCategoryComesFrom();
 };
 
 void EgfrTest::creatinineBased_data()
@@ -277,6 +281,7 @@ void EgfrTest::checks_data()
     const QString pair = u"身長と体重を両方入力して下さい"_s;
     const QString htInvalid = u"身長を正しく入力して下さい"_s;
     const QString bwInvalid = u"体重を正しく入力して下さい"_s;
+    const QString noEstimate = u"入力値を確認して下さい"_s;
 
     // clang-format off
     QTest::newRow("everything empty")              << u""_s << u""_s << u""_s << u""_s << u""_s << age << ageEmpty;
@@ -296,7 +301,12 @@ void EgfrTest::checks_data()
     QTest::newRow("cystatin C two numbers")        << u"60"_s << u"0.8"_s << u"1.0 1.1"_s << u""_s << u""_s << cys << cysInvalid;
     QTest::newRow("cystatin C before the pair")    << u"60"_s << u"0.8"_s << u"-1"_s << u"170"_s << u""_s << cys << cysInvalid;
     QTest::newRow("height without weight")         << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u""_s << bw << pair;
-    QTest::newRow("weight without height")         << u"60"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << ht << pair;
+    QTest::newRow("weight without height: Cockcroft-Gault") << u"60"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << EgfrEntry() << QString();
+    QTest::newRow("eGFRcys below 0")               << u"60"_s << u""_s << u"10"_s << u""_s << u""_s << cys << noEstimate;
+    QTest::newRow("eGFRcys below 0 beside eGFRcreat") << u"60"_s << u"0.8"_s << u"12"_s << u""_s << u""_s << cys << noEstimate;
+    QTest::newRow("Cockcroft-Gault past age 140")  << u"150"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << age << noEstimate;
+    QTest::newRow("age 150 without a weight")      << u"150"_s << u"0.8"_s << u""_s << u""_s << u""_s << EgfrEntry() << QString();
+    QTest::newRow("creatinine behind an override") << u"60"_s << u"\u202E8.0"_s << u""_s << u""_s << u""_s << scr << scrInvalid;
     QTest::newRow("invalid height without weight") << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u""_s << bw << pair;
     QTest::newRow("height 0")                      << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u"60"_s << ht << htInvalid;
     QTest::newRow("height before weight")          << u"60"_s << u"0.8"_s << u""_s << u"abc"_s << u"0"_s << ht << htInvalid;
@@ -327,9 +337,14 @@ void EgfrTest::checks()
         QVERIFY(std::holds_alternative<Calculated>(result));
         return;
     }
-    QVERIFY(failure);
-    QCOMPARE(failure->entry, entry);
-    QCOMPARE(failure->message.toString(), message);
+    // An impossible estimate passes the checks of the entries, and fails once computed.
+    if (message == noEstimateMessage) {
+        QVERIFY(!failure);
+    } else {
+        QVERIFY(failure);
+        QCOMPARE(failure->entry, entry);
+        QCOMPARE(failure->message.toString(), message);
+    }
     QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, entry);
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message.toString(), message);
@@ -344,6 +359,78 @@ void EgfrTest::notFiniteIsNeverShown()
     QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, EgfrEntry::Creatinine);
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message, noEstimateMessage);
+}
+
+void EgfrTest::warnings_data()
+{
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<QString>("cystatinC");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QStringList>("warnings");
+
+    using L = QStringList;
+    const QString over120 = u"注意：年齢が120歳を超えています"_s;
+    const QString markers =
+        u"注意：eGFRcreatとeGFRcysの差が30%を超えています（筋肉量や測定値を確認して下さい）"_s;
+    const QString cystatin = u"注意：シスタチンCが10 mg/Lを超えています"_s;
+    // clang-format off
+    QTest::newRow("none")                     << u"60"_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << L{};
+    QTest::newRow("age 120")                  << u"120"_s << u"0.8"_s << u""_s << u""_s << u""_s << L{};
+    QTest::newRow("age 121")                  << u"121"_s << u"0.8"_s << u""_s << u""_s << u""_s << L{over120};
+    QTest::newRow("cystatin C 10.1, young")   << u"18"_s << u""_s << u"10.1"_s << u""_s << u""_s << L{cystatin};
+    QTest::newRow("creatinine in µmol/L")     << u"60"_s << u"80"_s << u""_s << u""_s << u""_s
+        << L{u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s};
+    QTest::newRow("height in metres")         << u"60"_s << u"0.8"_s << u""_s << u"1.6"_s << u"60"_s
+        << L{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
+             u"注意：身長と体重の組み合わせを確認して下さい（BMI 234375.0）"_s};
+    QTest::newRow("weight alone, no BMI")     << u"60"_s << u"0.8"_s << u""_s << u""_s << u"301"_s
+        << L{u"注意：体重が300 kgを超えています"_s};
+    // eGFRcreat shows 76.5; eGFRcys shows 53.6 (0.7007 of it), 53.1 (0.694), 99.4 (1.2993), 99.6
+    // (1.302).
+    QTest::newRow("cystatin C 1.32: within 30 %")  << u"60"_s << u"0.8"_s << u"1.32"_s << u""_s << u""_s << L{};
+    QTest::newRow("cystatin C 1.33: eGFRcys lower") << u"60"_s << u"0.8"_s << u"1.33"_s << u""_s << u""_s << L{markers};
+    QTest::newRow("cystatin C 0.765: within 30 %") << u"60"_s << u"0.8"_s << u"0.765"_s << u""_s << u""_s << L{};
+    QTest::newRow("cystatin C 0.764: eGFRcys higher") << u"60"_s << u"0.8"_s << u"0.764"_s << u""_s << u""_s << L{markers};
+    // clang-format on
+}
+
+void EgfrTest::warnings()
+{
+    QFETCH(QString, age);
+    QFETCH(QString, creatinine);
+    QFETCH(QString, cystatinC);
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    QFETCH(QStringList, warnings);
+
+    const Calculated calculated =
+        shown(entries(age, Sex::Male, creatinine, cystatinC, height, weight));
+    QCOMPARE(calculated.warnings, warnings);
+    QCOMPARE(calculated.record.warnings, warnings);
+}
+
+void EgfrTest::recordSaysWhereTheCategoryComesFrom_data()
+{
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<QString>("cystatinC");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the mean") << u"0.8"_s << u"1.0"_s << u"G2（eGFR平均による）"_s;
+    QTest::newRow("eGFRcreat") << u"0.8"_s << u""_s << u"G2（eGFRcreatによる）"_s;
+    QTest::newRow("eGFRcys") << u""_s << u"1.2"_s << u"G3a（eGFRcysによる）"_s;
+}
+
+void EgfrTest::recordSaysWhereTheCategoryComesFrom()
+{
+    QFETCH(QString, creatinine);
+    QFETCH(QString, cystatinC);
+    QFETCH(QString, line);
+
+    const Calculated calculated = shown(entries(u"60"_s, Sex::Male, creatinine, cystatinC));
+    QVERIFY(recordText(calculated.record, {}).contains(u"\nGFR区分 "_s + line + u'\n'));
+    // The field shows the category alone.
+    QCOMPARE(calculated.text(Figure::GfrCategory), line.left(line.indexOf(u'（')));
 }
 
 QTEST_GUILESS_MAIN(EgfrTest)

@@ -18,6 +18,7 @@ struct Outcome {
     int entry = -1;
     QString message;
     QStringList figures;
+    QStringList warnings;
     QStringList record;
 };
 
@@ -33,11 +34,12 @@ QStringList recordLines(const Record& record)
 template <class Entry> Outcome outcomeOf(const FormOutcome<Entry>& outcome)
 {
     if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome))
-        return {int(failure->entry), failure->message.toString(), {}, {}};
+        return {int(failure->entry), failure->message.toString(), {}, {}, {}};
     const Calculated& calculated = std::get<Calculated>(outcome);
     Outcome result;
     for (const FigureText& figure : calculated.figures)
         result.figures << figure.text;
+    result.warnings = calculated.warnings;
     result.record = recordLines(calculated.record);
     return result;
 }
@@ -114,6 +116,8 @@ private Q_SLOTS:
     void workedValues();
     void records_data();
     void records();
+    void warnings_data();
+    void warnings();
 };
 
 void FormsTest::checks_data()
@@ -143,10 +147,17 @@ void FormsTest::checks_data()
     QTest::newRow("cg zero in single precision")  << cg << L{u"60"_s, u"50"_s, u"1e-50"_s} << 2 << creatinineInvalid;
     QTest::newRow("cg only invisible characters") << cg << L{u"60"_s, u"50"_s, u"\u200B"_s} << 2 << creatinineEmpty;
     QTest::newRow("cg estimate beyond single")    << cg << L{u"60"_s, huge, tiny}        << 2 << noEstimate;
+    QTest::newRow("cg estimate below 0")          << cg << L{huge, huge, u"1"_s}         << 0 << noEstimate;
+    QTest::newRow("cg age 140: a clearance of 0") << cg << L{u"140"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
+    QTest::newRow("cg age 150")                   << cg << L{u"150"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
+    QTest::newRow("cg override before a number")  << cg << L{u"60"_s, u"50"_s, u"\u202E8.0"_s} << 2 << creatinineInvalid;
+    QTest::newRow("cg a lone direction mark")     << cg << L{u"60"_s, u"\u200F"_s, u"0.8"_s} << 1 << weightInvalid;
     QTest::newRow("jf all empty")                 << jf << L{u""_s, u""_s, u""_s}        << 0 << ageEmpty;
     QTest::newRow("jf weight before creatinine")  << jf << L{u"60"_s, u""_s, u""_s}      << 1 << weightEmpty;
     QTest::newRow("jf creatinine zero")           << jf << L{u"60"_s, u"50"_s, u"0"_s}   << 2 << creatinineInvalid;
     QTest::newRow("jf estimate beyond single")    << jf << L{u"20"_s, huge, tiny}        << 2 << noEstimate;
+    QTest::newRow("jf age 143")                   << jf << L{u"143"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
+    QTest::newRow("jf age 142.5: exactly 0")      << jf << L{u"142.5"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
     // Sanaka: weight, albumin, creatinine, checked albumin first.
     QTest::newRow("snk all empty")                << snk << L{u""_s, u""_s, u""_s}       << 1 << albumin;
     QTest::newRow("snk albumin zero")             << snk << L{u"50"_s, u"0"_s, u"0.8"_s} << 1 << albumin;
@@ -198,7 +209,6 @@ void FormsTest::workedValues_data()
     QTest::newRow("cg man: the factor unread")   << cg << cgTexts << m << u"0.80"_s << L{u"69.4"_s, u"4.17"_s};
     QTest::newRow("cg woman 0.85")               << cg << cgTexts << f << u"0.85"_s << L{u"59.0"_s, u"3.54"_s};
     QTest::newRow("cg woman 0.80")               << cg << cgTexts << f << u"0.80"_s << L{u"55.6"_s, u"3.33"_s};
-    QTest::newRow("cg age 140")                  << cg << L{u"140"_s, u"50"_s, u"0.8"_s} << m << QString() << L{u"0.0"_s, u"0.00"_s};
     QTest::newRow("cg full-width and blanks")    << cg << L{u"６０"_s, u" 50 "_s, u"０．８"_s} << m << QString() << L{u"69.4"_s, u"4.17"_s};
     QTest::newRow("cg zero-width space ignored") << cg << L{u"6\u200B0"_s, u"50"_s, u"0.8"_s} << m << QString() << L{u"69.4"_s, u"4.17"_s};
     QTest::newRow("jf man")                      << jf << cgTexts << m << QString() << L{u"58.9"_s, u"3.54"_s, u"82.5"_s};
@@ -261,6 +271,83 @@ void FormsTest::records()
     QFETCH(QStringList, lines);
 
     QCOMPARE(evaluate(form, texts, sex).record, lines);
+}
+
+void FormsTest::warnings_data()
+{
+    QTest::addColumn<Form>("form");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QStringList>("warnings");
+
+    constexpr auto cg = Form::CockcroftGault;
+    constexpr auto jf = Form::Jelliffe;
+    constexpr auto snk = Form::Sanaka;
+    constexpr auto kid = Form::Paediatric;
+    using L = QStringList;
+    const QString over120 = u"注意：年齢が120歳を超えています"_s;
+    const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）"_s;
+    const QString highCr =
+        u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s;
+    const QString lowCr = u"注意：血清Cr値が0.1 mg/dL未満です"_s;
+    const QString heavy = u"注意：体重が300 kgを超えています"_s;
+    const QString height = u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s;
+    const QString highAlb =
+        u"注意：血清アルブミン値が6 g/dLを超えています（g/Lの値ではありませんか）"_s;
+    const QString lowAlb = u"注意：血清アルブミン値が1 g/dL未満です"_s;
+    const auto bmi = [](const char* shown) {
+        return u"注意：身長と体重の組み合わせを確認して下さい（BMI %1）"_s.arg(
+            QLatin1StringView(shown));
+    };
+    // Each limit from both sides: the limit itself raises none.
+    // clang-format off
+    QTest::newRow("cg none")                << cg  << L{u"60"_s, u"50"_s, u"0.8"_s}      << L{};
+    QTest::newRow("cg age 120")             << cg  << L{u"120"_s, u"50"_s, u"0.8"_s}     << L{};
+    QTest::newRow("cg age 120.5")           << cg  << L{u"120.5"_s, u"50"_s, u"0.8"_s}   << L{over120};
+    QTest::newRow("cg age 18")              << cg  << L{u"18"_s, u"50"_s, u"0.8"_s}      << L{};
+    QTest::newRow("cg age 17.9")            << cg  << L{u"17.9"_s, u"50"_s, u"0.8"_s}    << L{under18};
+    QTest::newRow("jf age 121")             << jf  << L{u"121"_s, u"50"_s, u"0.8"_s}     << L{over120};
+    QTest::newRow("jf age 10")              << jf  << L{u"10"_s, u"30"_s, u"0.5"_s}      << L{under18};
+    QTest::newRow("cg creatinine 20")       << cg  << L{u"60"_s, u"50"_s, u"20"_s}       << L{};
+    QTest::newRow("cg creatinine 20.1")     << cg  << L{u"60"_s, u"50"_s, u"20.1"_s}     << L{highCr};
+    QTest::newRow("cg creatinine 0.1")      << cg  << L{u"60"_s, u"50"_s, u"0.1"_s}      << L{};
+    QTest::newRow("cg creatinine 0.09")     << cg  << L{u"60"_s, u"50"_s, u"0.09"_s}     << L{lowCr};
+    QTest::newRow("jf creatinine 80")       << jf  << L{u"60"_s, u"50"_s, u"80"_s}       << L{highCr};
+    QTest::newRow("cg weight 300")          << cg  << L{u"60"_s, u"300"_s, u"0.8"_s}     << L{};
+    QTest::newRow("cg weight 300.5")        << cg  << L{u"60"_s, u"300.5"_s, u"0.8"_s}   << L{heavy};
+    QTest::newRow("cg in table order")      << cg  << L{u"15"_s, u"301"_s, u"25"_s}      << L{under18, highCr, heavy};
+    QTest::newRow("snk albumin 6")          << snk << L{u"50"_s, u"6"_s, u"0.8"_s}       << L{};
+    QTest::newRow("snk albumin 6.1")        << snk << L{u"50"_s, u"6.1"_s, u"0.8"_s}     << L{highAlb};
+    QTest::newRow("snk albumin 1")          << snk << L{u"50"_s, u"1"_s, u"0.8"_s}       << L{};
+    QTest::newRow("snk albumin 0.9")        << snk << L{u"50"_s, u"0.9"_s, u"0.8"_s}     << L{lowAlb};
+    QTest::newRow("snk albumin 40 g/L")     << snk << L{u"50"_s, u"40"_s, u"0.8"_s}      << L{highAlb};
+    QTest::newRow("snk creatinine 0.05")    << snk << L{u"50"_s, u"4"_s, u"0.05"_s}      << L{lowCr};
+    QTest::newRow("snk weight 400")         << snk << L{u"400"_s, u"4"_s, u"0.8"_s}      << L{heavy};
+    QTest::newRow("kid none")               << kid << L{u"100"_s, u"16"_s, u"0.4"_s}    << L{};
+    QTest::newRow("kid height 30")          << kid << L{u"30"_s, u"0.9"_s, u"0.2"_s}     << L{};
+    QTest::newRow("kid height 29.9")        << kid << L{u"29.9"_s, u"0.9"_s, u"0.2"_s}   << L{height};
+    QTest::newRow("kid height 230")         << kid << L{u"230"_s, u"150"_s, u"1"_s}      << L{};
+    QTest::newRow("kid height 230.5")       << kid << L{u"230.5"_s, u"150"_s, u"1"_s}    << L{height};
+    QTest::newRow("kid height in metres")   << kid << L{u"1.6"_s, u"16"_s, u"0.4"_s}     << L{height, bmi("62500.0")};
+    QTest::newRow("kid BMI shows 10.0")     << kid << L{u"170"_s, u"28.8"_s, u"1"_s}    << L{};
+    QTest::newRow("kid BMI 9.9")            << kid << L{u"170"_s, u"28.7"_s, u"1"_s}    << L{bmi("9.9")};
+    QTest::newRow("kid BMI shows 60.0")     << kid << L{u"170"_s, u"173.5"_s, u"1"_s}   << L{};
+    QTest::newRow("kid BMI 60.1")           << kid << L{u"170"_s, u"173.6"_s, u"1"_s}   << L{bmi("60.1")};
+    QTest::newRow("kid values in rows' order") << kid << L{u"100"_s, u"0.9"_s, u"30"_s} << L{highCr, bmi("0.9")};
+    // clang-format on
+}
+
+void FormsTest::warnings()
+{
+    QFETCH(Form, form);
+    QFETCH(QStringList, texts);
+    QFETCH(QStringList, warnings);
+
+    const Outcome outcome = evaluate(form, texts);
+    QCOMPARE(outcome.message, QString());
+    QCOMPARE(outcome.warnings, warnings);
+    // Shown with the results, and a line each in the record.
+    QVERIFY(!outcome.figures.isEmpty());
+    QCOMPARE(outcome.record.mid(outcome.record.size() - warnings.size()), warnings);
 }
 
 QTEST_APPLESS_MAIN(FormsTest)

@@ -350,16 +350,18 @@ void MainWindowTest::switchingKeepsEveryPage()
     control<QLineEdit>(u"AlbSnkM"_s)->setText(u"4"_s);
     control<QLineEdit>(u"ScSnkM"_s)->setText(u"0.8"_s);
     control<QPushButton>(u"SnkCalcButton"_s)->click();
+    control<QPushButton>(u"KidButton"_s)->click();
+    control<QPushButton>(u"SnkButton"_s)->click();
+    QCOMPARE(control<QLineEdit>(u"CCrSnk"_s)->text(), u"67.5"_s);
+
     control<QLineEdit>(u"ScSnkM"_s)->clear();
     control<QPushButton>(u"SnkCalcButton"_s)->click();
     const QString message = control<StaticText>(u"SnkAlart"_s)->text();
     QVERIFY(!message.isEmpty());
-
     control<QPushButton>(u"KidButton"_s)->click();
     QVERIFY(!control<StaticText>(u"SnkAlart"_s)->isVisible());
     control<QPushButton>(u"SnkButton"_s)->click();
     QCOMPARE(control<QLineEdit>(u"BWSnkM"_s)->text(), u"50"_s);
-    QCOMPARE(control<QLineEdit>(u"CCrSnk"_s)->text(), u"67.5"_s);
     QCOMPARE(control<StaticText>(u"SnkAlart"_s)->text(), message);
     QVERIFY(control<StaticText>(u"SnkAlart"_s)->isVisible());
 }
@@ -425,7 +427,8 @@ void MainWindowTest::returnOnTheOpenFactorListPicksTheItemOnly()
     QTRY_VERIFY(!factor->view()->isVisible());
     QCOMPARE(factor->currentText(), u"0.80"_s);
     QCOMPARE(presses, 0);
-    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), before);
+    // The factor picked is not the one the result was computed with: the result went with it.
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), QString());
 
     // With the list closed, Return calculates again, now with the item picked.
     QTest::keyClick(factor, Qt::Key_Return);

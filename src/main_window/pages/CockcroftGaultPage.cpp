@@ -1,5 +1,4 @@
 #include "main_window/CLcrwindow.h"
-#include "main_window/pages/PageProtocol.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -10,16 +9,14 @@ void CLcrwindow::CGCalcButton_Action()
     auto entries = page.entries.texts<CockcroftGaultEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
     entries.femaleFactor = page.femaleFactor->currentText();
-    if (const auto record = showPageOutcome(evaluateCockcroftGault(entries), page.entries,
-                                            page.results, page.alert))
-        keepRecord(0, *record);
+    keepRecord(
+        0, showOutcome(evaluateCockcroftGault(entries), page.entries, page.results, page.alert));
 }
 
 void CLcrwindow::CGClearButton_Action()
 {
     const CockcroftGaultControls& page = *cgControls;
-    clearFields(page.entries.all());
-    clearFigures(page.results);
+    clearForm(page.entries.all(), page.results, page.alert);
     keepRecord(0, {});
 }
 

@@ -1,5 +1,4 @@
 #include "main_window/CLcrwindow.h"
-#include "main_window/pages/PageProtocol.h"
 
 #include <QRadioButton>
 
@@ -8,15 +7,12 @@ void CLcrwindow::JFCalcButton_Action()
     const JelliffeControls& page = *jfControls;
     auto entries = page.entries.texts<JelliffeEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
-    if (const auto record =
-            showPageOutcome(evaluateJelliffe(entries), page.entries, page.results, page.alert))
-        keepRecord(1, *record);
+    keepRecord(1, showOutcome(evaluateJelliffe(entries), page.entries, page.results, page.alert));
 }
 
 void CLcrwindow::JFClearButton_Action()
 {
     const JelliffeControls& page = *jfControls;
-    clearFields(page.entries.all());
-    clearFigures(page.results);
+    clearForm(page.entries.all(), page.results, page.alert);
     keepRecord(1, {});
 }

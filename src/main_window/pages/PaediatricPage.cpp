@@ -1,21 +1,17 @@
 #include "main_window/CLcrwindow.h"
-#include "main_window/pages/PageProtocol.h"
 
 void CLcrwindow::KidCalcButton_Action()
 {
     const PaediatricControls& page = *kidControls;
-    if (const auto record =
-            showPageOutcome(evaluatePaediatric(page.entries.texts<PaediatricEntries>()),
-                            page.entries, page.results, page.alert))
-        keepRecord(3, *record);
+    keepRecord(3, showOutcome(evaluatePaediatric(page.entries.texts<PaediatricEntries>()),
+                              page.entries, page.results, page.alert));
 }
 
 void CLcrwindow::KidClearButton_Action()
 {
     const PaediatricControls& page = *kidControls;
-    clearFields(page.entries.all());
+    clearForm(page.entries.all(), page.results, page.alert);
     page.heightMirror->clear();
-    clearFigures(page.results);
     keepRecord(3, {});
 }
 

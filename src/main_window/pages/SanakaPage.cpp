@@ -1,5 +1,4 @@
 #include "main_window/CLcrwindow.h"
-#include "main_window/pages/PageProtocol.h"
 
 #include <QRadioButton>
 
@@ -21,16 +20,15 @@ void CLcrwindow::SnkCalcButton_Action()
     const EntryFields<SanakaEntry, 3>& row = sex == Sex::Male ? page.maleRow : page.femaleRow;
     auto entries = row.texts<SanakaEntries>();
     entries.sex = sex;
-    if (const auto record = showPageOutcome(evaluateSanaka(entries), row, page.results, page.alert))
-        keepRecord(2, *record);
+    keepRecord(2, showOutcome(evaluateSanaka(entries), row, page.results, page.alert));
 }
 
 void CLcrwindow::SnkClearButton_Action()
 {
     const SanakaControls& page = *snkControls;
+    // Both rows, whichever sex is chosen.
     clearFields(page.maleRow.all());
-    clearFields(page.femaleRow.all());
-    clearFigures(page.results);
+    clearForm(page.femaleRow.all(), page.results, page.alert);
     keepRecord(2, {});
 }
 
