@@ -81,9 +81,13 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case ControlKind::StaticText:
         return makeStaticText(row, parent);
     case ControlKind::EditField:
-        // A result is always shown whole.
-        if (row.look.testFlag(Look::ReadOnly))
-            return makeField<ResultField>(row, parent);
+        // A result is always shown whole; a field that takes no typing is no stop of the Tab
+        // key, but may still be clicked into to copy from.
+        if (row.look.testFlag(Look::ReadOnly)) {
+            auto* field = makeField<ResultField>(row, parent);
+            field->setFocusPolicy(Qt::ClickFocus);
+            return field;
+        }
         return makeField<QLineEdit>(row, parent);
     case ControlKind::NumbField: {
         // A numeric field drops its word through its filter; it still shows what it takes.

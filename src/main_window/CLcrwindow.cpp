@@ -6,6 +6,7 @@
 #include "controls/LightPalette.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
+#include "controls/ReadingOrder.h"
 #include "controls/ReturnKeys.h"
 #include "main_window/ControlNames.h"
 #include "main_window/ControlTable.h"
@@ -85,6 +86,16 @@ void CLcrwindow::makePages(std::initializer_list<int> pages)
         bindEvents(page);
         takeSexButtons(page);
     }
+    chainTabStops();
+}
+
+void CLcrwindow::chainTabStops()
+{
+    QList<QWidget*> chain;
+    for (const QList<QWidget*>& stops : tabStopsOfPage)
+        chain << stops;
+    chain << tabStops(*this, rowsOfPage(outsidePanel));
+    chainTabOrder(chain);
 }
 
 void CLcrwindow::findControls(int page)
@@ -98,7 +109,7 @@ void CLcrwindow::findControls(int page)
     const auto index = std::size_t(page);
     calculateButtonControls[index] =
         RuntimeControlReference<QAbstractButton>(*this, calculateButtons[index]);
-    fieldsInReadingOrder[index] = fieldsOfPageInReadingOrder(*this, page);
+    tabStopsOfPage[index] = tabStops(*this, rowsOfPage(page));
     // A change to what the calculation reads takes its results away.
     const auto outdated = [this, page] { runGuarded([this, page] { resultsOutdated(page); }); };
     switch (page) {

@@ -90,6 +90,8 @@ private:
     // What the first paint did not need, made once it is on the screen.
     void makeTheRest();
     void findControls(int page);
+    // Tab through the pages made, each in reading order, then the page buttons.
+    void chainTabStops();
     // What a page shows no longer belongs to its entries.
     void resultsOutdated(int page);
     void bindEvents(int page);
@@ -107,9 +109,9 @@ private:
 
     PagePanel* panel = nullptr;
     std::array<BevelButton*, 4> pageButtonControls{};
-    // What Return presses, and the fields in reading order, of each page once it is made.
+    // What Return presses, and where Tab stops in reading order, on each page once it is made.
     std::array<QAbstractButton*, 4> calculateButtonControls{};
-    std::array<QList<QLineEdit*>, 4> fieldsInReadingOrder;
+    std::array<QList<QWidget*>, 4> tabStopsOfPage;
     std::array<std::span<const FigureField>, 4> pageResults{};
     std::array<StaticText*, 4> pageAlerts{};
     std::optional<CockcroftGaultControls> cgControls;
@@ -128,7 +130,3 @@ private:
     // The position last restored or saved: a settled move saves only a change from it.
     QPoint settledPosition;
 };
-
-// The fields of a page of the main window the user types into, in reading order: top to bottom,
-// then left to right.
-QList<QLineEdit*> fieldsOfPageInReadingOrder(const Window& window, int page);

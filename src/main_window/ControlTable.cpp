@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
@@ -337,6 +338,14 @@ constexpr std::array<ControlRow, 131> controls{{
 std::span<const ControlRow> mainWindowControls()
 {
     return controls;
+}
+
+std::vector<ControlRow> rowsOfPage(int page)
+{
+    std::vector<ControlRow> rows;
+    std::ranges::copy_if(controls, std::back_inserter(rows),
+                         [page](const ControlRow& row) { return row.page == page; });
+    return rows;
 }
 
 int pageOfControl(QStringView name)

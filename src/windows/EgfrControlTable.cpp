@@ -73,9 +73,10 @@ constexpr std::array<ControlRow, 50> controls{{
     {.number = 22, .name = n::OptionalNoteEgfr, .kind = K::StaticText, .rect = {20, 212, 320, 16},
      .text = u"シスタチンC・身長・体重は任意（身長と体重は両方）", .fontSize = 11,
      .colour = noteBlue},
-    {.number = 23, .name = n::EgfrCalcButton, .kind = K::PushButton, .rect = {262, 113, 66, 25},
+    // On the line of the last entry, so that Tab reaches them after every entry.
+    {.number = 23, .name = n::EgfrCalcButton, .kind = K::PushButton, .rect = {212, 186, 66, 25},
      .text = u"計算", .fontSize = 14, .look = DefaultButton},
-    {.number = 24, .name = n::EgfrClearButton, .kind = K::PushButton, .rect = {266, 160, 58, 20},
+    {.number = 24, .name = n::EgfrClearButton, .kind = K::PushButton, .rect = {288, 188, 58, 20},
      .text = u"クリア"},
     {.number = 25, .name = n::SeparatorEgfr, .kind = K::Separator, .rect = {8, 234, 356, 2}},
 

@@ -3,6 +3,7 @@
 #include "controls/ControlFactory.h"
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
+#include "controls/ReadingOrder.h"
 #include "controls/ReturnKeys.h"
 #include "controls/StaticText.h"
 #include "windows/EgfrControlNames.h"
@@ -68,6 +69,7 @@ void EgfrWindow::Layout()
 void EgfrWindow::CreateControls()
 {
     addControls(*this, egfrWindowControls());
+    chainTabOrder(tabStops(*this, egfrWindowControls()));
     findControls();
     bindEvents();
 }

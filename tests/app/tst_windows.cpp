@@ -358,8 +358,8 @@ AboutDialog* WindowsTest::openAboutWindow()
     Menu::instance()->item(u"aboutMenu"_s)->trigger();
     if (aboutWindows().size() != 1)
         return nullptr;
+    // The window takes the focus by itself, also where no window manager hands it out.
     AboutDialog* about = aboutWindows().first();
-    about->activateWindow();
     return QTest::qWaitForWindowActive(about) ? about : nullptr;
 }
 
@@ -454,7 +454,9 @@ void WindowsTest::aboutWindowAnswersTheKeyboard()
     QPointer<AboutDialog> about = openAboutWindow();
     QVERIFY(about);
 
-    QTest::keyClick(about, Qt::Key(key));
+    // Where the keyboard sends it: to the active window.
+    QCOMPARE(QApplication::activeWindow(), about.data());
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key(key));
 
     QCOMPARE(aboutWindows().isEmpty(), putsAway);
     if (putsAway)

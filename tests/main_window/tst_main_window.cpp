@@ -62,7 +62,8 @@ private Q_SLOTS:
     void returnOnTheOpenFactorListPicksTheItemOnly();
     void showingAPageFocusesItsFirstFieldInReadingOrder_data();
     void showingAPageFocusesItsFirstFieldInReadingOrder();
-    void tabFollowsCreationOrderWithinThePage();
+    void tabFollowsReadingOrder_data();
+    void tabFollowsReadingOrder();
     void controlKeysShowThePages();
     void fieldsHaveAccessibleNames();
     void alertLabelIsReadAsItsMessage();
@@ -464,42 +465,75 @@ void MainWindowTest::showingAPageFocusesItsFirstFieldInReadingOrder()
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(first));
 }
 
-void MainWindowTest::tabFollowsCreationOrderWithinThePage()
+void MainWindowTest::tabFollowsReadingOrder_data()
 {
-    for (int page = 0; page < 4; ++page) {
-        control<QPushButton>(pageButtons[page].toString())->click();
-        QWidget* start = QApplication::focusWidget();
-        QVERIFY(start);
-        QList<QWidget*> visited{start};
-        for (int step = 0; step < 40; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* now = QApplication::focusWidget();
-            if (now == start)
-                break;
-            QVERIFY(now->isVisible());
-            visited << now;
-        }
-        QCOMPARE(QApplication::focusWidget(), start);
-        // Page controls come round in creation order, once each; the window's own buttons
-        // stand between the last and the first.
-        QList<int> numbers;
-        const auto controls = mainWindowControls();
-        for (QWidget* widget : visited) {
-            const auto row = std::find_if(controls.begin(), controls.end(), [&](const auto& s) {
-                return s.name == widget->objectName();
-            });
-            QVERIFY2(row != controls.end(), qPrintable(widget->objectName()));
-            if (row->page == outsidePanel)
-                continue;
-            QCOMPARE(row->page, page);
-            numbers << row->number;
-        }
-        int descents = 0;
-        for (qsizetype i = 1; i < numbers.size(); ++i)
-            descents += numbers[i] < numbers[i - 1] ? 1 : 0;
-        QVERIFY(descents == 0 || (descents == 1 && numbers.last() < numbers.first()));
-        QVERIFY(numbers.size() >= 5);
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("female");
+    // Where Tab stops, from the page's first field round to it again.
+    QTest::addColumn<QStringList>("stops");
+
+    const QStringList pageButtonsAndMini{u"CGButton"_s, u"JFButton"_s, u"SnkButton"_s,
+                                         u"KidButton"_s, u"MiniButton"_s};
+    // The sex buttons are one stop, the chosen one; the arrows switch. The list of factors is a
+    // stop while it is on, for women.
+    QTest::newRow("Cockcroft & Gault, man")
+        << 0 << false
+        << QStringList{u"YEARcg"_s,       u"BWcg"_s,         u"SCcg"_s,
+                       u"MaleButtonCG"_s, u"CGCalcButton"_s, u"CGClearButton"_s} +
+               pageButtonsAndMini;
+    QTest::newRow("Cockcroft & Gault, woman")
+        << 0 << true
+        << QStringList{u"YEARcg"_s,       u"BWcg"_s,        u"SCcg"_s,         u"FemaleButtonCG"_s,
+                       u"CGCalcButton"_s, u"FemaleFctCG"_s, u"CGClearButton"_s} +
+               pageButtonsAndMini;
+    QTest::newRow("Jelliffe") << 1 << false
+                              << QStringList{u"YEARjf"_s, u"SCjf"_s,         u"MaleButtonJF"_s,
+                                             u"BWjf"_s,   u"JFCalcButton"_s, u"JFClearButton"_s} +
+                                     pageButtonsAndMini;
+    // Only the chosen row's fields are on.
+    QTest::newRow("Sanaka, man") << 2 << false
+                                 << QStringList{u"MaleButtonSnk"_s, u"BWSnkM"_s,
+                                                u"AlbSnkM"_s,       u"ScSnkM"_s,
+                                                u"SnkCalcButton"_s, u"SnkClearButton"_s} +
+                                        pageButtonsAndMini;
+    QTest::newRow("Sanaka, woman")
+        << 2 << true
+        << QStringList{u"FemaleButtonSnk"_s, u"BWSnkF"_s,        u"AlbSnkF"_s,
+                       u"ScSnkF"_s,          u"SnkCalcButton"_s, u"SnkClearButton"_s} +
+               pageButtonsAndMini;
+    // The height again in the surface-area line takes no typing, and no stop.
+    QTest::newRow("paediatric") << 3 << false
+                                << QStringList{u"HtKid"_s, u"ScKid"_s, u"BwKid"_s,
+                                               u"KidCalcButton"_s, u"KidClearButton"_s} +
+                                       pageButtonsAndMini;
+}
+
+void MainWindowTest::tabFollowsReadingOrder()
+{
+    QFETCH(int, page);
+    QFETCH(bool, female);
+    QFETCH(QStringList, stops);
+
+    QTest::mouseClick(control<QPushButton>(pageButtons[page].toString()), Qt::LeftButton);
+    if (female) {
+        const QString button = page == 0 ? u"FemaleButtonCG"_s : u"FemaleButtonSnk"_s;
+        QTest::mouseClick(control<QRadioButton>(button), Qt::LeftButton);
     }
+    control<QWidget>(stops.first())->setFocus(Qt::TabFocusReason);
+    QStringList forward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        forward << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(forward, stops);
+    QCOMPARE(QApplication::focusWidget()->objectName(), stops.first());
+    // Shift+Tab goes back the same way.
+    QStringList backward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backward, stops);
 }
 
 void MainWindowTest::controlKeysShowThePages()

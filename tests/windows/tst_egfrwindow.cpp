@@ -86,6 +86,7 @@ private Q_SLOTS:
     void cleanupTestCase() { delete Menu::instance(); }
 
     void anOrdinaryFixedWindow();
+    void tabFollowsReadingOrder();
     void editingTakesTheResultsAway_data();
     void editingTakesTheResultsAway();
     void warningsStandBesideTheResults();
@@ -242,6 +243,29 @@ void EgfrWindowTest::failedChecks()
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
     QCOMPARE(results(), QStringList(before.size(), QString()));
     QVERIFY(window->resultRecord().isEmpty());
+}
+
+void EgfrWindowTest::tabFollowsReadingOrder()
+{
+    // Top to bottom: the entries, the sex as one stop, then the buttons; the results take none.
+    const QStringList stops{n::YEARegfr.toString(),       n::MaleButtonEgfr.toString(),
+                            n::SCegfr.toString(),         n::CysCegfr.toString(),
+                            n::HTegfr.toString(),         n::BWegfr.toString(),
+                            n::EgfrCalcButton.toString(), n::EgfrClearButton.toString()};
+    field(n::YEARegfr)->setFocus(Qt::TabFocusReason);
+    QStringList forward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        forward << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(forward, stops);
+    QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
+    QStringList backward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backward, stops);
 }
 
 void EgfrWindowTest::editingTakesTheResultsAway_data()
