@@ -788,7 +788,9 @@ void TestPrefs::linkSwappedToANamedPipeNeitherHangsNorRedirects()
     int positions = 0;
     int nothing = 0;
     QList<QPoint> others;
-    for (int read = 0; read < 2000; ++read) {
+    // Until both ends of the link were met, however seldom the swapping thread gets to run.
+    for (int read = 0; read < 2000 || ((positions == 0 || nothing == 0) && read < 1000000);
+         ++read) {
         const std::optional<QPoint> position = readWindowPosition();
         if (!position)
             ++nothing;
