@@ -54,6 +54,9 @@ int App::run()
         window->installEventFilter(this);
         window->show();
         window->repaint();
+        // Its keys (Return, the menus' shortcuts) work at once, also where no window manager
+        // hands out the focus.
+        window->activateWindow();
 
         connect(this, &QCoreApplication::aboutToQuit, this,
                 [this] { runGuarded([this] { window->finishRun(); }); });
