@@ -240,16 +240,13 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         return trouble(u"cannot read the input: "_s + file->errorString());
     if (!writer.flush())
         return cannotWrite();
-    if (rowsWithMessage > 0) {
+    if (rowsWithMessage > 0)
         writeLine(errors,
                   u"clcr: %1 of %2 rows have a message"_s.arg(rowsWithMessage).arg(rowCount));
-        return exitStatus::checkFailed;
-    }
-    if (rowsWithWarnings > 0) {
+    if (rowsWithWarnings > 0)
         writeLine(errors,
                   u"clcr: %1 of %2 rows have a warning"_s.arg(rowsWithWarnings).arg(rowCount));
-        if (strict)
-            return exitStatus::warned;
-    }
-    return exitStatus::computed;
+    if (rowsWithMessage > 0)
+        return exitStatus::checkFailed;
+    return strict && rowsWithWarnings > 0 ? exitStatus::warned : exitStatus::computed;
 }
