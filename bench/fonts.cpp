@@ -95,7 +95,8 @@ int main(int argc, char** argv)
 
     const QString chosen = FontBook::font(u"osaka"_s, 12).family();
     AboutDialog about;
-    CLcrwindow* window = CLcrwindow::instance();
+    CLcrwindow mainWindow;
+    CLcrwindow* window = &mainWindow;
     // Every page made, not only the one the first paint shows; and the eGFR window.
     for (const ControlRow& row : mainWindowControls())
         window->findControl(row.name);

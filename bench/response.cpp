@@ -174,7 +174,8 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.path()));
 
     App app(argc, argv);
-    CLcrwindow* window = CLcrwindow::instance();
+    CLcrwindow mainWindow;
+    CLcrwindow* window = &mainWindow;
     window->show();
     QCoreApplication::processEvents();
 

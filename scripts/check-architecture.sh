@@ -50,6 +50,20 @@ for i in "${!order[@]}"; do
     done < <(grep -rnoE '^#include "[^"]+/[^"]+"' "$folder" | sed -E 's/:#include "/:/; s/"$//')
 done
 
+# The calculations and the command line know entries and figures, never which control shows them:
+# no literal there is a control's name. Some names are also plain abbreviations, which a label may
+# use as such.
+ordinary_words=(BSA Alb Ht)
+mapfile -t control_names < <(sed -n 's/^inline constexpr QStringView [A-Za-z0-9_]* = u"\([^"]*\)";$/\1/p' \
+    main_window/ControlNames.h windows/EgfrControlNames.h)
+[ "${#control_names[@]}" -gt 100 ] || fail "the control names could not be read"
+for name in "${control_names[@]}"; do
+    [[ " ${ordinary_words[*]} " == *" $name "* ]] && continue
+    while IFS= read -r hit; do
+        fail "$hit names the control $name: core and cli name no control"
+    done < <(grep -rnF "\"$name\"" core cli)
+done
+
 if [ "$failures" -gt 0 ]; then
     echo "architecture: $failures problem(s)" >&2
     exit 1

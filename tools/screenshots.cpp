@@ -3,9 +3,9 @@
 
 #include "PageTables.h"
 #include "app/App.h"
-#include "core/EgfrControlNames.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
+#include "windows/EgfrControlNames.h"
 #include "windows/EgfrWindow.h"
 
 #include <QAbstractButton>

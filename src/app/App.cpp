@@ -33,11 +33,17 @@ App::App(int& argc, char** argv)
     setDesktopFileName(applicationId);
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
     setStyle(new CalculatorStyle);
+    // The formulas and the buttons are laid out as printed, left to right, whatever -reverse or
+    // a right-to-left language asks: mirrored, a sex button would show its dot on the other
+    // button's side.
+    setLayoutDirection(Qt::LeftToRight);
     setFont(FontBook::interfaceFont(font()));
     // The run ends with the main window or the Quit item, never because a window was put away.
     setQuitOnLastWindowClosed(false);
     RuntimeBeepSetSound(&QApplication::beep);
 }
+
+App::~App() = default;
 
 int App::run()
 {
@@ -45,15 +51,18 @@ int App::run()
     runGuarded([&status, this] {
         // On macOS the shared menu bar is the application's own; elsewhere it sits in the window.
         Menu::instance();
-        CLcrwindow* window = CLcrwindow::instance();
+        window = std::make_unique<CLcrwindow>();
         // The icon the desktop shows for the windows comes once the first paint is done: its
         // seven sizes are not needed to draw the window.
         window->installEventFilter(this);
         window->show();
         window->repaint();
+        // Its keys (Return, the menus' shortcuts) work at once, also where no window manager
+        // hands out the focus.
+        window->activateWindow();
 
-        const auto finish = [] { CLcrwindow::instance()->finishRun(); };
-        connect(this, &QCoreApplication::aboutToQuit, this, [finish] { runGuarded(finish); });
+        connect(this, &QCoreApplication::aboutToQuit, this,
+                [this] { runGuarded([this] { window->finishRun(); }); });
         onTerminationSignal(this, [] { QCoreApplication::quit(); });
         status = exec();
     });

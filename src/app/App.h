@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include <memory>
+
+class CLcrwindow;
 class QIcon;
 
 // The application object. Everything the program does runs under its catch-all: a failure that
@@ -10,10 +13,14 @@ class App : public QApplication {
     Q_OBJECT
 public:
     App(int& argc, char** argv);
+    ~App() override;
 
     // Start-up: the menu bar, the main window drawn at once, then the event loop until the user
     // quits. Returns the exit status.
     int run();
+
+    // The main window, once run() has made it.
+    CLcrwindow* mainWindow() const { return window.get(); }
 
     bool notify(QObject* receiver, QEvent* event) override;
 
@@ -24,4 +31,7 @@ public:
 protected:
     // Sets the icon once the main window's first paint is done.
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::unique_ptr<CLcrwindow> window;
 };

@@ -1,12 +1,21 @@
 #pragma once
 
+#include "core/Equations.h"
+#include "core/Figure.h"
+#include "core/Form.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <optional>
+#include <span>
+#include <variant>
 
-// One figure an equation gives: the name that the JSON object and the CSV file use, and the
-// label and unit of its line on the command line.
+// One figure an equation gives, as the command line and the CSV file name it: the key that the
+// JSON object and the CSV file use, and the label and unit of its line on the command line.
 struct ResultColumn {
+    Figure figure;
     QStringView key;
     QStringView label;
     QStringView unit;
@@ -21,7 +30,7 @@ struct ResultText {
 struct Outcome {
     enum class Failure {
         None,
-        // A value failed the page's check; the message is the page's own.
+        // A value failed the calculation's check; the message is the window's own.
         Check,
         // The request itself is wrong: a sex or factor the window does not offer.
         Request,
@@ -29,9 +38,39 @@ struct Outcome {
     Failure failure = Failure::None;
     QString message;
     QList<ResultText> results;
+    // What the calculation suspects of the values, each a sentence starting "注意：".
+    QStringList warnings;
+    // The sex it computed with, for an equation that uses one.
+    std::optional<Sex> sex;
 
     static Outcome failed(Failure failure, const QString& message)
     {
-        return {failure, message, {}};
+        return {failure, message, {}, {}, std::nullopt};
     }
 };
+
+// The outcome, saying which sex it computed with when it computed.
+inline Outcome withSex(Outcome outcome, Sex sex)
+{
+    if (outcome.failure == Outcome::Failure::None)
+        outcome.sex = sex;
+    return outcome;
+}
+
+// A form's outcome in the command's columns: the failure's message, or each figure the entries
+// gave, in the columns' order.
+template <class Entry>
+Outcome outcomeOf(const FormOutcome<Entry>& outcome, std::span<const ResultColumn* const> columns)
+{
+    if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome))
+        return Outcome::failed(Outcome::Failure::Check, failure->message.toString());
+    const Calculated& calculated = std::get<Calculated>(outcome);
+    Outcome result;
+    result.warnings = calculated.warnings;
+    for (const ResultColumn* column : columns) {
+        // A figure the entries do not allow is absent, as its field stays empty.
+        if (QString text = calculated.text(column->figure); !text.isEmpty())
+            result.results.append({column, std::move(text)});
+    }
+    return result;
+}

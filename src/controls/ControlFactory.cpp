@@ -82,9 +82,15 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     case ControlKind::StaticText:
         return makeStaticText(row, parent);
     case ControlKind::EditField: {
-        // A result is always shown whole.
-        QLineEdit* field = row.look.testFlag(Look::ReadOnly) ? makeField<ResultField>(row, parent)
-                                                             : makeField<QLineEdit>(row, parent);
+        // A result is always shown whole; a field that takes no typing is no stop of the Tab
+        // key, but may still be clicked into to copy from.
+        QLineEdit* field = nullptr;
+        if (row.look.testFlag(Look::ReadOnly)) {
+            field = makeField<ResultField>(row, parent);
+            field->setFocusPolicy(Qt::ClickFocus);
+        } else {
+            field = makeField<QLineEdit>(row, parent);
+        }
         // A word it starts with is to be typed over, not into.
         if (!field->text().isEmpty())
             selectInitialWordOnClick(*field);

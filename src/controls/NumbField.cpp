@@ -1,5 +1,8 @@
 #include "controls/NumbField.h"
 
+#include "core/InvisibleCharacters.h"
+#include "core/RuntimeBeep.h"
+
 #include <QKeyEvent>
 
 using namespace Qt::StringLiterals;
@@ -57,19 +60,31 @@ bool NumbField::KeyDown(const QString& key)
 
 void NumbField::TextChange()
 {
-    if (blockTextChange) {
+    const QString current = text();
+    // Text displayed in another order than it is read (a pasted override before "8.0" shows
+    // "0.8"): none of it is taken, so that the field never holds a value other than the one seen.
+    if (holdsReorderingCharacter(current)) {
         blockTextChange = false;
+        setText(acceptedText);
+        RuntimeBeep();
         return;
     }
-    const QString current = text();
-    const QString filtered = NumericFilter::filterText(current, settings);
-    if (filtered == current)
+    if (blockTextChange) {
+        blockTextChange = false;
+        acceptedText = current;
         return;
+    }
+    const QString filtered = NumericFilter::filterText(current, settings);
+    if (filtered == current) {
+        acceptedText = current;
+        return;
+    }
     // What survives of the text before the cursor is what the filter keeps of that part alone,
     // so the insertion point stays behind the user's change.
     const auto cursor = NumericFilter::filterText(current.left(cursorPosition()), settings).size();
     setText(filtered);
     setCursorPosition(int(cursor));
+    acceptedText = text();
     Q_EMIT TextChangeEvent();
 }
 

@@ -57,5 +57,7 @@ private:
     int insertionPoint() const;
 
     bool blockTextChange = false;
+    // The text as the last change left it, which a refused change gives back.
+    QString acceptedText;
     NumericFilter::Settings settings;
 };

@@ -22,9 +22,39 @@ QString StaticText::displayText(const QString& caption)
 
 void StaticText::setCaption(const QString& caption)
 {
+    takeOwnLook();
     rawCaption = caption;
     // QLabel tells a screen reader that its name, the text, changed.
     setText(displayText(caption));
+}
+
+void StaticText::takeOwnLook()
+{
+    if (!ownLook)
+        return;
+    setFont(ownLook->first);
+    setWordWrap(ownLook->second);
+    ownLook.reset();
+}
+
+void StaticText::setFittedCaption(const QString& caption, int smallestSize)
+{
+    takeOwnLook();
+    ownLook = std::pair{font(), wordWrap()};
+    rawCaption = caption;
+    const QString shown = displayText(caption);
+    setWordWrap(true);
+    setText(shown);
+    const QFont start = font();
+    for (int size = start.pixelSize() - 1; size >= smallestSize && !linesFit(); --size)
+        setFont(FontBook::font(start.family(), size, start.bold(), start.italic()));
+    if (linesFit())
+        return;
+    const QFontMetrics metrics = fontMetrics();
+    const int lines = std::max(1, contentsRect().height() / metrics.lineSpacing());
+    // Room for the lines less what a break between words may leave empty at a line's end.
+    const int room = lines * contentsRect().width() - (lines - 1) * metrics.averageCharWidth() * 2;
+    setText(metrics.elidedText(shown, Qt::ElideRight, room));
 }
 
 void StaticText::shrinkToFitWhenShown(const QString& fontFamily, int smallestSize)

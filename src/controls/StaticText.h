@@ -2,6 +2,9 @@
 
 #include <QLabel>
 
+#include <optional>
+#include <utility>
+
 // A label. As the framework's static texts do, it shows a doubled ampersand as one and takes "\r"
 // as a line break; it lets mouse presses through to what lies under it.
 class StaticText : public QLabel {
@@ -9,8 +12,12 @@ class StaticText : public QLabel {
 public:
     explicit StaticText(QWidget* parent = nullptr);
 
-    // staticCaptionSetter: the caption as the program writes it.
+    // staticCaptionSetter: the caption as the program writes it, in the label's own font.
     void setCaption(const QString& caption);
+    // The caption wrapped and set smaller, a pixel at a time down to smallestSize, until it fits
+    // the label's box; what still does not fit is cut off with an ellipsis. setCaption() gives
+    // the label its own font and layout back.
+    void setFittedCaption(const QString& caption, int smallestSize);
     QString caption() const { return rawCaption; }
 
     static QString displayText(const QString& caption);
@@ -28,7 +35,11 @@ protected:
 private:
     void shrinkToFit();
 
+    void takeOwnLook();
+
     QString rawCaption;
+    // The label's own font and wrapping while a fitted caption is shown.
+    std::optional<std::pair<QFont, bool>> ownLook;
     QString fitFamily;
     // 0 once there is nothing (more) to fit.
     int smallestFitSize = 0;

@@ -1,45 +1,13 @@
 #include "core/Egfr.h"
 
-#include "core/EgfrControlNames.h"
 #include "core/ResultText.h"
 #include "core/RuntimePow.h"
 #include "core/StringVal.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 namespace {
-
-// A field that may be left empty, and what it says when it holds something other than a number
-// above 0.
-struct OptionalField {
-    QString EgfrEntries::*text;
-    QStringView field;
-    QStringView invalidMessage;
-};
-
-constexpr std::array<OptionalField, 2> laboratoryFields{{
-    {&EgfrEntries::creatinine, egfrControl::SCegfr, quantity::creatinine.invalidMessage},
-    {&EgfrEntries::cystatinC, egfrControl::CysCegfr, egfrMessage::cystatinC},
-}};
-
-constexpr std::array<OptionalField, 2> bodyFields{{
-    {&EgfrEntries::height, egfrControl::HTegfr, quantity::height.invalidMessage},
-    {&EgfrEntries::weight, egfrControl::BWegfr, quantity::weight.invalidMessage},
-}};
-
-template <std::size_t N>
-std::optional<CheckFailure> firstInvalid(const EgfrEntries& entries,
-                                         const std::array<OptionalField, N>& fields)
-{
-    for (const OptionalField& f : fields) {
-        const QString& text = entries.*f.text;
-        if (!isEmptyEntry(text) && !positiveEntry(text))
-            return CheckFailure{f.field, f.invalidMessage};
-    }
-    return std::nullopt;
-}
 
 // The lower bound of each category but the last, highest first.
 constexpr std::array<std::pair<double, GfrCategory>, 5> categoryFloors{{
@@ -49,48 +17,6 @@ constexpr std::array<std::pair<double, GfrCategory>, 5> categoryFloors{{
     {30.0, GfrCategory::G3b},
     {15.0, GfrCategory::G4},
 }};
-
-bool given(const QString& text)
-{
-    return !isEmptyEntry(text);
-}
-
-// A value of an entry that has passed its check.
-double checkedValue(const QString& text)
-{
-    return positiveEntry(text).value();
-}
-
-bool isFinite(const std::optional<GfrEstimate>& estimate)
-{
-    return !estimate || (std::isfinite(estimate->perStandardBsa) &&
-                         (!estimate->perBody || std::isfinite(*estimate->perBody)));
-}
-
-bool isFinite(const std::optional<CockcroftGault>& clearance)
-{
-    return !clearance || std::isfinite(clearance->estimate);
-}
-
-QString optionalText(const std::optional<double>& value, QString (*format)(double))
-{
-    return value ? format(*value) : QString();
-}
-
-std::optional<double> perStandardBsa(const std::optional<GfrEstimate>& estimate)
-{
-    return estimate ? std::optional(estimate->perStandardBsa) : std::nullopt;
-}
-
-std::optional<double> perBody(const std::optional<GfrEstimate>& estimate)
-{
-    return estimate ? estimate->perBody : std::nullopt;
-}
-
-std::optional<double> clearance(const std::optional<CockcroftGault>& r)
-{
-    return r ? std::optional(double(r->estimate)) : std::nullopt;
-}
 
 } // namespace
 
@@ -151,86 +77,4 @@ QStringView gfrCategoryText(GfrCategory category)
 float jaffeCreatinine(double enzymatic)
 {
     return toSingle(enzymatic + 0.2);
-}
-
-std::optional<CheckFailure> checkEgfr(const EgfrEntries& entries)
-{
-    using namespace egfrControl;
-    if (isEmptyEntry(entries.age))
-        return CheckFailure{YEARegfr, quantity::age.emptyMessage};
-    const std::optional<double> age = positiveEntry(entries.age);
-    if (!age)
-        return CheckFailure{YEARegfr, quantity::age.invalidMessage};
-    if (*age < egfrMinimumAge)
-        return CheckFailure{YEARegfr, egfrMessage::underAge};
-    if (!given(entries.creatinine) && !given(entries.cystatinC))
-        return CheckFailure{SCegfr, quantity::creatinine.emptyMessage};
-    if (auto failure = firstInvalid(entries, laboratoryFields))
-        return failure;
-    // The body surface area needs both; one alone would silently leave the mL/min values out.
-    if (given(entries.height) != given(entries.weight))
-        return CheckFailure{given(entries.height) ? BWegfr : HTegfr, egfrMessage::heightAndWeight};
-    return firstInvalid(entries, bodyFields);
-}
-
-std::variant<CheckFailure, EgfrResults> evaluateEgfr(const EgfrEntries& entries)
-{
-    if (auto failure = checkEgfr(entries))
-        return *failure;
-
-    EgfrResults r;
-    const double age = checkedValue(entries.age);
-    if (given(entries.height))
-        r.bsa = duBois(checkedValue(entries.height), checkedValue(entries.weight)).bsa;
-    const auto estimate = [&r](double perStandard) {
-        return GfrEstimate{perStandard,
-                           r.bsa ? std::optional(deIndexed(perStandard, *r.bsa)) : std::nullopt};
-    };
-    if (given(entries.creatinine))
-        r.creatinineBased =
-            estimate(egfrCreatinine(entries.sex, age, checkedValue(entries.creatinine)));
-    if (given(entries.cystatinC))
-        r.cystatinBased =
-            estimate(egfrCystatinC(entries.sex, age, checkedValue(entries.cystatinC)));
-    if (r.creatinineBased && r.cystatinBased) {
-        const double sum = r.creatinineBased->perStandardBsa + r.cystatinBased->perStandardBsa;
-        r.mean = estimate(sum / 2.0);
-    }
-    const GfrEstimate& categorised =
-        r.mean ? *r.mean : (r.creatinineBased ? *r.creatinineBased : *r.cystatinBased);
-    r.category = gfrCategory(categorised.perStandardBsa);
-
-    if (given(entries.weight) && given(entries.creatinine)) {
-        // As the Cockcroft-Gault page reads its fields and its female factor.
-        const float factor =
-            entries.sex == Sex::Female ? float(runCDbl(cockcroftGaultFemaleFactors.front())) : 1.0f;
-        const float cgAge = entryValue(entries.age);
-        const float weight = entryValue(entries.weight);
-        r.cockcroftGault = cockcroftGault(cgAge, weight, entryValue(entries.creatinine), factor);
-        r.cockcroftGaultJaffe = cockcroftGault(
-            cgAge, weight, jaffeCreatinine(checkedValue(entries.creatinine)), factor);
-    }
-
-    // Only extreme entries get here (a weight too large for single precision over a creatinine
-    // close to 0); a result that is not a number is never shown.
-    if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
-        !isFinite(r.cockcroftGault) || !isFinite(r.cockcroftGaultJaffe))
-        return CheckFailure{egfrControl::SCegfr, noFiniteEstimateMessage};
-    return r;
-}
-
-EgfrResultTexts egfrResultTexts(const EgfrResults& r)
-{
-    return {
-        .creatinineBased = optionalText(perStandardBsa(r.creatinineBased), mlPerMinText),
-        .cystatinBased = optionalText(perStandardBsa(r.cystatinBased), mlPerMinText),
-        .mean = optionalText(perStandardBsa(r.mean), mlPerMinText),
-        .category = gfrCategoryText(r.category).toString(),
-        .bsa = optionalText(r.bsa, twoDecimalsText),
-        .creatinineBasedPerBody = optionalText(perBody(r.creatinineBased), mlPerMinText),
-        .cystatinBasedPerBody = optionalText(perBody(r.cystatinBased), mlPerMinText),
-        .meanPerBody = optionalText(perBody(r.mean), mlPerMinText),
-        .cockcroftGault = optionalText(clearance(r.cockcroftGault), mlPerMinText),
-        .cockcroftGaultJaffe = optionalText(clearance(r.cockcroftGaultJaffe), mlPerMinText),
-    };
 }

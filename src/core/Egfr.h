@@ -1,31 +1,17 @@
 #pragma once
 
 #include "core/Equations.h"
-#include "core/PageChecks.h"
 
-#include <QString>
 #include <QStringView>
 #include <optional>
-#include <variant>
 
 // The Japanese Society of Nephrology's eGFR from creatinine and from cystatin C, their mean, the
 // GFR category, and the same de-indexed from the body surface area (mL/min) as dosing guidance
 // takes them; with the Cockcroft-Gault clearance beside them where the weight is known.
 //
 // The eGFR equations take the entered values in double, as read: nothing is narrowed to single.
-// The Cockcroft-Gault rows take theirs narrowed, through the main window's function, so that they
-// show the same digits as its page.
-
-// What the user entered, as texts; cystatin C, height and weight may be empty, and so may the
-// creatinine when cystatin C is given.
-struct EgfrEntries {
-    QString age;
-    Sex sex = Sex::Male;
-    QString creatinine; // enzymatic, mg/dL
-    QString cystatinC;  // mg/L
-    QString height;     // cm
-    QString weight;     // kg
-};
+// The Cockcroft-Gault rows take theirs narrowed, through the Cockcroft & Gault page's function, so
+// that they show the same digits as its page.
 
 enum class GfrCategory { G1, G2, G3a, G3b, G4, G5 };
 
@@ -49,29 +35,6 @@ struct EgfrResults {
     std::optional<CockcroftGault> cockcroftGaultJaffe;
 };
 
-// The results as the window shows them: empty where the result is absent.
-struct EgfrResultTexts {
-    QString creatinineBased;
-    QString cystatinBased;
-    QString mean;
-    QString category;
-    QString bsa;
-    QString creatinineBasedPerBody;
-    QString cystatinBasedPerBody;
-    QString meanPerBody;
-    QString cockcroftGault;
-    QString cockcroftGaultJaffe;
-};
-
-// The youngest age the equations were made for.
-inline constexpr double egfrMinimumAge = 18.0;
-
-namespace egfrMessage {
-inline constexpr QStringView underAge = u"18歳以上の年齢を入力して下さい";
-inline constexpr QStringView cystatinC = u"シスタチンC値を正しく入力して下さい";
-inline constexpr QStringView heightAndWeight = u"身長と体重を両方入力して下さい";
-} // namespace egfrMessage
-
 // eGFRcreat, mL/min/1.73 m² (Matsuo 2009): 194 × Scr^−1.094 × age^−0.287, × 0.739 for women.
 double egfrCreatinine(Sex sex, double age, double creatinine);
 
@@ -89,12 +52,3 @@ QStringView gfrCategoryText(GfrCategory category);
 // The enzymatic creatinine raised by 0.2 mg/dL, narrowed to single as the Cockcroft-Gault
 // function takes it.
 float jaffeCreatinine(double enzymatic);
-
-// The first check the entries fail, in the window's order, or nullopt. The failure names the
-// field by its control name in egfrControl.
-std::optional<CheckFailure> checkEgfr(const EgfrEntries& entries);
-
-// Checks the entries and, when they pass, computes every result they allow.
-std::variant<CheckFailure, EgfrResults> evaluateEgfr(const EgfrEntries& entries);
-
-EgfrResultTexts egfrResultTexts(const EgfrResults& results);

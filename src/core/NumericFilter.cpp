@@ -148,7 +148,7 @@ bool checkchar(int code, int position, const QString& text, Settings settings)
 
 QString filterText(const QString& text, Settings settings)
 {
-    const QString forms = numericForms(withoutInvisibleCharacters(text));
+    const QString forms = numericForms(withoutFormatCharacters(text));
     const int firstPoint = firstPointOf(forms);
     QString result;
     result.reserve(forms.size());

@@ -2,8 +2,6 @@
 
 #include "core/ProgramInfo.h"
 
-#include <QStringList>
-
 using namespace Qt::StringLiterals;
 
 QString recordValueText(const RecordValue& value)
@@ -14,15 +12,15 @@ QString recordValueText(const RecordValue& value)
     return text;
 }
 
-QString resultRecord(const QString& title, const QList<RecordValue>& inputs,
-                     const QList<RecordValue>& results, const QDateTime& computedAt)
+QString recordText(const Record& record, const QDateTime& computedAt)
 {
     QStringList inputTexts;
-    for (const RecordValue& input : inputs)
+    for (const RecordValue& input : record.inputs)
         inputTexts << recordValueText(input);
-    QStringList lines{title, inputTexts.join(u"、"_s)};
-    for (const RecordValue& result : results)
+    QStringList lines{record.title, inputTexts.join(u"、"_s)};
+    for (const RecordValue& result : record.results)
         lines << recordValueText(result);
+    lines << record.warnings;
     lines << computedAt.toString(u"yyyy-MM-dd HH:mm"_s) + u"  "_s + programName.toString() + u' ' +
                  programVersion.toString();
     return lines.join(u'\n') + u'\n';

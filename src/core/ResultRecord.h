@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // One value of a record: what it is, the text shown, its unit.
 struct RecordValue {
@@ -15,8 +16,15 @@ struct RecordValue {
 // line's.
 QString recordValueText(const RecordValue& value);
 
-// A calculation as plain text to paste into a chart or a query: the equation's name, one line of
-// the inputs, one line per result with its unit as shown, and when and by what it was computed.
-// No patient is named: the program knows none.
-QString resultRecord(const QString& title, const QList<RecordValue>& inputs,
-                     const QList<RecordValue>& results, const QDateTime& computedAt);
+// What a calculation's record says: the equation's name, the inputs, one value per result as it
+// is shown, and each warning. No patient is named: the program knows none.
+struct Record {
+    QString title;
+    QList<RecordValue> inputs;
+    QList<RecordValue> results;
+    QStringList warnings;
+};
+
+// The record as plain text to paste into a chart or a query: the title, one line of the inputs,
+// one line per result with its unit, one per warning, and when and by what it was computed.
+QString recordText(const Record& record, const QDateTime& computedAt);

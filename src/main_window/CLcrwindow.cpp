@@ -1,10 +1,14 @@
 #include "main_window/CLcrwindow.h"
 
+#include "controls/BevelButton.h"
 #include "controls/ControlFactory.h"
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
 #include "controls/NumbField.h"
+#include "controls/PagePanel.h"
+#include "controls/ReadingOrder.h"
 #include "controls/ReturnKeys.h"
+#include "main_window/ControlNames.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
 #include "windows/EgfrWindow.h"
@@ -14,6 +18,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QRadioButton>
@@ -22,17 +27,9 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-CLcrwindow* theWindow = nullptr;
-
-} // namespace
-
 CLcrwindow::CLcrwindow(QWidget* parent)
     : Window(parent)
 {
-    if (!theWindow)
-        theWindow = this;
     setObjectName(u"CLcrwindow"_s);
     setPalette(lightPalette());
     CreateControls();
@@ -44,18 +41,7 @@ CLcrwindow::CLcrwindow(QWidget* parent)
     content()->installEventFilter(this);
 }
 
-CLcrwindow::~CLcrwindow()
-{
-    if (theWindow == this)
-        theWindow = nullptr;
-}
-
-CLcrwindow* CLcrwindow::instance()
-{
-    if (!theWindow)
-        new CLcrwindow;
-    return theWindow;
-}
+CLcrwindow::~CLcrwindow() = default;
 
 void CLcrwindow::Layout()
 {
@@ -96,9 +82,74 @@ void CLcrwindow::makePages(std::initializer_list<int> pages)
     addControls(*this, mainWindowControls(),
                 [&toMake](const ControlRow& row) { return toMake.contains(row.page); });
     for (const int page : toMake) {
+        findControls(page);
         bindEvents(page);
         takeSexButtons(page);
     }
+    chainTabStops();
+}
+
+void CLcrwindow::chainTabStops()
+{
+    QList<QWidget*> chain;
+    for (const QList<QWidget*>& stops : tabStopsOfPage)
+        chain << stops;
+    chain << tabStops(*this, rowsOfPage(outsidePanel));
+    chainTabOrder(chain);
+}
+
+void CLcrwindow::findControls(int page)
+{
+    if (page == outsidePanel) {
+        panel = RuntimeControlReference<PagePanel>(*this, control::CLcrPanel);
+        for (std::size_t i = 0; i < pageButtonControls.size(); ++i)
+            pageButtonControls[i] = RuntimeControlReference<BevelButton>(*this, pageButtons[i]);
+        return;
+    }
+    const auto index = std::size_t(page);
+    calculateButtonControls[index] =
+        RuntimeControlReference<QAbstractButton>(*this, calculateButtons[index]);
+    tabStopsOfPage[index] = tabStops(*this, rowsOfPage(page));
+    // A change to what the calculation reads takes its results away.
+    const auto outdated = [this, page] { runGuarded([this, page] { resultsOutdated(page); }); };
+    switch (page) {
+    case 0:
+        cgControls = cockcroftGaultControls(*this);
+        pageResults[index] = cgControls->results;
+        pageAlerts[index] = cgControls->alert;
+        whenEdited(this, cgControls->entries.all(), outdated);
+        connect(cgControls->femaleButton, &QAbstractButton::toggled, this, outdated);
+        connect(cgControls->femaleFactor, &QComboBox::currentIndexChanged, this, outdated);
+        break;
+    case 1:
+        jfControls = jelliffeControls(*this);
+        pageResults[index] = jfControls->results;
+        pageAlerts[index] = jfControls->alert;
+        whenEdited(this, jfControls->entries.all(), outdated);
+        connect(jfControls->femaleButton, &QAbstractButton::toggled, this, outdated);
+        break;
+    case 2:
+        snkControls = sanakaControls(*this);
+        pageResults[index] = snkControls->results;
+        pageAlerts[index] = snkControls->alert;
+        whenEdited(this, snkControls->maleRow.all(), outdated);
+        whenEdited(this, snkControls->femaleRow.all(), outdated);
+        connect(snkControls->maleButton, &QAbstractButton::toggled, this, outdated);
+        break;
+    default:
+        kidControls = paediatricControls(*this);
+        pageResults[index] = kidControls->results;
+        pageAlerts[index] = kidControls->alert;
+        whenEdited(this, kidControls->entries.all(), outdated);
+        break;
+    }
+}
+
+void CLcrwindow::resultsOutdated(int page)
+{
+    const auto index = std::size_t(page);
+    clearResults(pageResults[index], pageAlerts[index]);
+    keepRecord(page, {});
 }
 
 void CLcrwindow::makePageOf(QStringView name)
@@ -185,16 +236,14 @@ void CLcrwindow::bindKeys()
     for (int page = 0; page < mainWindowSettings::pageCount; ++page) {
         auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
         connect(shortcut, &QShortcut::activated, this, [this, page] {
-            runGuarded([this, page] {
-                RuntimeControlReference<QAbstractButton>(*this, pageButtons[page])->click();
-            });
+            runGuarded([this, page] { pageButtonControls[std::size_t(page)]->click(); });
         });
     }
 }
 
 void CLcrwindow::pressCalculateButton()
 {
-    RuntimeControlReference<QAbstractButton>(*this, calculateButtons[shownPage()])->click();
+    calculateButtonControls[std::size_t(shownPage())]->click();
 }
 
 void CLcrwindow::closeEvent(QCloseEvent* event)

@@ -1,32 +1,30 @@
 #pragma once
 
 #include "controls/Window.h"
+#include "main_window/pages/PageControls.h"
 
+#include <QList>
 #include <QTimer>
 
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
+#include <span>
 
+class BevelButton;
 class EgfrWindow;
 class Mini;
+class PagePanel;
+class QAbstractButton;
 
 // The main window: the title picture, the page panel with the four equation pages, and the row of
-// page buttons. It keeps no state of its own: every handler finds its controls by name.
+// page buttons. Each page's controls are found once, when the page is made, and kept typed.
 class CLcrwindow : public Window {
     Q_OBJECT
 public:
     explicit CLcrwindow(QWidget* parent = nullptr);
     ~CLcrwindow() override;
-
-    // The one main window of the run, created on first use.
-    static CLcrwindow* instance();
-
-    // Validation of each page: true when something is wrong, with the message set.
-    bool ErrCheckcg(QString& message);
-    bool ErrCheckjf(QString& message);
-    bool ErrCheckSnk(QString& message);
-    bool ErrCheckKid(QString& message);
 
     // Window events.
     void Open();
@@ -91,6 +89,11 @@ private:
     void makePageOf(QStringView name);
     // What the first paint did not need, made once it is on the screen.
     void makeTheRest();
+    void findControls(int page);
+    // Tab through the pages made, each in reading order, then the page buttons.
+    void chainTabStops();
+    // What a page shows no longer belongs to its entries.
+    void resultsOutdated(int page);
     void bindEvents(int page);
     void takeSexButtons(int page);
     void bindKeys();
@@ -103,6 +106,18 @@ private:
     // What the page's results were computed from, or empty once it shows none.
     void keepRecord(int page, const QString& record);
     void updateCopyResultItem();
+
+    PagePanel* panel = nullptr;
+    std::array<BevelButton*, 4> pageButtonControls{};
+    // What Return presses, and where Tab stops in reading order, on each page once it is made.
+    std::array<QAbstractButton*, 4> calculateButtonControls{};
+    std::array<QList<QWidget*>, 4> tabStopsOfPage;
+    std::array<std::span<const FigureField>, 4> pageResults{};
+    std::array<StaticText*, 4> pageAlerts{};
+    std::optional<CockcroftGaultControls> cgControls;
+    std::optional<JelliffeControls> jfControls;
+    std::optional<SanakaControls> snkControls;
+    std::optional<PaediatricControls> kidControls;
 
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;

@@ -1,17 +1,18 @@
 #include "main_window/ControlTable.h"
 
-#include "core/ControlNames.h"
+#include "controls/AlertLine.h"
+
+#include "main_window/ControlNames.h"
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace {
 
 using K = ControlKind;
 using enum Look;
 
-constexpr QRgb alertRed = 0xFFFF070F;
-constexpr QStringView alertDescription = u"警告メッセージ";
 constexpr QStringView resultMlPerMin = u"推定クレアチニン・クリアランス値 (mL/min)";
 constexpr QStringView resultLitresPerHour = u"推定クレアチニン・クリアランス値 (L/hr)";
 constexpr QStringView cg = u"Cockcroft & Gault式";
@@ -337,6 +338,14 @@ constexpr std::array<ControlRow, 131> controls{{
 std::span<const ControlRow> mainWindowControls()
 {
     return controls;
+}
+
+std::vector<ControlRow> rowsOfPage(int page)
+{
+    std::vector<ControlRow> rows;
+    std::ranges::copy_if(controls, std::back_inserter(rows),
+                         [page](const ControlRow& row) { return row.page == page; });
+    return rows;
 }
 
 int pageOfControl(QStringView name)

@@ -1,7 +1,7 @@
 #include "main_window/EventBindings.h"
 
-#include "core/ControlNames.h"
 #include "main_window/CLcrwindow.h"
+#include "main_window/ControlNames.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ControlNames.h"
+#include "main_window/ControlNames.h"
 
 #include <QStringView>
 #include <span>

@@ -128,7 +128,12 @@ void CLcrwindow::EditCopyResult_Action()
 
 bool CLcrwindow::aboutMenu_Action()
 {
-    (new AboutDialog)->show();
+    auto* about = new AboutDialog;
+    about->show();
+    // Its keys (Escape, Return, Space) reach it at once, also where no window manager hands out
+    // the focus.
+    about->raise();
+    about->activateWindow();
     return false;
 }
 

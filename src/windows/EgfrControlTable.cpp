@@ -1,6 +1,8 @@
 #include "windows/EgfrControlTable.h"
 
-#include "core/EgfrControlNames.h"
+#include "controls/AlertLine.h"
+
+#include "windows/EgfrControlNames.h"
 
 #include <array>
 
@@ -11,10 +13,8 @@ using K = ControlKind;
 using enum Look;
 
 // The main window's alert red and note blue.
-constexpr QRgb alertRed = 0xFFFF070F;
 constexpr QRgb noteBlue = 0xFF1145FF;
 constexpr QRgb plateFill = 0xFFE4D9F4;
-constexpr QStringView alertDescription = u"警告メッセージ";
 constexpr QStringView perStandardBsa = u"mL/min/1.73m²";
 constexpr QStringView perBody = u"mL/min、体表面積未補正";
 
@@ -73,9 +73,10 @@ constexpr std::array<ControlRow, 50> controls{{
     {.number = 22, .name = n::OptionalNoteEgfr, .kind = K::StaticText, .rect = {20, 212, 320, 16},
      .text = u"シスタチンC・身長・体重は任意（身長と体重は両方）", .fontSize = 11,
      .colour = noteBlue},
-    {.number = 23, .name = n::EgfrCalcButton, .kind = K::PushButton, .rect = {262, 113, 66, 25},
+    // On the line of the last entry, so that Tab reaches them after every entry.
+    {.number = 23, .name = n::EgfrCalcButton, .kind = K::PushButton, .rect = {212, 186, 66, 25},
      .text = u"計算", .fontSize = 14, .look = DefaultButton},
-    {.number = 24, .name = n::EgfrClearButton, .kind = K::PushButton, .rect = {266, 160, 58, 20},
+    {.number = 24, .name = n::EgfrClearButton, .kind = K::PushButton, .rect = {288, 188, 58, 20},
      .text = u"クリア"},
     {.number = 25, .name = n::SeparatorEgfr, .kind = K::Separator, .rect = {8, 234, 356, 2}},
 

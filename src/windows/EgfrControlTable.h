@@ -1,13 +1,14 @@
 #pragma once
 
 #include "controls/ControlRow.h"
+#include "core/EgfrForm.h"
 
 #include <QStringView>
 #include <span>
 
 // The eGFR window's settings.
 namespace egfrWindowSettings {
-inline constexpr QStringView title = u"推算GFR（日本人）";
+inline constexpr QStringView title = egfrTitle;
 inline constexpr int width = 372;
 inline constexpr int height = 492;
 } // namespace egfrWindowSettings

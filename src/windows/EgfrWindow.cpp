@@ -1,24 +1,19 @@
 #include "windows/EgfrWindow.h"
 
 #include "controls/ControlFactory.h"
-#include "controls/FailedField.h"
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
+#include "controls/ReadingOrder.h"
 #include "controls/ReturnKeys.h"
 #include "controls/StaticText.h"
-#include "core/Egfr.h"
-#include "core/EgfrControlNames.h"
-#include "core/ResultRecord.h"
+#include "windows/EgfrControlNames.h"
 #include "windows/EgfrControlTable.h"
 #include "windows/Menu.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
-#include <array>
-#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -26,70 +21,26 @@ namespace {
 
 namespace n = egfrControl;
 
-// A field of the window, the text of the entries or results it holds, and how the record names
-// it.
-template <class Texts> struct RecordedField {
+// The field of each entry, in the order of the entries.
+constexpr std::array<QStringView, 5> entryFieldNames{n::YEARegfr, n::SCegfr, n::CysCegfr, n::HTegfr,
+                                                     n::BWegfr};
+
+struct FigureFieldName {
+    Figure figure;
     QStringView field;
-    QString Texts::*text;
-    QStringView label;
-    QStringView unit;
-};
-using EntryField = RecordedField<EgfrEntries>;
-using ResultField = RecordedField<EgfrResultTexts>;
-
-constexpr std::array<EntryField, 5> entryFields{{
-    {n::YEARegfr, &EgfrEntries::age, u"年齢", u"歳"},
-    {n::SCegfr, &EgfrEntries::creatinine, u"血清Cr値 (酵素法)", u"mg/dL"},
-    {n::CysCegfr, &EgfrEntries::cystatinC, u"シスタチンC", u"mg/L"},
-    {n::HTegfr, &EgfrEntries::height, u"身長", u"cm"},
-    {n::BWegfr, &EgfrEntries::weight, u"体重", u"kg"},
-}};
-
-constexpr std::array<ResultField, 10> resultFields{{
-    {n::GFRcreat, &EgfrResultTexts::creatinineBased, u"eGFRcreat", u"mL/min/1.73 m²"},
-    {n::GFRcreatBody, &EgfrResultTexts::creatinineBasedPerBody, u"eGFRcreat (体表面積未補正)",
-     u"mL/min"},
-    {n::GFRcys, &EgfrResultTexts::cystatinBased, u"eGFRcys", u"mL/min/1.73 m²"},
-    {n::GFRcysBody, &EgfrResultTexts::cystatinBasedPerBody, u"eGFRcys (体表面積未補正)", u"mL/min"},
-    {n::GFRmean, &EgfrResultTexts::mean, u"eGFR平均", u"mL/min/1.73 m²"},
-    {n::GFRmeanBody, &EgfrResultTexts::meanPerBody, u"eGFR平均 (体表面積未補正)", u"mL/min"},
-    {n::GFRstage, &EgfrResultTexts::category, u"GFR区分", {}},
-    {n::BSAegfr, &EgfrResultTexts::bsa, u"体表面積", u"m²"},
-    {n::CCrEgfr, &EgfrResultTexts::cockcroftGault, u"CCr Cockcroft-Gault (酵素法Cr)", u"mL/min"},
-    {n::CCrJaffeEgfr, &EgfrResultTexts::cockcroftGaultJaffe, u"CCr Cockcroft-Gault (Cr+0.2)",
-     u"mL/min"},
-}};
-
-// The record of a calculation: the entries given and the results shown.
-QString recordOf(const EgfrEntries& entries, const EgfrResultTexts& texts)
-{
-    QList<RecordValue> inputs;
-    for (const EntryField& field : entryFields) {
-        const QString text = (entries.*field.text).trimmed();
-        if (!text.isEmpty())
-            inputs << RecordValue{field.label.toString(), text, field.unit.toString()};
-        if (field.text == &EgfrEntries::age)
-            inputs << RecordValue{
-                u"性別"_s, entries.sex == Sex::Female ? u"女性"_s : u"男性"_s, {}};
-    }
-    QList<RecordValue> results;
-    for (const ResultField& field : resultFields) {
-        if (!(texts.*field.text).isEmpty())
-            results << RecordValue{field.label.toString(), texts.*field.text,
-                                   field.unit.toString()};
-    }
-    return resultRecord(egfrWindowSettings::title.toString(), inputs, results,
-                        QDateTime::currentDateTime());
-}
-
-struct ButtonBinding {
-    QStringView button;
-    void (EgfrWindow::*handler)();
 };
 
-constexpr std::array<ButtonBinding, 2> buttonBindings{{
-    {n::EgfrCalcButton, &EgfrWindow::EgfrCalcButton_Action},
-    {n::EgfrClearButton, &EgfrWindow::EgfrClearButton_Action},
+constexpr std::array<FigureFieldName, 10> resultFieldNames{{
+    {Figure::EgfrCreatinine, n::GFRcreat},
+    {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBody},
+    {Figure::EgfrCystatinC, n::GFRcys},
+    {Figure::EgfrCystatinCMlPerMin, n::GFRcysBody},
+    {Figure::EgfrMean, n::GFRmean},
+    {Figure::EgfrMeanMlPerMin, n::GFRmeanBody},
+    {Figure::GfrCategory, n::GFRstage},
+    {Figure::BodySurfaceArea, n::BSAegfr},
+    {Figure::CockcroftGaultMlPerMin, n::CCrEgfr},
+    {Figure::CockcroftGaultJaffeMlPerMin, n::CCrJaffeEgfr},
 }};
 
 } // namespace
@@ -118,26 +69,38 @@ void EgfrWindow::Layout()
 void EgfrWindow::CreateControls()
 {
     addControls(*this, egfrWindowControls());
+    chainTabOrder(tabStops(*this, egfrWindowControls()));
+    findControls();
     bindEvents();
-    bindKeys();
+}
+
+void EgfrWindow::findControls()
+{
+    std::array<QLineEdit*, entryFieldNames.size()> entryFields{};
+    for (std::size_t i = 0; i < entryFieldNames.size(); ++i)
+        entryFields[i] = RuntimeControlReference<QLineEdit>(*this, entryFieldNames[i]);
+    entries = EntryFields<EgfrEntry, 5>(entryFields);
+    for (std::size_t i = 0; i < resultFieldNames.size(); ++i)
+        results[i] = {resultFieldNames[i].figure,
+                      RuntimeControlReference<QLineEdit>(*this, resultFieldNames[i].field)};
+    femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
+    calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton);
+    clearButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrClearButton);
+    alert = RuntimeControlReference<StaticText>(*this, n::EgfrAlart);
 }
 
 void EgfrWindow::bindEvents()
 {
-    for (const ButtonBinding& binding : buttonBindings) {
-        const auto handler = binding.handler;
-        connect(RuntimeControlReference<QAbstractButton>(*this, binding.button),
-                &QAbstractButton::clicked, this,
-                [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); });
-    }
-}
-
-void EgfrWindow::bindKeys()
-{
+    connect(calculateButton, &QAbstractButton::clicked, this,
+            [this] { runGuarded([this] { EgfrCalcButton_Action(); }); });
+    connect(clearButton, &QAbstractButton::clicked, this,
+            [this] { runGuarded([this] { EgfrClearButton_Action(); }); });
+    // A change to what the calculation reads takes its results away.
+    const auto outdated = [this] { runGuarded([this] { resultsOutdated(); }); };
+    whenEdited(this, entries.all(), outdated);
+    connect(femaleButton, &QAbstractButton::toggled, this, outdated);
     // Return and Enter calculate, as in the main window.
-    pressOnReturn(*this, [this] {
-        RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton)->click();
-    });
+    pressOnReturn(*this, [this] { calculateButton->click(); });
     // The menu bar sits in the main window where the platform puts it there; its items' shortcut
     // keys work here too (結果をコピー copies this window's record while it is the active one).
     Menu::instance()->serveShortcutsIn(this);
@@ -150,58 +113,30 @@ void EgfrWindow::present()
     raise();
     activateWindow();
     if (opening && !focusWidget())
-        RuntimeControlReference<QLineEdit>(*this, n::YEARegfr)->setFocus(Qt::OtherFocusReason);
-}
-
-EgfrEntries EgfrWindow::entries() const
-{
-    EgfrEntries entries;
-    for (const EntryField& field : entryFields)
-        entries.*field.text = RuntimeControlReference<QLineEdit>(*this, field.field)->text();
-    entries.sex = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr)->isChecked()
-                      ? Sex::Female
-                      : Sex::Male;
-    return entries;
+        entries[EgfrEntry::Age]->setFocus(Qt::OtherFocusReason);
 }
 
 void EgfrWindow::EgfrCalcButton_Action()
 {
-    const EgfrEntries given = entries();
-    const auto outcome = evaluateEgfr(given);
-    if (const auto* failure = std::get_if<CheckFailure>(&outcome)) {
-        // The results, and so their record, stay as they were beside the message.
-        showFailedField(*this, failure->field);
-        setAlert(failure->message.toString());
-        return;
-    }
-    const EgfrResultTexts texts = egfrResultTexts(std::get<EgfrResults>(outcome));
-    showResults(texts);
-    setAlert(QString());
-    keepRecord(recordOf(given, texts));
+    auto given = entries.texts<EgfrEntries>();
+    given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
+    keepRecord(showOutcome(evaluateEgfr(given), entries, results, alert));
 }
 
 void EgfrWindow::EgfrClearButton_Action()
 {
-    for (const EntryField& field : entryFields)
-        RuntimeControlReference<QLineEdit>(*this, field.field)->clear();
-    showResults({});
-    setAlert(QString());
+    clearForm(entries.all(), results, alert);
     keepRecord({});
 }
 
-void EgfrWindow::showResults(const EgfrResultTexts& texts)
+void EgfrWindow::resultsOutdated()
 {
-    for (const ResultField& field : resultFields)
-        RuntimeControlReference<QLineEdit>(*this, field.field)->setText(texts.*field.text);
+    clearResults(results, alert);
+    keepRecord({});
 }
 
 void EgfrWindow::keepRecord(const QString& record)
 {
     shownRecord = record;
     Q_EMIT recordChanged();
-}
-
-void EgfrWindow::setAlert(const QString& message)
-{
-    RuntimeControlReference<StaticText>(*this, n::EgfrAlart)->setCaption(message);
 }

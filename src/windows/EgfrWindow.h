@@ -1,9 +1,14 @@
 #pragma once
 
+#include "controls/FormView.h"
 #include "controls/Window.h"
+#include "core/EgfrForm.h"
 
-struct EgfrEntries;
-struct EgfrResultTexts;
+#include <array>
+
+class QAbstractButton;
+class QRadioButton;
+class StaticText;
 
 // The Japanese Society of Nephrology's eGFR, from creatinine and cystatin C, with its category,
 // the values de-indexed from the body surface area for dosing, and Cockcroft-Gault beside them.
@@ -28,13 +33,17 @@ Q_SIGNALS:
 private:
     void Layout();
     void CreateControls();
+    void findControls();
     void bindEvents();
-    void bindKeys();
 
-    EgfrEntries entries() const;
-    void showResults(const EgfrResultTexts& texts);
-    void setAlert(const QString& message);
+    void resultsOutdated();
     void keepRecord(const QString& record);
 
+    EntryFields<EgfrEntry, 5> entries;
+    QRadioButton* femaleButton = nullptr;
+    QAbstractButton* calculateButton = nullptr;
+    QAbstractButton* clearButton = nullptr;
+    std::array<FigureField, 10> results{};
+    StaticText* alert = nullptr;
     QString shownRecord;
 };

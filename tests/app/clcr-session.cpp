@@ -30,8 +30,8 @@ void report(const QString& line)
 int main(int argc, char** argv)
 {
     App app(argc, argv);
-    QTimer::singleShot(0, &app, [] {
-        CLcrwindow& window = *CLcrwindow::instance();
+    QTimer::singleShot(0, &app, [&app] {
+        CLcrwindow& window = *app.mainWindow();
         report(u"locale "_s + QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)) + u' ' +
                QLocale().name());
         // The top left of the window's own area: the point the preference file keeps.

@@ -47,5 +47,5 @@ void CharacterSetTest::utf8InEveryLocale()
     QCOMPARE(QByteArray(std::setlocale(LC_MESSAGES, nullptr)), locale);
 }
 
-CLCR_TEST_MAIN(CharacterSetTest)
+CLCR_CORE_TEST_MAIN(CharacterSetTest)
 #include "tst_characterset.moc"

@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "main_window/CLcrwindow.h"
 #include "windows/Menu.h"

@@ -1,6 +1,6 @@
 #include "PositionFile.h"
 #include "ScriptedSession.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "main_window/CLcrwindow.h"
 

@@ -1,5 +1,5 @@
 #include "PositionFile.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "app/TerminationSignals.h"
 

@@ -1,17 +1,17 @@
 #include "EventLoop.h"
 #include "PositionFile.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "app/App.h"
 #include "controls/BevelButton.h"
 #include "controls/Canvas.h"
 #include "controls/PictureResource.h"
 #include "controls/StaticText.h"
-#include "core/EgfrControlNames.h"
 #include "core/PreferencesFolder.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
+#include "windows/EgfrControlNames.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
@@ -358,8 +358,8 @@ AboutDialog* WindowsTest::openAboutWindow()
     Menu::instance()->item(u"aboutMenu"_s)->trigger();
     if (aboutWindows().size() != 1)
         return nullptr;
+    // The window takes the focus by itself, also where no window manager hands it out.
     AboutDialog* about = aboutWindows().first();
-    about->activateWindow();
     return QTest::qWaitForWindowActive(about) ? about : nullptr;
 }
 
@@ -454,7 +454,9 @@ void WindowsTest::aboutWindowAnswersTheKeyboard()
     QPointer<AboutDialog> about = openAboutWindow();
     QVERIFY(about);
 
-    QTest::keyClick(about, Qt::Key(key));
+    // Where the keyboard sends it: to the active window.
+    QCOMPARE(QApplication::activeWindow(), about.data());
+    QTest::keyClick(QApplication::activeWindow(), Qt::Key(key));
 
     QCOMPARE(aboutWindows().isEmpty(), putsAway);
     if (putsAway)
@@ -617,7 +619,7 @@ void WindowsTest::copyResultFollowsTheActiveWindow()
     QVERIFY(record.contains(u"eGFRcreat 79.8 mL/min/1.73 m²"_s));
     QVERIFY(record.contains(u"eGFRcreat (体表面積未補正) 58.0 mL/min"_s));
     QVERIFY(record.contains(u"体表面積 1.26 m²"_s));
-    QVERIFY(record.contains(u"GFR区分 G2"_s));
+    QVERIFY(record.contains(u"GFR区分 G2（eGFRcreatによる）"_s));
     // No cystatin C was given: no line of it.
     QVERIFY(!record.join(u'\n').contains(u"eGFRcys"_s));
 

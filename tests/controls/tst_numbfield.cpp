@@ -1,6 +1,7 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/NumbField.h"
+#include "core/RuntimeBeep.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -69,6 +70,8 @@ private Q_SLOTS:
 
     void otherEntry_data();
     void otherEntry();
+    void reorderingTextIsRefusedWithABeep_data();
+    void reorderingTextIsRefusedWithABeep();
     void filteredPasteKeepsTheCursorBehindIt();
     void keyThatChangesNothingLeavesTheFilterOn_data();
     void keyThatChangesNothingLeavesTheFilterOn();
@@ -489,7 +492,8 @@ void TestNumbField::otherEntry_data()
         {"leading comma", {}, 0, u",5"_s, u".5"_s, 1},
         {"full-width comma", {}, 0, u"0\uFF0C9"_s, u"0.9"_s, 1},
         {"format characters", {}, 0, u"\u200B-5\u00AD.\uFEFF5\u2060"_s, u"-5.5"_s, 1},
-        {"direction marks and override", {}, 0, u"\u202E\u200F-1\u200E2\u202C"_s, u"-12"_s, 1},
+        // Shown in another order than it is read: refused whole.
+        {"direction marks and override", {}, 0, u"\u202E\u200F-1\u200E2\u202C"_s, {}, 0},
     };
     // setText replaces the text, so it has no place among these.
     const Case intoText[] = {
@@ -501,6 +505,8 @@ void TestNumbField::otherEntry_data()
         {"comma before the point", u"1.5"_s, 1, u",2"_s, u"1.25"_s, 1},
         {"comma into a whole number", u"12"_s, 1, u","_s, u"1.2"_s, 1},
         {"zero-width space before the sign", u"5"_s, 0, u"\u200B-"_s, u"-5"_s, 1},
+        {"override before a number", u"5"_s, 1, u"\u202E8.0"_s, u"5"_s, 0},
+        {"isolate around a number", u"5"_s, 1, u"\u20668.0\u2069"_s, u"5"_s, 0},
     };
     const auto addRow = [](const char* way, Entry how, const Case& c) {
         QTest::addRow("%s: %s", way, c.name)
@@ -537,6 +543,28 @@ void TestNumbField::otherEntry()
 
     QCOMPARE(field->text(), result);
     QCOMPARE(textChanges.count(), textChangeEvents);
+}
+
+void TestNumbField::reorderingTextIsRefusedWithABeep_data()
+{
+    QTest::addColumn<Entry>("how");
+    QTest::newRow("paste") << Entry::Paste;
+    QTest::newRow("input method") << Entry::InputMethod;
+    QTest::newRow("drop") << Entry::Drop;
+}
+
+void TestNumbField::reorderingTextIsRefusedWithABeep()
+{
+    QFETCH(Entry, how);
+    place(u"60"_s, 2);
+    const int beeps = RuntimeBeepCount();
+    // Displayed, the override turns "8.0" into "0.8".
+    enter(how, u"\u202E8.0"_s);
+    QCOMPARE(field->text(), u"60"_s);
+    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    // What is typed next goes in as usual.
+    QTest::keyClick(field, Qt::Key_5);
+    QCOMPARE(field->text(), u"605"_s);
 }
 
 void TestNumbField::filteredPasteKeepsTheCursorBehindIt()

@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/Canvas.h"
 #include "controls/PictureResource.h"

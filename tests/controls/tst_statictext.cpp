@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/FontBook.h"
 #include "controls/StaticText.h"

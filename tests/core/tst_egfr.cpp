@@ -1,8 +1,7 @@
 #include "Exact.h"
 
-#include "core/Egfr.h"
-#include "core/EgfrControlNames.h"
-#include "core/PageChecks.h"
+#include "core/EgfrForm.h"
+#include "core/Quantity.h"
 #include "core/StringVal.h"
 
 #include <QTest>
@@ -11,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Sex)
 Q_DECLARE_METATYPE(GfrCategory)
+Q_DECLARE_METATYPE(EgfrEntry)
 
 namespace {
 
@@ -18,7 +18,23 @@ EgfrEntries entries(const QString& age, Sex sex, const QString& creatinine,
                     const QString& cystatinC = {}, const QString& height = {},
                     const QString& weight = {})
 {
-    return {age, sex, creatinine, cystatinC, height, weight};
+    EgfrEntries given;
+    given[EgfrEntry::Age] = age;
+    given[EgfrEntry::Creatinine] = creatinine;
+    given[EgfrEntry::CystatinC] = cystatinC;
+    given[EgfrEntry::Height] = height;
+    given[EgfrEntry::Weight] = weight;
+    given.sex = sex;
+    return given;
+}
+
+// The figures the entries give, as the window shows them; they must pass their checks.
+Calculated shown(const EgfrEntries& given)
+{
+    const auto outcome = evaluateEgfr(given);
+    if (!std::holds_alternative<Calculated>(outcome))
+        qFatal("the entries fail a check");
+    return std::get<Calculated>(outcome);
 }
 
 } // namespace
@@ -44,6 +60,10 @@ private Q_SLOTS:
     void checks_data();
     void checks();
     void notFiniteIsNeverShown();
+    void warnings_data();
+    void warnings();
+    void recordSaysWhereTheCategoryComesFrom_data();
+    void recordSaysWhereTheCategoryComesFrom();
 };
 
 void EgfrTest::creatinineBased_data()
@@ -73,14 +93,12 @@ void EgfrTest::creatinineBased()
     QFETCH(QString, category);
 
     CLCR_COMPARE_EXACT(egfrCreatinine(sex, StringVal(age), StringVal(creatinine)), estimate);
-    const auto result = evaluateEgfr(entries(age, sex, creatinine));
-    QVERIFY(std::holds_alternative<EgfrResults>(result));
-    const EgfrResults& r = std::get<EgfrResults>(result);
+    const EgfrResults r = egfrResults(entries(age, sex, creatinine));
     QVERIFY(r.creatinineBased);
     CLCR_COMPARE_EXACT(r.creatinineBased->perStandardBsa, estimate);
-    const EgfrResultTexts texts = egfrResultTexts(r);
-    QCOMPARE(texts.creatinineBased, shown);
-    QCOMPARE(texts.category, category);
+    const Calculated texts = ::shown(entries(age, sex, creatinine));
+    QCOMPARE(texts.text(Figure::EgfrCreatinine), shown);
+    QCOMPARE(texts.text(Figure::GfrCategory), category);
 }
 
 void EgfrTest::cystatinBased_data()
@@ -108,50 +126,44 @@ void EgfrTest::cystatinBased()
     QFETCH(QString, shown);
 
     CLCR_COMPARE_EXACT(egfrCystatinC(sex, StringVal(age), StringVal(cystatinC)), estimate);
-    const auto result = evaluateEgfr(entries(age, sex, {}, cystatinC));
-    QVERIFY(std::holds_alternative<EgfrResults>(result));
-    const EgfrResultTexts texts = egfrResultTexts(std::get<EgfrResults>(result));
-    QCOMPARE(texts.cystatinBased, shown);
-    QCOMPARE(texts.creatinineBased, QString());
-    QCOMPARE(texts.mean, QString());
+    const Calculated texts = ::shown(entries(age, sex, {}, cystatinC));
+    QCOMPARE(texts.text(Figure::EgfrCystatinC), shown);
+    QCOMPARE(texts.text(Figure::EgfrCreatinine), QString());
+    QCOMPARE(texts.text(Figure::EgfrMean), QString());
 }
 
 void EgfrTest::deIndexedByTheBodySurfaceArea()
 {
-    const auto result =
-        evaluateEgfr(entries(u"30"_s, Sex::Female, u"0.70"_s, {}, u"145"_s, u"39"_s));
-    QVERIFY(std::holds_alternative<EgfrResults>(result));
-    const EgfrResults& r = std::get<EgfrResults>(result);
+    const EgfrEntries given = entries(u"30"_s, Sex::Female, u"0.70"_s, {}, u"145"_s, u"39"_s);
+    const EgfrResults r = egfrResults(given);
     QVERIFY(r.bsa);
     CLCR_COMPARE_EXACT(*r.bsa, 1.2576522822665577);
     QVERIFY(r.creatinineBased && r.creatinineBased->perBody);
     CLCR_COMPARE_EXACT(*r.creatinineBased->perBody, 58.00822712845563);
     // The paediatric page's Du Bois area, from the same height and weight.
     CLCR_COMPARE_EXACT(*r.bsa, paediatric(145.0f, 39.0f, 1.0f).bsa);
-    const EgfrResultTexts texts = egfrResultTexts(r);
-    QCOMPARE(texts.creatinineBased, u"79.8"_s);
-    QCOMPARE(texts.bsa, u"1.26"_s);
-    QCOMPARE(texts.creatinineBasedPerBody, u"58.0"_s);
+    const Calculated texts = shown(given);
+    QCOMPARE(texts.text(Figure::EgfrCreatinine), u"79.8"_s);
+    QCOMPARE(texts.text(Figure::BodySurfaceArea), u"1.26"_s);
+    QCOMPARE(texts.text(Figure::EgfrCreatinineMlPerMin), u"58.0"_s);
 }
 
 void EgfrTest::meanOfBoth()
 {
-    const auto result =
-        evaluateEgfr(entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s, u"170"_s, u"60"_s));
-    QVERIFY(std::holds_alternative<EgfrResults>(result));
-    const EgfrResults& r = std::get<EgfrResults>(result);
+    const EgfrEntries given = entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s, u"170"_s, u"60"_s);
+    const EgfrResults r = egfrResults(given);
     QVERIFY(r.mean && r.mean->perBody && r.bsa);
     CLCR_COMPARE_EXACT(r.mean->perStandardBsa, 75.12003588602268);
     CLCR_COMPARE_EXACT(*r.bsa, 1.6949468066347388);
     CLCR_COMPARE_EXACT(*r.mean->perBody, 73.59795661231279);
     CLCR_COMPARE_EXACT(*r.creatinineBased->perBody, 74.92070324597522);
     CLCR_COMPARE_EXACT(*r.cystatinBased->perBody, 72.27520997865035);
-    const EgfrResultTexts texts = egfrResultTexts(r);
-    QCOMPARE(texts.mean, u"75.1"_s);
-    QCOMPARE(texts.meanPerBody, u"73.6"_s);
-    QCOMPARE(texts.creatinineBasedPerBody, u"74.9"_s);
-    QCOMPARE(texts.cystatinBasedPerBody, u"72.3"_s);
-    QCOMPARE(texts.bsa, u"1.69"_s);
+    const Calculated texts = shown(given);
+    QCOMPARE(texts.text(Figure::EgfrMean), u"75.1"_s);
+    QCOMPARE(texts.text(Figure::EgfrMeanMlPerMin), u"73.6"_s);
+    QCOMPARE(texts.text(Figure::EgfrCreatinineMlPerMin), u"74.9"_s);
+    QCOMPARE(texts.text(Figure::EgfrCystatinCMlPerMin), u"72.3"_s);
+    QCOMPARE(texts.text(Figure::BodySurfaceArea), u"1.69"_s);
 }
 
 void EgfrTest::categoryBoundaries_data()
@@ -187,9 +199,7 @@ void EgfrTest::categoryBoundaries()
 void EgfrTest::categoryIsOfTheMeanWhenBothAreGiven()
 {
     // eGFRcreat 68.9 (G2) and eGFRcys of a high cystatin C: the mean decides.
-    const auto result = evaluateEgfr(entries(u"90"_s, Sex::Female, u"0.60"_s, u"3.0"_s));
-    QVERIFY(std::holds_alternative<EgfrResults>(result));
-    const EgfrResults& r = std::get<EgfrResults>(result);
+    const EgfrResults r = egfrResults(entries(u"90"_s, Sex::Female, u"0.60"_s, u"3.0"_s));
     QVERIFY(r.mean);
     QCOMPARE(gfrCategory(r.creatinineBased->perStandardBsa), GfrCategory::G2);
     QCOMPARE(r.category, gfrCategory(r.mean->perStandardBsa));
@@ -213,9 +223,7 @@ void EgfrTest::cockcroftGaultAsTheMainPage()
     QFETCH(double, estimate);
     QFETCH(double, jaffeEstimate);
 
-    const auto result = evaluateEgfr(entries(u"60"_s, sex, u"0.8"_s, {}, u"160"_s, u"50"_s));
-    QVERIFY(std::holds_alternative<EgfrResults>(result));
-    const EgfrResults& r = std::get<EgfrResults>(result);
+    const EgfrResults r = egfrResults(entries(u"60"_s, sex, u"0.8"_s, {}, u"160"_s, u"50"_s));
     QVERIFY(r.cockcroftGault && r.cockcroftGaultJaffe);
     CLCR_COMPARE_EXACT(r.cockcroftGault->estimate, estimate);
     CLCR_COMPARE_EXACT(r.cockcroftGault->divisor, 57.600000858306885);
@@ -228,29 +236,25 @@ void EgfrTest::cockcroftGaultAsTheMainPage()
 void EgfrTest::resultsWithoutTheirInputsAreEmpty()
 {
     // Cystatin C alone, with height and weight: no eGFRcreat, no mean, no Cockcroft-Gault.
-    const auto result = evaluateEgfr(entries(u"60"_s, Sex::Male, {}, u"1.0"_s, u"170"_s, u"60"_s));
-    QVERIFY(std::holds_alternative<EgfrResults>(result));
-    const EgfrResultTexts withBody = egfrResultTexts(std::get<EgfrResults>(result));
-    QCOMPARE(withBody.creatinineBased, QString());
-    QCOMPARE(withBody.creatinineBasedPerBody, QString());
-    QCOMPARE(withBody.mean, QString());
-    QCOMPARE(withBody.meanPerBody, QString());
-    QCOMPARE(withBody.cockcroftGault, QString());
-    QCOMPARE(withBody.cockcroftGaultJaffe, QString());
-    QCOMPARE(withBody.cystatinBased, u"73.8"_s);
-    QCOMPARE(withBody.cystatinBasedPerBody, u"72.3"_s);
-    QCOMPARE(withBody.category, u"G2"_s);
+    const Calculated withBody = shown(entries(u"60"_s, Sex::Male, {}, u"1.0"_s, u"170"_s, u"60"_s));
+    QCOMPARE(withBody.text(Figure::EgfrCreatinine), QString());
+    QCOMPARE(withBody.text(Figure::EgfrCreatinineMlPerMin), QString());
+    QCOMPARE(withBody.text(Figure::EgfrMean), QString());
+    QCOMPARE(withBody.text(Figure::EgfrMeanMlPerMin), QString());
+    QCOMPARE(withBody.text(Figure::CockcroftGaultMlPerMin), QString());
+    QCOMPARE(withBody.text(Figure::CockcroftGaultJaffeMlPerMin), QString());
+    QCOMPARE(withBody.text(Figure::EgfrCystatinC), u"73.8"_s);
+    QCOMPARE(withBody.text(Figure::EgfrCystatinCMlPerMin), u"72.3"_s);
+    QCOMPARE(withBody.text(Figure::GfrCategory), u"G2"_s);
 
     // Without height and weight: nothing in mL/min and no area.
-    const auto bare = evaluateEgfr(entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s));
-    QVERIFY(std::holds_alternative<EgfrResults>(bare));
-    const EgfrResultTexts texts = egfrResultTexts(std::get<EgfrResults>(bare));
-    QCOMPARE(texts.bsa, QString());
-    QCOMPARE(texts.creatinineBasedPerBody, QString());
-    QCOMPARE(texts.cystatinBasedPerBody, QString());
-    QCOMPARE(texts.meanPerBody, QString());
-    QCOMPARE(texts.cockcroftGault, QString());
-    QCOMPARE(texts.mean, u"75.1"_s);
+    const Calculated texts = shown(entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s));
+    QCOMPARE(texts.text(Figure::BodySurfaceArea), QString());
+    QCOMPARE(texts.text(Figure::EgfrCreatinineMlPerMin), QString());
+    QCOMPARE(texts.text(Figure::EgfrCystatinCMlPerMin), QString());
+    QCOMPARE(texts.text(Figure::EgfrMeanMlPerMin), QString());
+    QCOMPARE(texts.text(Figure::CockcroftGaultMlPerMin), QString());
+    QCOMPARE(texts.text(Figure::EgfrMean), u"75.1"_s);
 }
 
 void EgfrTest::checks_data()
@@ -260,14 +264,14 @@ void EgfrTest::checks_data()
     QTest::addColumn<QString>("cystatinC");
     QTest::addColumn<QString>("height");
     QTest::addColumn<QString>("weight");
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<EgfrEntry>("entry");
     QTest::addColumn<QString>("message");
 
-    const QString age = egfrControl::YEARegfr.toString();
-    const QString scr = egfrControl::SCegfr.toString();
-    const QString cys = egfrControl::CysCegfr.toString();
-    const QString ht = egfrControl::HTegfr.toString();
-    const QString bw = egfrControl::BWegfr.toString();
+    const EgfrEntry age = EgfrEntry::Age;
+    const EgfrEntry scr = EgfrEntry::Creatinine;
+    const EgfrEntry cys = EgfrEntry::CystatinC;
+    const EgfrEntry ht = EgfrEntry::Height;
+    const EgfrEntry bw = EgfrEntry::Weight;
     const QString ageEmpty = u"年令を入力して下さい"_s;
     const QString ageInvalid = u"年令を正しく入力して下さい"_s;
     const QString under18 = u"18歳以上の年齢を入力して下さい"_s;
@@ -277,6 +281,7 @@ void EgfrTest::checks_data()
     const QString pair = u"身長と体重を両方入力して下さい"_s;
     const QString htInvalid = u"身長を正しく入力して下さい"_s;
     const QString bwInvalid = u"体重を正しく入力して下さい"_s;
+    const QString noEstimate = u"入力値を確認して下さい"_s;
 
     // clang-format off
     QTest::newRow("everything empty")              << u""_s << u""_s << u""_s << u""_s << u""_s << age << ageEmpty;
@@ -296,16 +301,21 @@ void EgfrTest::checks_data()
     QTest::newRow("cystatin C two numbers")        << u"60"_s << u"0.8"_s << u"1.0 1.1"_s << u""_s << u""_s << cys << cysInvalid;
     QTest::newRow("cystatin C before the pair")    << u"60"_s << u"0.8"_s << u"-1"_s << u"170"_s << u""_s << cys << cysInvalid;
     QTest::newRow("height without weight")         << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u""_s << bw << pair;
-    QTest::newRow("weight without height")         << u"60"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << ht << pair;
+    QTest::newRow("weight without height: Cockcroft-Gault") << u"60"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << EgfrEntry() << QString();
+    QTest::newRow("eGFRcys below 0")               << u"60"_s << u""_s << u"10"_s << u""_s << u""_s << cys << noEstimate;
+    QTest::newRow("eGFRcys below 0 beside eGFRcreat") << u"60"_s << u"0.8"_s << u"12"_s << u""_s << u""_s << cys << noEstimate;
+    QTest::newRow("Cockcroft-Gault past age 140")  << u"150"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << age << noEstimate;
+    QTest::newRow("age 150 without a weight")      << u"150"_s << u"0.8"_s << u""_s << u""_s << u""_s << EgfrEntry() << QString();
+    QTest::newRow("creatinine behind an override") << u"60"_s << u"\u202E8.0"_s << u""_s << u""_s << u""_s << scr << scrInvalid;
     QTest::newRow("invalid height without weight") << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u""_s << bw << pair;
     QTest::newRow("height 0")                      << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u"60"_s << ht << htInvalid;
     QTest::newRow("height before weight")          << u"60"_s << u"0.8"_s << u""_s << u"abc"_s << u"0"_s << ht << htInvalid;
     QTest::newRow("weight 0")                      << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"0"_s << bw << bwInvalid;
     QTest::newRow("weight with trailing text")     << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"60kg"_s << bw << bwInvalid;
-    QTest::newRow("age 18 and creatinine only")    << u"18"_s << u"0.8"_s << u""_s << u""_s << u""_s << QString() << QString();
-    QTest::newRow("cystatin C only")               << u"60"_s << u""_s << u"1.0"_s << u""_s << u""_s << QString() << QString();
-    QTest::newRow("everything")                    << u"60"_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << QString() << QString();
-    QTest::newRow("full-width digits")             << u"６０"_s << u"０.８"_s << u""_s << u""_s << u""_s << QString() << QString();
+    QTest::newRow("age 18 and creatinine only")    << u"18"_s << u"0.8"_s << u""_s << u""_s << u""_s << EgfrEntry() << QString();
+    QTest::newRow("cystatin C only")               << u"60"_s << u""_s << u"1.0"_s << u""_s << u""_s << EgfrEntry() << QString();
+    QTest::newRow("everything")                    << u"60"_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << EgfrEntry() << QString();
+    QTest::newRow("full-width digits")             << u"６０"_s << u"０.８"_s << u""_s << u""_s << u""_s << EgfrEntry() << QString();
     // clang-format on
 }
 
@@ -316,23 +326,28 @@ void EgfrTest::checks()
     QFETCH(QString, cystatinC);
     QFETCH(QString, height);
     QFETCH(QString, weight);
-    QFETCH(QString, field);
+    QFETCH(EgfrEntry, entry);
     QFETCH(QString, message);
 
     const EgfrEntries given = entries(age, Sex::Male, creatinine, cystatinC, height, weight);
-    const std::optional<CheckFailure> failure = checkEgfr(given);
+    const auto failure = checkEgfr(given);
     const auto result = evaluateEgfr(given);
-    if (field.isEmpty()) {
+    if (message.isEmpty()) {
         QVERIFY(!failure);
-        QVERIFY(std::holds_alternative<EgfrResults>(result));
+        QVERIFY(std::holds_alternative<Calculated>(result));
         return;
     }
-    QVERIFY(failure);
-    QCOMPARE(failure->field.toString(), field);
-    QCOMPARE(failure->message.toString(), message);
-    QVERIFY(std::holds_alternative<CheckFailure>(result));
-    QCOMPARE(std::get<CheckFailure>(result).field.toString(), field);
-    QCOMPARE(std::get<CheckFailure>(result).message.toString(), message);
+    // An impossible estimate passes the checks of the entries, and fails once computed.
+    if (message == noEstimateMessage) {
+        QVERIFY(!failure);
+    } else {
+        QVERIFY(failure);
+        QCOMPARE(failure->entry, entry);
+        QCOMPARE(failure->message.toString(), message);
+    }
+    QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
+    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, entry);
+    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message.toString(), message);
 }
 
 void EgfrTest::notFiniteIsNeverShown()
@@ -341,9 +356,81 @@ void EgfrTest::notFiniteIsNeverShown()
     // overflows single precision.
     const auto result =
         evaluateEgfr(entries(u"60"_s, Sex::Male, u"1e-40"_s, {}, u"170"_s, u"3e38"_s));
-    QVERIFY(std::holds_alternative<CheckFailure>(result));
-    QCOMPARE(std::get<CheckFailure>(result).field, egfrControl::SCegfr);
-    QCOMPARE(std::get<CheckFailure>(result).message, noFiniteEstimateMessage);
+    QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
+    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, EgfrEntry::Creatinine);
+    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message, noEstimateMessage);
+}
+
+void EgfrTest::warnings_data()
+{
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<QString>("cystatinC");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QStringList>("warnings");
+
+    using L = QStringList;
+    const QString over120 = u"注意：年齢が120歳を超えています"_s;
+    const QString markers =
+        u"注意：eGFRcreatとeGFRcysの差が30%を超えています（筋肉量や測定値を確認して下さい）"_s;
+    const QString cystatin = u"注意：シスタチンCが10 mg/Lを超えています"_s;
+    // clang-format off
+    QTest::newRow("none")                     << u"60"_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << L{};
+    QTest::newRow("age 120")                  << u"120"_s << u"0.8"_s << u""_s << u""_s << u""_s << L{};
+    QTest::newRow("age 121")                  << u"121"_s << u"0.8"_s << u""_s << u""_s << u""_s << L{over120};
+    QTest::newRow("cystatin C 10.1, young")   << u"18"_s << u""_s << u"10.1"_s << u""_s << u""_s << L{cystatin};
+    QTest::newRow("creatinine in µmol/L")     << u"60"_s << u"80"_s << u""_s << u""_s << u""_s
+        << L{u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s};
+    QTest::newRow("height in metres")         << u"60"_s << u"0.8"_s << u""_s << u"1.6"_s << u"60"_s
+        << L{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
+             u"注意：身長と体重の組み合わせを確認して下さい（BMI 234375.0）"_s};
+    QTest::newRow("weight alone, no BMI")     << u"60"_s << u"0.8"_s << u""_s << u""_s << u"301"_s
+        << L{u"注意：体重が300 kgを超えています"_s};
+    // eGFRcreat shows 76.5; eGFRcys shows 53.6 (0.7007 of it), 53.1 (0.694), 99.4 (1.2993), 99.6
+    // (1.302).
+    QTest::newRow("cystatin C 1.32: within 30 %")  << u"60"_s << u"0.8"_s << u"1.32"_s << u""_s << u""_s << L{};
+    QTest::newRow("cystatin C 1.33: eGFRcys lower") << u"60"_s << u"0.8"_s << u"1.33"_s << u""_s << u""_s << L{markers};
+    QTest::newRow("cystatin C 0.765: within 30 %") << u"60"_s << u"0.8"_s << u"0.765"_s << u""_s << u""_s << L{};
+    QTest::newRow("cystatin C 0.764: eGFRcys higher") << u"60"_s << u"0.8"_s << u"0.764"_s << u""_s << u""_s << L{markers};
+    // clang-format on
+}
+
+void EgfrTest::warnings()
+{
+    QFETCH(QString, age);
+    QFETCH(QString, creatinine);
+    QFETCH(QString, cystatinC);
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    QFETCH(QStringList, warnings);
+
+    const Calculated calculated =
+        shown(entries(age, Sex::Male, creatinine, cystatinC, height, weight));
+    QCOMPARE(calculated.warnings, warnings);
+    QCOMPARE(calculated.record.warnings, warnings);
+}
+
+void EgfrTest::recordSaysWhereTheCategoryComesFrom_data()
+{
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<QString>("cystatinC");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("the mean") << u"0.8"_s << u"1.0"_s << u"G2（eGFR平均による）"_s;
+    QTest::newRow("eGFRcreat") << u"0.8"_s << u""_s << u"G2（eGFRcreatによる）"_s;
+    QTest::newRow("eGFRcys") << u""_s << u"1.2"_s << u"G3a（eGFRcysによる）"_s;
+}
+
+void EgfrTest::recordSaysWhereTheCategoryComesFrom()
+{
+    QFETCH(QString, creatinine);
+    QFETCH(QString, cystatinC);
+    QFETCH(QString, line);
+
+    const Calculated calculated = shown(entries(u"60"_s, Sex::Male, creatinine, cystatinC));
+    QVERIFY(recordText(calculated.record, {}).contains(u"\nGFR区分 "_s + line + u'\n'));
+    // The field shows the category alone.
+    QCOMPARE(calculated.text(Figure::GfrCategory), line.left(line.indexOf(u'（')));
 }
 
 QTEST_GUILESS_MAIN(EgfrTest)

@@ -197,7 +197,11 @@ void NumbersTest::invisibleCharactersAreDropped_data()
     QTest::newRow("soft hyphen") << u"1\u00AD.5"_s << u"1.5"_s;
     QTest::newRow("byte-order mark") << u"\uFEFF1.5"_s << u"1.5"_s;
     QTest::newRow("word joiner") << u"1\u2060.5"_s << u"1.5"_s;
-    QTest::newRow("direction marks and override") << u"\u200E1\u202E.5\u200F"_s << u"1.5"_s;
+    // They change what is displayed: the reading sees them and refuses the text.
+    QTest::newRow("direction marks and override kept")
+        << u"\u200E1\u202E.5\u200F"_s << u"\u200E1\u202E.5\u200F"_s;
+    QTest::newRow("isolate and Arabic letter mark kept")
+        << u"\u20661\u061C.5\u2069"_s << u"\u20661\u061C.5\u2069"_s;
     QTest::newRow("tag character, outside the basic plane") << u"1\U000E0041.5"_s << u"1.5"_s;
     QTest::newRow("visible text kept") << u"体重 60 kg\u3000"_s << u"体重 60 kg\u3000"_s;
     QTest::newRow("character outside the basic plane kept") << u"1\U0001F600"_s << u"1\U0001F600"_s;

@@ -244,5 +244,5 @@ void TestNumericFilter::filterText()
     QCOMPARE(NumericFilter::filterText(text, settings), result);
 }
 
-CLCR_TEST_MAIN(TestNumericFilter)
+CLCR_CORE_TEST_MAIN(TestNumericFilter)
 #include "tst_numericfilter.moc"

@@ -116,5 +116,5 @@ void TestPlacement::placement()
     QVERIFY(cornerOnOne);
 }
 
-CLCR_TEST_MAIN(TestPlacement)
+CLCR_CORE_TEST_MAIN(TestPlacement)
 #include "tst_placement.moc"

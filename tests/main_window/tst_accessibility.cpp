@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/BevelButton.h"
 #include "controls/StaticText.h"

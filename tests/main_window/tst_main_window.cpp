@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "PageTables.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/BevelButton.h"
 #include "controls/Guard.h"
@@ -68,7 +68,8 @@ private Q_SLOTS:
     void returnOnTheOpenFactorListPicksTheItemOnly();
     void showingAPageFocusesItsFirstFieldInReadingOrder_data();
     void showingAPageFocusesItsFirstFieldInReadingOrder();
-    void tabFollowsCreationOrderWithinThePage();
+    void tabFollowsReadingOrder_data();
+    void tabFollowsReadingOrder();
     void controlKeysShowThePages();
     void fieldsHaveAccessibleNames();
     void alertLabelIsReadAsItsMessage();
@@ -358,16 +359,18 @@ void MainWindowTest::switchingKeepsEveryPage()
     control<QLineEdit>(u"AlbSnkM"_s)->setText(u"4"_s);
     control<QLineEdit>(u"ScSnkM"_s)->setText(u"0.8"_s);
     control<QPushButton>(u"SnkCalcButton"_s)->click();
+    control<QPushButton>(u"KidButton"_s)->click();
+    control<QPushButton>(u"SnkButton"_s)->click();
+    QCOMPARE(control<QLineEdit>(u"CCrSnk"_s)->text(), u"67.5"_s);
+
     control<QLineEdit>(u"ScSnkM"_s)->clear();
     control<QPushButton>(u"SnkCalcButton"_s)->click();
     const QString message = control<StaticText>(u"SnkAlart"_s)->text();
     QVERIFY(!message.isEmpty());
-
     control<QPushButton>(u"KidButton"_s)->click();
     QVERIFY(!control<StaticText>(u"SnkAlart"_s)->isVisible());
     control<QPushButton>(u"SnkButton"_s)->click();
     QCOMPARE(control<QLineEdit>(u"BWSnkM"_s)->text(), u"50"_s);
-    QCOMPARE(control<QLineEdit>(u"CCrSnk"_s)->text(), u"67.5"_s);
     QCOMPARE(control<StaticText>(u"SnkAlart"_s)->text(), message);
     QVERIFY(control<StaticText>(u"SnkAlart"_s)->isVisible());
 }
@@ -433,7 +436,8 @@ void MainWindowTest::returnOnTheOpenFactorListPicksTheItemOnly()
     QTRY_VERIFY(!factor->view()->isVisible());
     QCOMPARE(factor->currentText(), u"0.80"_s);
     QCOMPARE(presses, 0);
-    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), before);
+    // The factor picked is not the one the result was computed with: the result went with it.
+    QCOMPARE(control<QLineEdit>(u"CCrCG"_s)->text(), QString());
 
     // With the list closed, Return calculates again, now with the item picked.
     QTest::keyClick(factor, Qt::Key_Return);
@@ -469,42 +473,75 @@ void MainWindowTest::showingAPageFocusesItsFirstFieldInReadingOrder()
     QCOMPARE(QApplication::focusWidget(), control<QLineEdit>(first));
 }
 
-void MainWindowTest::tabFollowsCreationOrderWithinThePage()
+void MainWindowTest::tabFollowsReadingOrder_data()
 {
-    for (int page = 0; page < 4; ++page) {
-        control<QPushButton>(pageButtons[page].toString())->click();
-        QWidget* start = QApplication::focusWidget();
-        QVERIFY(start);
-        QList<QWidget*> visited{start};
-        for (int step = 0; step < 40; ++step) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QWidget* now = QApplication::focusWidget();
-            if (now == start)
-                break;
-            QVERIFY(now->isVisible());
-            visited << now;
-        }
-        QCOMPARE(QApplication::focusWidget(), start);
-        // Page controls come round in creation order, once each; the window's own buttons
-        // stand between the last and the first.
-        QList<int> numbers;
-        const auto controls = mainWindowControls();
-        for (QWidget* widget : visited) {
-            const auto row = std::find_if(controls.begin(), controls.end(), [&](const auto& s) {
-                return s.name == widget->objectName();
-            });
-            QVERIFY2(row != controls.end(), qPrintable(widget->objectName()));
-            if (row->page == outsidePanel)
-                continue;
-            QCOMPARE(row->page, page);
-            numbers << row->number;
-        }
-        int descents = 0;
-        for (qsizetype i = 1; i < numbers.size(); ++i)
-            descents += numbers[i] < numbers[i - 1] ? 1 : 0;
-        QVERIFY(descents == 0 || (descents == 1 && numbers.last() < numbers.first()));
-        QVERIFY(numbers.size() >= 5);
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("female");
+    // Where Tab stops, from the page's first field round to it again.
+    QTest::addColumn<QStringList>("stops");
+
+    const QStringList pageButtonsAndMini{u"CGButton"_s, u"JFButton"_s, u"SnkButton"_s,
+                                         u"KidButton"_s, u"MiniButton"_s};
+    // The sex buttons are one stop, the chosen one; the arrows switch. The list of factors is a
+    // stop while it is on, for women.
+    QTest::newRow("Cockcroft & Gault, man")
+        << 0 << false
+        << QStringList{u"YEARcg"_s,       u"BWcg"_s,         u"SCcg"_s,
+                       u"MaleButtonCG"_s, u"CGCalcButton"_s, u"CGClearButton"_s} +
+               pageButtonsAndMini;
+    QTest::newRow("Cockcroft & Gault, woman")
+        << 0 << true
+        << QStringList{u"YEARcg"_s,       u"BWcg"_s,        u"SCcg"_s,         u"FemaleButtonCG"_s,
+                       u"CGCalcButton"_s, u"FemaleFctCG"_s, u"CGClearButton"_s} +
+               pageButtonsAndMini;
+    QTest::newRow("Jelliffe") << 1 << false
+                              << QStringList{u"YEARjf"_s, u"SCjf"_s,         u"MaleButtonJF"_s,
+                                             u"BWjf"_s,   u"JFCalcButton"_s, u"JFClearButton"_s} +
+                                     pageButtonsAndMini;
+    // Only the chosen row's fields are on.
+    QTest::newRow("Sanaka, man") << 2 << false
+                                 << QStringList{u"MaleButtonSnk"_s, u"BWSnkM"_s,
+                                                u"AlbSnkM"_s,       u"ScSnkM"_s,
+                                                u"SnkCalcButton"_s, u"SnkClearButton"_s} +
+                                        pageButtonsAndMini;
+    QTest::newRow("Sanaka, woman")
+        << 2 << true
+        << QStringList{u"FemaleButtonSnk"_s, u"BWSnkF"_s,        u"AlbSnkF"_s,
+                       u"ScSnkF"_s,          u"SnkCalcButton"_s, u"SnkClearButton"_s} +
+               pageButtonsAndMini;
+    // The height again in the surface-area line takes no typing, and no stop.
+    QTest::newRow("paediatric") << 3 << false
+                                << QStringList{u"HtKid"_s, u"ScKid"_s, u"BwKid"_s,
+                                               u"KidCalcButton"_s, u"KidClearButton"_s} +
+                                       pageButtonsAndMini;
+}
+
+void MainWindowTest::tabFollowsReadingOrder()
+{
+    QFETCH(int, page);
+    QFETCH(bool, female);
+    QFETCH(QStringList, stops);
+
+    QTest::mouseClick(control<QPushButton>(pageButtons[page].toString()), Qt::LeftButton);
+    if (female) {
+        const QString button = page == 0 ? u"FemaleButtonCG"_s : u"FemaleButtonSnk"_s;
+        QTest::mouseClick(control<QRadioButton>(button), Qt::LeftButton);
     }
+    control<QWidget>(stops.first())->setFocus(Qt::TabFocusReason);
+    QStringList forward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        forward << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(forward, stops);
+    QCOMPARE(QApplication::focusWidget()->objectName(), stops.first());
+    // Shift+Tab goes back the same way.
+    QStringList backward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backward, stops);
 }
 
 void MainWindowTest::controlKeysShowThePages()
@@ -557,11 +594,10 @@ void MainWindowTest::aFieldsOwnWordIsSelectedOnEntry_data()
         << 0 << u"SCcg"_s << QString() << Entry::Tab << u"SrCr"_s << u"0.8"_s << u"0.8"_s;
     QTest::newRow("a click into a value typed over SrCr places the cursor only")
         << 0 << u"SCcg"_s << u"1.2"_s << Entry::Click << QString() << QString() << u"1.2"_s;
-    // The body-surface-area line's copy of the height takes the focus but no typing.
+    // The body-surface-area line's copy of the height takes the focus from a click (Tab passes
+    // it by) but no typing.
     QTest::newRow("a click into the height's copy 身長, which stays read-only")
         << 3 << u"Ht"_s << QString() << Entry::Click << u"身長"_s << u"1"_s << u"身長"_s;
-    QTest::newRow("Tab into the height's copy 身長, which stays read-only")
-        << 3 << u"Ht"_s << QString() << Entry::Tab << u"身長"_s << u"1"_s << u"身長"_s;
 }
 
 void MainWindowTest::aFieldsOwnWordIsSelectedOnEntry()

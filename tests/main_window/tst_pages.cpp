@@ -1,11 +1,14 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "MainWindowFixture.h"
 #include "PageTables.h"
+#include "controls/AlertLine.h"
 #include "controls/BevelButton.h"
 #include "controls/StaticText.h"
 #include "core/RuntimeBeep.h"
+#include "windows/Menu.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -58,10 +61,12 @@ private Q_SLOTS:
     void pasteAfterAKeyThatChangedNothingComputesWithWhatIsShown();
     void estimateBeyondSinglePrecisionShowsNoResult_data();
     void estimateBeyondSinglePrecisionShowsNoResult();
-    void failureKeepsEarlierResults_data();
-    void failureKeepsEarlierResults();
-    void clearEmptiesInputsAndResultsOnly_data();
-    void clearEmptiesInputsAndResultsOnly();
+    void warningsStandBesideTheResult_data();
+    void warningsStandBesideTheResult();
+    void editingTakesTheResultsAway_data();
+    void editingTakesTheResultsAway();
+    void clearEmptiesInputsResultsAndAlert_data();
+    void clearEmptiesInputsResultsAndAlert();
     void cockcroftGaultFactorFollowsTheSexButtons();
     void sanakaSexButtonsSwitchTheRows();
     void heightIsMirroredWhileTyping();
@@ -128,9 +133,21 @@ void PagesTest::failedChecks_data()
     QTest::newRow("cg creatinine initial word")
         << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s} << u"血清Cr値を正しく入力して下さい"_s
         << u"SCcg"_s;
+    // Displayed "0.8", read 8.0: no number at all.
+    QTest::newRow("cg creatinine behind an override")
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=\u202E8.0"_s}
+        << u"血清Cr値を正しく入力して下さい"_s << u"SCcg"_s;
     QTest::newRow("cg creatinine negative")
         << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=-0.8"_s}
         << u"血清Cr値を正しく入力して下さい"_s << u"SCcg"_s;
+
+    // No clearance is 0 or below: the age is past the equation's end.
+    QTest::newRow("cg age 140") << 0 << false
+                                << Fields{u"YEARcg=140"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+                                << u"入力値を確認して下さい"_s << u"YEARcg"_s;
+    QTest::newRow("cg age above 140")
+        << 0 << true << Fields{u"YEARcg=150"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
+        << u"入力値を確認して下さい"_s << u"YEARcg"_s;
 
     QTest::newRow("jf all empty") << 1 << false << Fields{u"YEARjf="_s, u"BWjf="_s, u"SCjf="_s}
                                   << u"年令を入力して下さい"_s << u"YEARjf"_s;
@@ -140,6 +157,10 @@ void PagesTest::failedChecks_data()
     QTest::newRow("jf creatinine zero")
         << 1 << true << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0"_s}
         << u"血清Cr値を正しく入力して下さい"_s << u"SCjf"_s;
+
+    QTest::newRow("jf age above 142.5")
+        << 1 << false << Fields{u"YEARjf=143"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
+        << u"入力値を確認して下さい"_s << u"YEARjf"_s;
 
     QTest::newRow("snk all empty")
         << 2 << false << Fields{} << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkM"_s;
@@ -192,6 +213,65 @@ void PagesTest::failedChecks()
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
     QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    // A failed check shows no results, and so nothing to copy.
+    for (const QString& result : resultsOf(page))
+        QCOMPARE(result, QString());
+    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QCOMPARE(control<StaticText>(pages[page].alert)->palette().color(QPalette::WindowText),
+             QColor::fromRgb(alertRed));
+}
+
+void PagesTest::warningsStandBesideTheResult_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QStringList>("warnings");
+
+    const QString micromoles =
+        u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s;
+    QTest::newRow("cg a creatinine in µmol/L")
+        << 0 << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=80"_s} << QStringList{micromoles};
+    QTest::newRow("cg a child, a heavy one")
+        << 0 << Fields{u"YEARcg=12"_s, u"BWcg=301"_s, u"SCcg=0.8"_s}
+        << QStringList{u"注意：18歳未満です（小児には小児の式を使って下さい）"_s,
+                       u"注意：体重が300 kgを超えています"_s};
+    QTest::newRow("jf over 120") << 1 << Fields{u"YEARjf=121"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
+                                 << QStringList{u"注意：年齢が120歳を超えています"_s};
+    QTest::newRow("snk albumin in g/L")
+        << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=40"_s, u"ScSnkM=0.8"_s}
+        << QStringList{
+               u"注意：血清アルブミン値が6 g/dLを超えています（g/Lの値ではありませんか）"_s};
+    QTest::newRow("kid height in metres")
+        << 3 << Fields{u"HtKid=1.6"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
+        << QStringList{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
+                       u"注意：身長と体重の組み合わせを確認して下さい（BMI 62500.0）"_s};
+}
+
+void PagesTest::warningsStandBesideTheResult()
+{
+    QFETCH(int, page);
+    QFETCH(Fields, fields);
+    QFETCH(QStringList, warnings);
+
+    choose(page, false, {});
+    fill(fields);
+    const int beeps = RuntimeBeepCount();
+    calculate(page);
+    QVERIFY(!resultsOf(page).contains(QString()));
+    auto* alert = control<StaticText>(pages[page].alert);
+    QCOMPARE(alert->caption(), warnings.join(u' '));
+    QCOMPARE(alert->toolTip(), warnings.join(u'\n'));
+    QCOMPARE(alert->accessibleDescription(), warnings.join(u'\n'));
+    QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(warningOrange));
+    QCOMPARE(RuntimeBeepCount(), beeps);
+    // Whatever their length, they stay within the line, a word cut off at the worst.
+    QVERIFY(alert->linesFit());
+
+    // Emptied, the line takes back its red for messages.
+    control<QPushButton>(pages[page].clear)->click();
+    QCOMPARE(alert->toolTip(), QString());
+    QCOMPARE(alert->accessibleDescription(), alertDescription.toString());
+    QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(alertRed));
 }
 
 void PagesTest::addCalculationColumns()
@@ -215,12 +295,6 @@ void PagesTest::calculations_data()
         << 0 << true << u"0.85"_s << cg << Fields{u"CCrCG=59.0"_s, u"CCrLhrCG=3.54"_s};
     QTest::newRow("cg female 0.80")
         << 0 << true << u"0.80"_s << cg << Fields{u"CCrCG=55.6"_s, u"CCrLhrCG=3.33"_s};
-    QTest::newRow("cg age 140") << 0 << false << QString()
-                                << Fields{u"YEARcg=140"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
-                                << Fields{u"CCrCG=0.0"_s, u"CCrLhrCG=0.00"_s};
-    QTest::newRow("cg age above 140")
-        << 0 << false << QString() << Fields{u"YEARcg=150"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
-        << Fields{u"CCrCG=-8.7"_s, u"CCrLhrCG=-0.52"_s};
     QTest::newRow("cg full-width creatinine")
         << 0 << false << QString() << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=０．８"_s}
         << Fields{u"CCrCG=69.4"_s, u"CCrLhrCG=4.17"_s};
@@ -344,7 +418,8 @@ void PagesTest::valuePass()
     fill(fields);
     field(tried)->setText(message.isEmpty() ? sameAs : u"1"_s);
     calculate(page);
-    QVERIFY(alertOf(page).isEmpty());
+    // Computed, if with a warning about the 1.
+    QVERIFY(alertOf(page).isEmpty() || alertOf(page).startsWith(u"注意："_s));
     const QStringList expected = resultsOf(page);
     QVERIFY(!expected.contains(QString()));
 
@@ -352,8 +427,11 @@ void PagesTest::valuePass()
     const int beeps = RuntimeBeepCount();
     calculate(page);
     QCOMPARE(alertOf(page), message);
-    // On failure the earlier results stay; on success they are those of the plain text.
-    QCOMPARE(resultsOf(page), expected);
+    // A failure shows no results; a success those of the plain text.
+    if (message.isEmpty())
+        QCOMPARE(resultsOf(page), expected);
+    else
+        QCOMPARE(resultsOf(page), QStringList(expected.size(), QString()));
     if (message.isEmpty()) {
         QCOMPARE(RuntimeBeepCount(), beeps);
     } else {
@@ -417,49 +495,83 @@ void PagesTest::estimateBeyondSinglePrecisionShowsNoResult()
         QCOMPARE(result, QString());
 }
 
-void PagesTest::failureKeepsEarlierResults_data()
+void PagesTest::editingTakesTheResultsAway_data()
 {
-    addCalculationColumns();
-    QTest::newRow("cg") << 0 << false << QString()
-                        << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
-                        << Fields{u"CCrCG"_s, u"CCrLhrCG"_s};
-    QTest::newRow("jf") << 1 << false << QString()
-                        << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
-                        << Fields{u"CCrjf"_s, u"CCrLhrjf"_s, u"CCrB"_s};
-    QTest::newRow("snk") << 2 << false << QString()
-                         << Fields{u"BWSnkM=50"_s, u"AlbSnkM=4"_s, u"ScSnkM=0.8"_s}
-                         << Fields{u"CCrSnk"_s, u"CCrLhrSnk"_s};
-    QTest::newRow("kid") << 3 << false << QString()
-                         << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
-                         << Fields{u"CCrKid"_s, u"CCrLhrKid"_s};
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    // How the user changes what the calculation read.
+    QTest::addColumn<QString>("edit");
+
+    const Fields cg{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s};
+    QTest::newRow("cg a digit typed") << 0 << cg << u"type BWcg"_s;
+    QTest::newRow("cg a paste") << 0 << cg << u"paste YEARcg"_s;
+    QTest::newRow("cg a cut") << 0 << cg << u"cut SCcg"_s;
+    QTest::newRow("cg an undo") << 0 << cg << u"undo SCcg"_s;
+    QTest::newRow("cg the sex") << 0 << cg << u"click FemaleButtonCG"_s;
+    QTest::newRow("cg the female factor") << 0 << cg << u"factor"_s;
+    QTest::newRow("jf the sex") << 1 << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
+                                << u"click FemaleButtonJF"_s;
+    QTest::newRow("jf a digit typed")
+        << 1 << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s} << u"type SCjf"_s;
+    QTest::newRow("snk the sex") << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=4"_s, u"ScSnkM=0.8"_s}
+                                 << u"click FemaleButtonSnk"_s;
+    QTest::newRow("snk a digit typed")
+        << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=4"_s, u"ScSnkM=0.8"_s} << u"type AlbSnkM"_s;
+    QTest::newRow("kid a digit typed")
+        << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s} << u"type HtKid"_s;
+    // The warning goes with the result it was about.
+    QTest::newRow("kid a result with a warning")
+        << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=25"_s} << u"type ScKid"_s;
 }
 
-void PagesTest::failureKeepsEarlierResults()
+void PagesTest::editingTakesTheResultsAway()
 {
     QFETCH(int, page);
     QFETCH(Fields, fields);
-    QFETCH(Fields, results);
+    QFETCH(QString, edit);
 
     choose(page, false, {});
     fill(fields);
     calculate(page);
-    QStringList before;
-    for (const QString& result : results)
-        before << field(result)->text();
-    QVERIFY(!before.contains(QString()));
+    QVERIFY(!resultsOf(page).contains(QString()));
+    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
 
-    // Empty the first field and calculate again.
-    const QString first = fields.first().section(u'=', 0, 0);
-    field(first)->clear();
-    calculate(page);
-    QVERIFY(!alertOf(page).isEmpty());
-    QStringList after;
-    for (const QString& result : results)
-        after << field(result)->text();
-    QCOMPARE(after, before);
+    const QString action = edit.section(u' ', 0, 0);
+    const QString target = edit.section(u' ', 1);
+    if (action == u"factor") {
+        control<QRadioButton>(u"FemaleButtonCG"_s)->click();
+        calculate(page);
+        QVERIFY(!resultsOf(page).contains(QString()));
+        control<QComboBox>(u"FemaleFctCG"_s)->setCurrentText(u"0.80"_s);
+    } else if (action == u"click") {
+        control<QRadioButton>(target)->click();
+    } else {
+        QLineEdit* edited = field(target);
+        edited->setFocus();
+        edited->end(false);
+        if (action == u"type") {
+            QTest::keyClick(edited, Qt::Key_5);
+        } else if (action == u"paste") {
+            QGuiApplication::clipboard()->setText(u"1"_s);
+            QTest::keyClick(edited, Qt::Key_V, Qt::ControlModifier);
+        } else if (action == u"cut") {
+            edited->selectAll();
+            QTest::keyClick(edited, Qt::Key_X, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(edited, Qt::Key_5);
+            calculate(page);
+            QVERIFY(!resultsOf(page).contains(QString()));
+            edited->setFocus();
+            QTest::keyClick(edited, Qt::Key_Z, Qt::ControlModifier);
+        }
+    }
+    for (const QString& result : resultsOf(page))
+        QCOMPARE(result, QString());
+    QCOMPARE(alertOf(page), QString());
+    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
 }
 
-void PagesTest::clearEmptiesInputsAndResultsOnly_data()
+void PagesTest::clearEmptiesInputsResultsAndAlert_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<Fields>("fields");
@@ -479,7 +591,7 @@ void PagesTest::clearEmptiesInputsAndResultsOnly_data()
                                    u"Ht"_s,    u"CCrKid"_s, u"CCrLhrKid"_s};
 }
 
-void PagesTest::clearEmptiesInputsAndResultsOnly()
+void PagesTest::clearEmptiesInputsResultsAndAlert()
 {
     QFETCH(int, page);
     QFETCH(Fields, fields);
@@ -488,16 +600,15 @@ void PagesTest::clearEmptiesInputsAndResultsOnly()
     choose(page, false, {});
     fill(fields);
     calculate(page);
-    // A failed calculation leaves its message, which clear keeps.
+    // A failed calculation leaves its message, which clear empties with the rest.
     field(fields.first().section(u'=', 0, 0))->clear();
     calculate(page);
-    const QString message = alertOf(page);
-    QVERIFY(!message.isEmpty());
+    QVERIFY(!alertOf(page).isEmpty());
 
     control<QPushButton>(pages[page].clear)->click();
     for (const QString& name : cleared)
         QVERIFY2(field(name)->text().isEmpty(), qPrintable(name));
-    QCOMPARE(alertOf(page), message);
+    QCOMPARE(alertOf(page), QString());
 }
 
 void PagesTest::cockcroftGaultFactorFollowsTheSexButtons()

@@ -1,4 +1,4 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "MainWindowFixture.h"
 #include "PageTables.h"
@@ -42,7 +42,8 @@ private Q_SLOTS:
 
     void recordOfEachPage_data();
     void recordOfEachPage();
-    void recordKeepsWhatTheResultWasComputedFrom();
+    void recordGoesWithTheResult();
+    void warningsAreRecordedBelowTheResults();
     void itemIsEnabledWhileThePageShowsAResult();
 };
 
@@ -104,17 +105,35 @@ void RecordsTest::recordOfEachPage()
         QVERIFY(record.join(u'\n').contains(u' ' + field(result)->text() + u' '));
 }
 
-void RecordsTest::recordKeepsWhatTheResultWasComputedFrom()
+void RecordsTest::recordGoesWithTheResult()
 {
     fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s});
     calculate(0);
-    const QString before = copied();
+    QVERIFY(copied().contains(u"体重 50 kg"_s));
+    // The next patient's weight typed: the result, and its record, no longer belong to the fields.
     field(u"BWcg"_s)->setText(u"80"_s);
-    QCOMPARE(copied(), before);
-    // A failed check leaves the result, and so its record.
+    QVERIFY(!copyItem()->isEnabled());
+    QCOMPARE(copied(), QString());
+    calculate(0);
+    QVERIFY(copied().contains(u"体重 80 kg"_s));
+    // A failed check shows no result, and so no record.
     field(u"SCcg"_s)->clear();
     calculate(0);
-    QCOMPARE(copied(), before);
+    QCOMPARE(copied(), QString());
+}
+
+void RecordsTest::warningsAreRecordedBelowTheResults()
+{
+    fill({u"YEARcg=12"_s, u"BWcg=40"_s, u"SCcg=25"_s});
+    calculate(0);
+    QStringList record = copied().split(u'\n');
+    QCOMPARE(record.takeLast(), QString());
+    QVERIFY(stampLine.match(record.takeLast()).hasMatch());
+    QCOMPARE(
+        record.mid(2),
+        (QStringList{u"推定CLcr 2.8 mL/min"_s, u"推定CLcr 0.17 L/hr"_s,
+                     u"注意：18歳未満です（小児には小児の式を使って下さい）"_s,
+                     u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s}));
 }
 
 void RecordsTest::itemIsEnabledWhileThePageShowsAResult()
@@ -128,7 +147,9 @@ void RecordsTest::itemIsEnabledWhileThePageShowsAResult()
     QVERIFY(copyItem()->isEnabled());
     field(u"SCcg"_s)->clear();
     calculate(0);
-    QVERIFY(copyItem()->isEnabled());
+    QVERIFY2(!copyItem()->isEnabled(), "a failed check shows no result");
+    field(u"SCcg"_s)->setText(u"0.8"_s);
+    calculate(0);
 
     // Each page has its own: the Jelliffe page shows none yet.
     show(1);

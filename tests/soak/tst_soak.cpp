@@ -1,7 +1,8 @@
 #include "PageTables.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/Guard.h"
+#include "controls/ResultField.h"
 #include "controls/StaticText.h"
 #include "core/Equations.h"
 #include "core/RuntimeBeep.h"
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -37,10 +39,14 @@ using Inputs = std::array<float, 3>;
 
 // What the checks accept, stated apart from the program: the text the user sees (invisible
 // format characters aside) is one number and nothing else, blanks around it allowed, and its
-// value is above 0 and neither 0 nor infinite in single precision.
+// value is above 0 and neither 0 nor infinite in single precision. A character that reorders what
+// is displayed makes it no number.
 std::optional<double> acceptedValue(QString text)
 {
+    static const QRegularExpression reordering(u"[\u202A-\u202E\u2066-\u2069\u200E\u200F\u061C]"_s);
     static const QRegularExpression invisible(u"\\p{Cf}"_s);
+    if (reordering.match(text).hasMatch())
+        return std::nullopt;
     static const QRegularExpression oneNumber(
         u"^[ \\t\u3000]*[+\\-\uFF0B\uFF0D]?([0-9\uFF10-\uFF19]+[.\uFF0E]?[0-9\uFF10-\uFF19]*|"
         u"[.\uFF0E][0-9\uFF10-\uFF19]+)([eE][+\\-\uFF0B\uFF0D]?[0-9\uFF10-\uFF19]+)?[ \\t\u3000]*$"_s);
@@ -54,21 +60,29 @@ std::optional<double> acceptedValue(QString text)
     return value;
 }
 
-// The result texts a page's equation gives for its inputs.
-using Expected = QStringList (*)(const CLcrwindow& window, const Inputs& values);
+// The result texts a page's equation gives for its inputs; none when an estimate is no clearance
+// (0 or below, or not finite), which is never shown.
+using Expected = std::optional<QStringList> (*)(const CLcrwindow& window, const Inputs& values);
 
 bool checked(const CLcrwindow& window, const QString& name)
 {
     return RuntimeControlReference<QRadioButton>(window, name)->isChecked();
 }
 
-QStringList shown(float estimate)
+bool possible(float estimate)
 {
-    return {StringFormat(double(estimate), u"**0.0"),
-            StringFormat(litresPerHour(estimate), u"*0.00")};
+    return estimate > 0.0f && std::isfinite(estimate);
 }
 
-QStringList cockcroftGaultResults(const CLcrwindow& window, const Inputs& v)
+std::optional<QStringList> shown(float estimate)
+{
+    if (!possible(estimate))
+        return std::nullopt;
+    return QStringList{StringFormat(double(estimate), u"**0.0"),
+                       StringFormat(litresPerHour(estimate), u"*0.00")};
+}
+
+std::optional<QStringList> cockcroftGaultResults(const CLcrwindow& window, const Inputs& v)
 {
     const float factor =
         checked(window, u"FemaleButtonCG"_s)
@@ -78,20 +92,23 @@ QStringList cockcroftGaultResults(const CLcrwindow& window, const Inputs& v)
     return shown(cockcroftGault(v[0], v[1], v[2], factor).estimate);
 }
 
-QStringList jelliffeResults(const CLcrwindow& window, const Inputs& v)
+std::optional<QStringList> jelliffeResults(const CLcrwindow& window, const Inputs& v)
 {
     const float factor = checked(window, u"FemaleButtonJF"_s) ? float(0.9) : 1.0f;
     const Jelliffe r = jelliffe(v[0], v[1], v[2], factor);
-    return shown(r.estimate) << StringFormat(double(r.estimateFor70kg), u"**0.0");
+    std::optional<QStringList> texts = shown(r.estimate);
+    if (!texts || !possible(r.estimateFor70kg))
+        return std::nullopt;
+    return *texts << StringFormat(double(r.estimateFor70kg), u"**0.0");
 }
 
-QStringList sanakaResults(const CLcrwindow& window, const Inputs& v)
+std::optional<QStringList> sanakaResults(const CLcrwindow& window, const Inputs& v)
 {
     const Sex sex = checked(window, u"MaleButtonSnk"_s) ? Sex::Male : Sex::Female;
     return shown(sanaka(sex, v[0], v[1], v[2]).estimate);
 }
 
-QStringList paediatricResults(const CLcrwindow&, const Inputs& v)
+std::optional<QStringList> paediatricResults(const CLcrwindow&, const Inputs& v)
 {
     return shown(paediatric(v[0], v[1], v[2]).estimate);
 }
@@ -435,22 +452,31 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
     for (const QString& name : p.results)
         results << control<QLineEdit>(name)->text();
 
-    ++(valid ? passedChecks : failedChecks);
-    if (valid) {
-        QVERIFY2(alert.isEmpty(), qPrintable(u"an alert after a calculation that passed: "_s +
-                                             alert + u"; "_s + failureContext()));
-        const QStringList expected = expectedResults[page](*window, values);
-        QVERIFY2(results == expected,
+    std::optional<QStringList> expected =
+        valid ? expectedResults[page](*window, values) : std::nullopt;
+    // A result too long to be read in its field is none.
+    for (qsizetype i = 0; expected && i < expected->size(); ++i) {
+        if (!control<ResultField>(p.results[i])->fitsWhole(expected->at(i)))
+            expected.reset();
+    }
+    ++(expected ? passedChecks : failedChecks);
+    if (expected) {
+        // Beside the results, at most warnings.
+        QVERIFY2(alert.isEmpty() || alert.startsWith(u"注意："_s),
+                 qPrintable(u"an alert after a calculation that passed: "_s + alert + u"; "_s +
+                            failureContext()));
+        QVERIFY2(results == *expected,
                  qPrintable(u"shown "_s + results.join(u", "_s) + u", expected "_s +
-                            expected.join(u", "_s) + u"; "_s + failureContext()));
+                            expected->join(u", "_s) + u"; "_s + failureContext()));
         return;
     }
-    QVERIFY2(!alert.isEmpty(), qPrintable(u"no message for a failed check; "_s + failureContext()));
+    QVERIFY2(!alert.isEmpty() && !alert.startsWith(u"注意："_s),
+             qPrintable(u"no message for a failed check; "_s + failureContext()));
     QVERIFY2(RuntimeBeepCount() > before.beeps,
              qPrintable(u"no beep for a failed check; "_s + failureContext()));
     for (const QString& name : p.results)
-        QVERIFY2(control<QLineEdit>(name)->text() == before.texts.value(name),
-                 qPrintable(name + u" changed by a failed check; "_s + failureContext()));
+        QVERIFY2(control<QLineEdit>(name)->text().isEmpty(),
+                 qPrintable(name + u" shows a result after a failed check; "_s + failureContext()));
 }
 
 void SoakTest::checkClear(int page)
@@ -491,23 +517,36 @@ void SoakTest::check(const Snapshot& before, const QWidget* edited)
                  qPrintable(u"Ht became \""_s + copy + u"\" beside HtKid \""_s +
                             after.texts.value(u"HtKid"_s) + u"\"; "_s + failureContext()));
 
-    // What no calculation or clear touched stays as it was, but for the field typed into.
+    // What no calculation or clear touched stays as it was, but for the field typed into; a
+    // page's results (with their warnings) may only go away, and must once one of its entries
+    // changed.
     QStringList mayChange{u"Ht"_s};
     if (edited)
         mayChange << edited->objectName();
     for (int page = 0; page < int(std::size(pages)); ++page) {
         if (calculated.contains(page) || cleared.contains(page))
             continue;
-        QVERIFY2(after.alerts.at(page) == before.alerts.at(page),
+        const QString& alertBefore = before.alerts.at(page);
+        const QString& alertAfter = after.alerts.at(page);
+        QVERIFY2(alertAfter == alertBefore ||
+                     (alertAfter.isEmpty() && alertBefore.startsWith(u"注意："_s)),
                  qPrintable(u"alert of page "_s + QString::number(page) + u" changed; "_s +
                             failureContext()));
+        bool entryChanged = false;
+        for (const auto& row : {pages[page].inputs, pages[page].femaleInputs}) {
+            for (const QString& name : row)
+                entryChanged = entryChanged || after.texts.value(name) != before.texts.value(name);
+        }
         for (const QString& name : textFieldsOf(page)) {
-            if (mayChange.contains(name) && !pages[page].results.contains(name))
+            const bool result = pages[page].results.contains(name);
+            if (mayChange.contains(name) && !result)
                 continue;
-            QVERIFY2(after.texts.value(name) == before.texts.value(name),
-                     qPrintable(name + u" changed from \""_s + before.texts.value(name) +
-                                u"\" to \""_s + after.texts.value(name) + u"\"; "_s +
-                                failureContext()));
+            const QString& was = before.texts.value(name);
+            const QString& is = after.texts.value(name);
+            QVERIFY2(result ? (entryChanged ? is.isEmpty() : (is == was || is.isEmpty()))
+                            : is == was,
+                     qPrintable(name + u" changed from \""_s + was + u"\" to \""_s + is +
+                                u"\"; "_s + failureContext()));
         }
     }
 }

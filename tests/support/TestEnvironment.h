@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QString>
 #include <QTest>
 
 namespace clcr::test {
@@ -14,11 +15,12 @@ QString preferencesFolder();
 
 } // namespace clcr::test
 
-#define CLCR_TEST_MAIN(TestObject)                                                                 \
+// The main of a test of the pure logic, which needs no window system.
+#define CLCR_CORE_TEST_MAIN(TestObject)                                                            \
     int main(int argc, char** argv)                                                                \
     {                                                                                              \
         clcr::test::prepareEnvironment();                                                          \
-        QApplication app(argc, argv);                                                              \
+        QCoreApplication app(argc, argv);                                                          \
         TestObject test;                                                                           \
         QTEST_SET_MAIN_SOURCE_PATH                                                                 \
         return QTest::qExec(&test, argc, argv);                                                    \

@@ -1,8 +1,8 @@
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/StaticText.h"
-#include "core/EgfrControlNames.h"
 #include "core/RuntimeBeep.h"
+#include "windows/EgfrControlNames.h"
 #include "windows/EgfrControlTable.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
@@ -86,6 +86,10 @@ private Q_SLOTS:
     void cleanupTestCase() { delete Menu::instance(); }
 
     void anOrdinaryFixedWindow();
+    void tabFollowsReadingOrder();
+    void editingTakesTheResultsAway_data();
+    void editingTakesTheResultsAway();
+    void warningsStandBesideTheResults();
     void calculations_data();
     void calculations();
     void failedChecks_data();
@@ -169,11 +173,14 @@ void EgfrWindowTest::calculations_data()
                  u"BWegfr=60"_s}
         << QStringList{u"76.5"_s, u"74.9"_s, u"73.8"_s, u"72.3"_s, u"75.1"_s,
                        u"73.6"_s, u"G2"_s,   u"1.69"_s, u"83.3"_s, u"66.7"_s};
-    // Cockcroft-Gault with weight but no height is refused, so a height is always there.
     QTest::newRow("man 60 y, 50 kg, Scr 0.8: the Cockcroft-Gault page's worked value")
         << false << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=160"_s, u"BWegfr=50"_s}
         << QStringList{u"76.5"_s, u"66.4"_s, {},        {},        {},
                        {},        u"G2"_s,   u"1.50"_s, u"69.4"_s, u"55.6"_s};
+    // Cockcroft-Gault needs no height; the mL/min values do.
+    QTest::newRow("man 60 y, 50 kg, no height")
+        << false << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"BWegfr=50"_s}
+        << QStringList{u"76.5"_s, {}, {}, {}, {}, {}, u"G2"_s, {}, u"69.4"_s, u"55.6"_s};
 }
 
 void EgfrWindowTest::calculations()
@@ -207,7 +214,8 @@ void EgfrWindowTest::failedChecks_data()
     QTest::newRow("creatinine below 0")       << Typed{u"YEARegfr=60"_s, u"SCegfr=-0.8"_s, u"CysCegfr=0"_s} << n::SCegfr.toString() << u"血清Cr値を正しく入力して下さい"_s;
     QTest::newRow("cystatin C 0")             << Typed{u"YEARegfr=60"_s, u"CysCegfr=0"_s} << n::CysCegfr.toString() << u"シスタチンC値を正しく入力して下さい"_s;
     QTest::newRow("height without weight")    << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s} << n::BWegfr.toString() << u"身長と体重を両方入力して下さい"_s;
-    QTest::newRow("weight without height")    << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"BWegfr=60"_s} << n::HTegfr.toString() << u"身長と体重を両方入力して下さい"_s;
+    QTest::newRow("cystatin C 10: eGFRcys below 0") << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=10"_s} << n::CysCegfr.toString() << u"入力値を確認して下さい"_s;
+    QTest::newRow("age 150: Cockcroft-Gault below 0") << Typed{u"YEARegfr=150"_s, u"SCegfr=0.8"_s, u"BWegfr=60"_s} << age << u"入力値を確認して下さい"_s;
     QTest::newRow("height 0")                 << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=0"_s, u"BWegfr=60"_s} << n::HTegfr.toString() << u"身長を正しく入力して下さい"_s;
     QTest::newRow("weight a lone point")      << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s, u"BWegfr=."_s} << n::BWegfr.toString() << u"体重を正しく入力して下さい"_s;
     // clang-format on
@@ -219,7 +227,7 @@ void EgfrWindowTest::failedChecks()
     QFETCH(QString, focus);
     QFETCH(QString, message);
 
-    // A calculation that worked first: its results stay beside the message.
+    // A calculation that worked first: a failed check shows none of its results.
     typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=1.0"_s, u"HTegfr=170"_s,
                           u"BWegfr=60"_s});
     const QStringList before = results();
@@ -233,7 +241,67 @@ void EgfrWindowTest::failedChecks()
     QCOMPARE(RuntimeBeepCount(), beeps + 1);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
-    QCOMPARE(results(), before);
+    QCOMPARE(results(), QStringList(before.size(), QString()));
+    QVERIFY(window->resultRecord().isEmpty());
+}
+
+void EgfrWindowTest::tabFollowsReadingOrder()
+{
+    // Top to bottom: the entries, the sex as one stop, then the buttons; the results take none.
+    const QStringList stops{n::YEARegfr.toString(),       n::MaleButtonEgfr.toString(),
+                            n::SCegfr.toString(),         n::CysCegfr.toString(),
+                            n::HTegfr.toString(),         n::BWegfr.toString(),
+                            n::EgfrCalcButton.toString(), n::EgfrClearButton.toString()};
+    field(n::YEARegfr)->setFocus(Qt::TabFocusReason);
+    QStringList forward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        forward << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(forward, stops);
+    QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
+    QStringList backward;
+    for (qsizetype step = 0; step < stops.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        backward.prepend(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(backward, stops);
+}
+
+void EgfrWindowTest::editingTakesTheResultsAway_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("a digit typed") << n::BWegfr.toString();
+    QTest::newRow("the sex") << n::FemaleButtonEgfr.toString();
+}
+
+void EgfrWindowTest::editingTakesTheResultsAway()
+{
+    QFETCH(QString, edit);
+    typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s, u"BWegfr=60"_s});
+    QCOMPARE(field(n::GFRcreat)->text(), u"76.5"_s);
+    QVERIFY(!window->resultRecord().isEmpty());
+    if (edit == n::FemaleButtonEgfr) {
+        QTest::mouseClick(control<QRadioButton>(edit), Qt::LeftButton);
+    } else {
+        field(edit)->setFocus();
+        QTest::keyClick(field(edit), Qt::Key_5);
+    }
+    QCOMPARE(results(), QStringList(resultFields.size(), QString()));
+    QVERIFY(window->resultRecord().isEmpty());
+}
+
+void EgfrWindowTest::warningsStandBesideTheResults()
+{
+    // eGFRcys is less than 70 % of eGFRcreat; the creatinine looks like µmol/L.
+    typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=2.0"_s});
+    QCOMPARE(field(n::GFRcreat)->text(), u"76.5"_s);
+    QCOMPARE(
+        control<StaticText>(n::EgfrAlart)->caption(),
+        u"注意：eGFRcreatとeGFRcysの差が30%を超えています（筋肉量や測定値を確認して下さい）"_s);
+    QVERIFY(window->resultRecord().contains(
+        u"\n注意：eGFRcreatとeGFRcysの差が30%を超えています（筋肉量や測定値を確認して下さい）\n"_s));
+    QVERIFY(window->resultRecord().contains(u"\nGFR区分 G3a（eGFR平均による）\n"_s));
 }
 
 void EgfrWindowTest::enterCalculatesFromAButton()

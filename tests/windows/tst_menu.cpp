@@ -1,5 +1,5 @@
 #include "EventLoop.h"
-#include "TestEnvironment.h"
+#include "WidgetTest.h"
 
 #include "controls/NumbField.h"
 #include "core/NilObjectException.h"

@@ -1,4 +1,4 @@
-#include "core/PageChecks.h"
+#include "core/EntryValue.h"
 
 #include "core/Equations.h"
 #include "core/InvisibleCharacters.h"
@@ -14,7 +14,8 @@ bool isEmptyEntry(QStringView text)
 std::optional<double> positiveEntry(QStringView text)
 {
     const QString visible = withoutInvisibleCharacters(text);
-    if (!StringValReadsWhole(visible))
+    // A text that is displayed in another order than it is read is no number.
+    if (holdsReorderingCharacter(visible) || !StringValReadsWhole(visible))
         return std::nullopt;
     const double value = StringVal(visible);
     // The equations take the value in single precision: one that narrows to 0 or infinity there
@@ -30,18 +31,4 @@ std::optional<double> positiveEntry(QStringView text)
 float entryValue(QStringView text)
 {
     return toSingle(StringVal(withoutInvisibleCharacters(text)));
-}
-
-std::optional<CheckFailure> checkPage(const PageChecks& checks,
-                                      const std::function<QString(QStringView field)>& textOf)
-{
-    for (const FieldCheck& check : checks.emptinessOrder) {
-        if (isEmptyEntry(textOf(check.field)))
-            return CheckFailure{check.field, check.quantity->emptyMessage};
-    }
-    for (const FieldCheck& check : checks.valueOrder) {
-        if (!positiveEntry(textOf(check.field)))
-            return CheckFailure{check.field, check.quantity->invalidMessage};
-    }
-    return std::nullopt;
 }

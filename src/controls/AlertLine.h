@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRgb>
+#include <QStringList>
+#include <QStringView>
+
+class StaticText;
+
+// The alert line of a page or a window: the message of a failed check in red, or the warnings
+// of a calculation in dark orange beside its results; empty otherwise. Every warning is also in
+// the line's tooltip and in what a screen reader is told about it.
+
+inline constexpr QRgb alertRed = 0xFFFF070F;
+inline constexpr QRgb warningOrange = 0xFFB45309;
+// What a screen reader says of the line while it shows no warnings.
+inline constexpr QStringView alertDescription = u"警告メッセージ";
+
+void showFailureMessage(StaticText* alert, QStringView message);
+// Empty warnings empty the line.
+void showWarnings(StaticText* alert, const QStringList& warnings);
+// Whether the line shows warnings (rather than a message or nothing).
+bool showsWarnings(const StaticText* alert);

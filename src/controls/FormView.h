@@ -1,0 +1,101 @@
+#pragma once
+
+// How a window shows a calculation's form: the field of each entry, the field of each figure,
+// and the alert line; filled once when the window's controls are made. What a window shows
+// always belongs to what its fields show: a failed check shows no results, and a change to an
+// entry takes the results away until the next calculation.
+
+#include "core/Figure.h"
+#include "core/Form.h"
+#include "core/Quantity.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <variant>
+
+class StaticText;
+
+// The fields of a form's entries, one per value of its entry enumeration.
+template <class Entry, std::size_t Count> class EntryFields {
+public:
+    EntryFields() = default;
+    explicit EntryFields(const std::array<QLineEdit*, Count>& fields)
+        : fields(fields)
+    {
+    }
+
+    QLineEdit* operator[](Entry entry) const { return fields[std::size_t(entry)]; }
+    std::span<QLineEdit* const> all() const { return fields; }
+
+    // The entries as the fields show them.
+    template <class Entries> Entries texts() const
+    {
+        Entries entries;
+        for (std::size_t i = 0; i < Count; ++i)
+            entries[Entry(i)] = fields[i]->text();
+        return entries;
+    }
+
+private:
+    std::array<QLineEdit*, Count> fields{};
+};
+
+struct FigureField {
+    Figure figure;
+    QLineEdit* field;
+};
+
+// Shows each figure the calculation gives in its field, and its warnings in the alert line; a
+// field whose figure it does not give is emptied. Returns the calculation's record, stamped now.
+QString showCalculated(const Calculated& calculated, std::span<const FigureField> results,
+                       StaticText* alert);
+
+// Points the user at the field a check failed at (the focus goes to it with its text selected,
+// so that the correction can be typed straight over it, and the system beeps), shows the message
+// and empties the results.
+void showFailure(QLineEdit* field, QStringView message, std::span<const FigureField> results,
+                 StaticText* alert);
+
+// Whether every figure of the calculation can be read whole in its field.
+bool fitsItsFields(const Calculated& calculated, std::span<const FigureField> results);
+
+// The field whose text is the longest: the likeliest cause of a result too long to be read.
+QLineEdit* longestField(std::span<QLineEdit* const> fields);
+
+// Shows what the form came to; returns the record to keep, empty after a failure. A result too
+// long to be read in its field (from entries far beyond any patient's) is a failure too.
+template <class Entry, std::size_t N>
+QString showOutcome(const FormOutcome<Entry>& outcome, const EntryFields<Entry, N>& entries,
+                    std::span<const FigureField> results, StaticText* alert)
+{
+    if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome)) {
+        showFailure(entries[failure->entry], failure->message, results, alert);
+        return {};
+    }
+    const Calculated& calculated = std::get<Calculated>(outcome);
+    if (!fitsItsFields(calculated, results)) {
+        showFailure(longestField(entries.all()), noEstimateMessage, results, alert);
+        return {};
+    }
+    return showCalculated(calculated, results, alert);
+}
+
+// The results no longer belong to what the fields show: they go, with their warnings. A failed
+// check's message stays until the next calculation.
+void clearResults(std::span<const FigureField> results, StaticText* alert);
+
+// Empties the fields, in the order given.
+void clearFields(std::span<QLineEdit* const> fields);
+
+// クリア: the entries, the results and the alert line emptied.
+void clearForm(std::span<QLineEdit* const> entries, std::span<const FigureField> results,
+               StaticText* alert);
+
+// Calls changed() whenever one of the fields' texts changes, by any means.
+void whenEdited(QObject* context, std::span<QLineEdit* const> fields,
+                const std::function<void()>& changed);

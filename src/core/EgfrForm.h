@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/Egfr.h"
+#include "core/Form.h"
+
+#include <optional>
+
+// The Japanese eGFR: age and sex, the enzymatic creatinine and/or cystatin C, and optionally
+// height and weight for the body surface area, the mL/min values and Cockcroft-Gault.
+enum class EgfrEntry { Age, Creatinine, CystatinC, Height, Weight };
+
+struct EgfrEntries : EntryTexts<EgfrEntry, 5> {
+    Sex sex = Sex::Male;
+};
+
+// The youngest age the equations were made for.
+inline constexpr double egfrMinimumAge = 18.0;
+
+namespace egfrMessage {
+inline constexpr QStringView underAge = u"18歳以上の年齢を入力して下さい";
+inline constexpr QStringView cystatinC = u"シスタチンC値を正しく入力して下さい";
+inline constexpr QStringView heightAndWeight = u"身長と体重を両方入力して下さい";
+} // namespace egfrMessage
+
+// The title of the calculation's record.
+inline constexpr QStringView egfrTitle = u"推算GFR（日本人）";
+
+// The first check the entries fail, in their order, or nullopt.
+std::optional<FormFailure<EgfrEntry>> checkEgfr(const EgfrEntries& entries);
+
+// Every result the entries allow, as numbers; the entries must have passed their checks.
+EgfrResults egfrResults(const EgfrEntries& entries);
+
+// Checks the entries and, when they pass, gives every figure they allow.
+FormOutcome<EgfrEntry> evaluateEgfr(const EgfrEntries& entries);

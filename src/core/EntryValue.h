@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QStringView>
+#include <optional>
+
+// How an entry's text is read.
+
+// An entry counts as empty when it shows nothing at all; a text of blanks is not empty.
+bool isEmptyEntry(QStringView text);
+
+// The value of an entry's text when it is wholly one number above 0 that single precision holds
+// (neither 0 nor infinite once narrowed); nullopt for anything else. Characters that show nothing
+// are not read, so the value is that of the text the user sees; a text holding a character that
+// reorders what is displayed is no number.
+std::optional<double> positiveEntry(QStringView text);
+
+// A checked entry's value as the clearance equations take it: read as above, then narrowed to
+// single.
+float entryValue(QStringView text);

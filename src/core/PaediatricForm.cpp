@@ -1,0 +1,42 @@
+#include "core/PaediatricForm.h"
+
+#include "core/ClearancePage.h"
+#include "core/Equations.h"
+#include "core/Warnings.h"
+
+namespace {
+
+using E = PaediatricEntry;
+
+// Weight before height when looking for empty entries, but height before weight for the values.
+constexpr auto checks =
+    clearanceChecks<PaediatricEntries, E>({{{E::Weight, &quantity::weight},
+                                            {E::Height, &quantity::height},
+                                            {E::Creatinine, &quantity::creatinine}}},
+                                          {{{E::Height, &quantity::height},
+                                            {E::Weight, &quantity::weight},
+                                            {E::Creatinine, &quantity::creatinine}}});
+
+constexpr std::array<RecordedEntry<E>, 3> recorded{{
+    {E::Height, u"身長", u"cm"},
+    {E::Weight, u"体重", u"kg"},
+    {E::Creatinine, u"血清Cr値", u"mg/dL"},
+}};
+
+} // namespace
+
+FormOutcome<E> evaluatePaediatric(const PaediatricEntries& entries)
+{
+    if (auto failure = firstFailure(checks, entries))
+        return *failure;
+    const Paediatric r = paediatric(entryValue(entries[E::Height]), entryValue(entries[E::Weight]),
+                                    entryValue(entries[E::Creatinine]));
+    const QStringList warnings =
+        rangeWarnings({{Measure::Creatinine, checkedValue(entries, E::Creatinine)},
+                       {Measure::Weight, checkedValue(entries, E::Weight)},
+                       {Measure::Height, checkedValue(entries, E::Height)}});
+    return clearanceOutcome(ClearanceRecord{u"小児 (Traub & Johnson式、体表面積補正)",
+                                            recordedInputs(recorded, entries)},
+                            ImpossibleEstimateAt<E>{E::Height, E::Creatinine}, r.estimate,
+                            std::nullopt, warnings);
+}

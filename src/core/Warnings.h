@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+
+// What a calculation names beside its results when a value it was given is possible but
+// suspicious: a value out of the range the equations were made for, or in another unit than the
+// field takes. The result is still shown.
+
+// The quantities a warning looks at.
+enum class Measure { Age, Creatinine, Weight, Height, Albumin, CystatinC };
+
+struct MeasuredValue {
+    Measure measure;
+    double value;
+};
+
+// The warnings of the values given, in the order of the table; the age warnings are those of the
+// equations for adults. With a height and a weight, also their body-mass index. A value at a
+// limit itself raises none.
+QStringList rangeWarnings(const QList<MeasuredValue>& values);
+
+// Two eGFRs of the same patient, as shown (mL/min/1.73 m²), that differ by more than 30 %.
+std::optional<QString> markerDisagreement(double creatinineBased, double cystatinBased);
+
+// Weight ÷ (height in m)², from the height in cm and the weight in kg.
+double bodyMassIndex(double height, double weight);
