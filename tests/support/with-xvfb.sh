@@ -53,4 +53,8 @@ xauth -q add "$DISPLAY" . "$cookie"
 
 status=0
 "$@" || status=$?
+if [ "$status" -ne 0 ]; then
+    kill -0 "$server" 2>/dev/null || echo "with-xvfb.sh: the X server on $DISPLAY ended before the command" >&2
+    [ ! -s "$work/server.log" ] || sed 's/^/Xvfb: /' "$work/server.log" >&2
+fi
 exit "$status"
