@@ -4,6 +4,10 @@
 # which (-displayfd), so that servers started side by side, by this suite or anything else on the
 # machine, never meet; it lets in only the clients that have the cookie made for this run, and it
 # ends with the command. Without options the screen is 1280 × 1024 at 24 bits.
+#
+# The server never resets (-noreset). An X server resets when its last client leaves and drops the
+# connections still being set up: a test's short-lived client (xdotool looking for the window)
+# leaving just as the program connects made the program fail with "could not connect to display".
 set -euo pipefail
 
 server_options=()
@@ -35,7 +39,7 @@ export XAUTHORITY="$work/authority"
 touch "$XAUTHORITY"
 cookie=$(mcookie)
 xauth -q add :0 . "$cookie"
-Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp "${server_options[@]}" \
+Xvfb -displayfd 3 -auth "$XAUTHORITY" -nolisten tcp -noreset "${server_options[@]}" \
     3>"$work/display" >"$work/server.log" 2>&1 &
 server=$!
 for _ in $(seq 300); do
