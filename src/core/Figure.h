@@ -17,4 +17,7 @@ enum class Figure {
     EgfrMeanMlPerMin,
     CockcroftGaultMlPerMin,
     CockcroftGaultJaffeMlPerMin,
+    ReferenceCreatinine,
+    EgfrBeta2Microglobulin,
+    EgfrBeta2MicroglobulinMlPerMin,
 };

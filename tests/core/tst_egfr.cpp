@@ -1,4 +1,5 @@
 #include "Exact.h"
+#include "FormChecks.h"
 
 #include "core/EgfrForm.h"
 #include "core/Quantity.h"
@@ -330,24 +331,7 @@ void EgfrTest::checks()
     QFETCH(QString, message);
 
     const EgfrEntries given = entries(age, Sex::Male, creatinine, cystatinC, height, weight);
-    const auto failure = checkEgfr(given);
-    const auto result = evaluateEgfr(given);
-    if (message.isEmpty()) {
-        QVERIFY(!failure);
-        QVERIFY(std::holds_alternative<Calculated>(result));
-        return;
-    }
-    // An impossible estimate passes the checks of the entries, and fails once computed.
-    if (message == noEstimateMessage) {
-        QVERIFY(!failure);
-    } else {
-        QVERIFY(failure);
-        QCOMPARE(failure->entry, entry);
-        QCOMPARE(failure->message.toString(), message);
-    }
-    QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
-    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, entry);
-    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message.toString(), message);
+    clcr::test::compareChecks(checkEgfr(given), evaluateEgfr(given), entry, message);
 }
 
 void EgfrTest::notFiniteIsNeverShown()
