@@ -66,11 +66,26 @@ QByteArray utf8(const QString& text)
     return text.toUtf8();
 }
 
-// A device that takes nothing, as a full disk does.
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+// A device that takes nothing, as a full disk does, and counts the writes it refused.
 class FullDevice : public QIODevice {
+public:
+    int writes = 0;
+
 protected:
     qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64) override
+    {
+        ++writes;
+        return -1;
+    }
 };
 
 } // namespace
@@ -87,9 +102,12 @@ private:
 private Q_SLOTS:
     void files_data();
     void files();
+    void fixtures_data();
+    void fixtures();
     void standardInput();
     void fileThatCannotBeRead();
     void quoteNeverClosedStopsAtItsLimit();
+    void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
 };
 
@@ -177,12 +195,11 @@ void BatchTest::files_data()
                    "\x82\xB5\x82\xC4\x89\xBA\x82\xB3\x82\xA2") +
                "\r\n"
         << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+    // The row is flagged, and its bytes are written back as they were read.
     QTest::newRow("shift_jis read as utf-8")
         << sjisHeader + "\r\n" + sjisMale + "\r\n"
         << QStringList()
-        << outHeader(sjisHeader) + "\r\n" +
-               out(utf8(u"\uFFFDc\uFFFD\uFFFD\uFFFD@,sanaka,\uFFFDj,50,4.0,0.8"_s), {},
-                   "line 2: not valid UTF-8 text") +
+        << outHeader(sjisHeader) + "\r\n" + out(sjisMale, {}, "line 2: not valid UTF-8 text") +
                "\r\n"
         << u"clcr: 1 of 1 rows have a message\n"_s << 1;
 
@@ -264,7 +281,7 @@ void BatchTest::files_data()
         << four + "\n" + good + "\n" + good + ",9\n"
         << QStringList()
         << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
-               out(good, {}, "line 3: 5 fields where the header has 4") + "\n"
+               out(good, {}, "line 3: 5 fields where the header has 4") + ",9\n"
         << u"clcr: 1 of 2 rows have a message\n"_s << 1;
     QTest::newRow("a bad number among good ones")
         << four + "\n" + good + "\ncockcroft-gault,60,5O,0.8\n" + good + "\n"
@@ -325,6 +342,59 @@ void BatchTest::files()
     QCOMPARE(run.status, status);
 }
 
+void BatchTest::fixtures_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<int>("status");
+
+    const QStringList shiftJis{u"--encoding"_s, u"shift_jis"_s};
+    // A1 has a sixth cell under a header of five: no cell is lost, and the output read again is
+    // refused again rather than computed from a shifted row.
+    QTest::newRow("more cells than the header: refused, the extra cell kept after the message")
+        << u"more-cells.csv"_s << QStringList() << u"more-cells.expected.csv"_s
+        << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+    QTest::newRow("that output read again: refused again")
+        << u"more-cells.expected.csv"_s << QStringList() << u"more-cells.again.csv"_s
+        << u"clcr: 1 of 2 rows have a message\n"_s << 1;
+    // 0xA0, 0x80 and 0xFD are no character in code page 932, nor a lead byte before a comma or a
+    // 0xFF in a number: each line is flagged, and its bytes come back as they were.
+    QTest::newRow("shift_jis: every line with an undecodable byte flagged, its bytes kept")
+        << u"shift-jis-undecodable.csv"_s << shiftJis << u"shift-jis-undecodable.expected.csv"_s
+        << u"clcr: 5 of 6 rows have a message\n"_s << 1;
+    // 0xED40 and 0xFA5C are both 纊, 0x8790 and 0x81E0 both ≒, 0xFA54, 0xEEF9 and 0x81CA all ￢
+    // …: each keeps its code. 0xF040 is the first character of the user's own area.
+    QTest::newRow("shift_jis: the NEC and IBM characters keep their codes")
+        << u"shift-jis-extensions.csv"_s << shiftJis << u"shift-jis-extensions.expected.csv"_s
+        << QString() << 0;
+    QTest::newRow("shift_jis written as utf-8")
+        << u"shift-jis-extensions.csv"_s << shiftJis + QStringList{u"--output-encoding=utf-8"_s}
+        << u"shift-jis-extensions.utf-8.csv"_s << QString() << 0;
+    // 😀 has no code in Shift_JIS, and 〜 (U+301C) only one that reads back as ～ (U+FF5E).
+    QTest::newRow("utf-8 written as shift_jis: a character without a code of its own refused")
+        << u"utf-8-to-shift-jis.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
+        << u"utf-8-to-shift-jis.expected.csv"_s << u"clcr: 3 of 4 rows have a message\n"_s << 1;
+    QTest::newRow("control characters in cells: kept in the cells, escaped in the messages")
+        << u"control-characters.csv"_s << QStringList() << u"control-characters.expected.csv"_s
+        << u"clcr: 2 of 2 rows have a message\n"_s << 1;
+}
+
+void BatchTest::fixtures()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, options);
+    QFETCH(QString, expected);
+    QFETCH(QString, errors);
+    QFETCH(int, status);
+
+    const auto run = runClcr(QStringList{u"batch"_s, QFINDTESTDATA(u"data/"_s + input)} + options);
+    QCOMPARE(QString::fromUtf8(run.errors), errors);
+    QCOMPARE(run.output, bytesOf(QFINDTESTDATA(u"data/"_s + expected)));
+    QCOMPARE(run.status, status);
+}
+
 void BatchTest::standardInput()
 {
     const auto run = runClcr({u"batch"_s, u"-"_s},
@@ -365,9 +435,23 @@ void BatchTest::quoteNeverClosedStopsAtItsLimit()
     QCOMPARE(run.status, 1);
 }
 
+void BatchTest::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("readToTheEnd");
+    // The one write comes at the end.
+    QTest::newRow("one row") << 1 << true;
+    // Far more rows than the output gathers before its first write: the run stops there.
+    QTest::newRow("more rows than one write takes") << 150000 << false;
+}
+
 void BatchTest::outputThatCannotBeWritten()
 {
-    QByteArray input = "equation,age,weight,creatinine\ncockcroft-gault,60,50,0.8\n";
+    QFETCH(int, rows);
+    QFETCH(bool, readToTheEnd);
+    QByteArray input = "equation,age,weight,creatinine\n";
+    for (int row = 0; row < rows; ++row)
+        input += "cockcroft-gault,60,50,0.8\n";
     QBuffer in(&input);
     in.open(QIODevice::ReadOnly);
     FullDevice out;
@@ -378,6 +462,10 @@ void BatchTest::outputThatCannotBeWritten()
     const int status = runCommandLine({u"clcr"_s, u"batch"_s, u"-"_s}, in, out, err);
     QVERIFY2(errors.startsWith("clcr: cannot write the output"), errors.constData());
     QCOMPARE(status, 2);
+    QCOMPARE(out.writes, 1);
+    QVERIFY2(in.atEnd() == readToTheEnd, qPrintable(QString::number(in.pos())));
+    if (!readToTheEnd)
+        QVERIFY2(in.pos() < input.size() / 8, qPrintable(QString::number(in.pos())));
 }
 
 QTEST_GUILESS_MAIN(BatchTest)

@@ -2,16 +2,56 @@
 #include "cli/WindowOptions.h"
 #include "core/ProgramInfo.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using clcr::test::runClcr;
 
 namespace {
 // What --version prints: the program's name and version, as the About window shows them.
 const QString versionLine = programName.toString() + u' ' + programVersion.toString() + u'\n';
+
+const QByteArray patients = "equation,age,weight,creatinine\ncockcroft-gault,60,50,0.8\n";
+const QByteArray computedPatients =
+    "equation,age,weight,creatinine,clcr_ml_min,clcr_l_hr,clcr_70kg_ml_min,egfr_creat,egfr_cys,"
+    "egfr_mean,gfr_category,bsa,egfr_creat_ml_min,egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,"
+    "clcr_cg_jaffe_ml_min,message\ncockcroft-gault,60,50,0.8,69.4,4.17,,,,,,,,,,,,\n";
+
+// What the real program did when a shell ran it.
+struct ShellRun {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// The real program run by /bin/sh in folder: script runs it as "$0", with the arguments after it.
+ShellRun runInShell(const QString& folder, const QString& script)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.start(u"/bin/sh"_s, {u"-c"_s, script, QString::fromUtf8(CLCR_PROGRAM)});
+    if (!shell.waitForFinished(10000))
+        qFatal("the shell did not finish");
+    return {shell.exitCode(), shell.readAllStandardOutput(), shell.readAllStandardError()};
+}
+
+// A file whose name is these bytes, whatever encoding they are in.
+void writeNamedByBytes(const QString& folder, const QByteArray& name, const QByteArray& content)
+{
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(descriptor >= 0);
+    QCOMPARE(::write(descriptor, content.constData(), size_t(content.size())),
+             ssize_t(content.size()));
+    ::close(descriptor);
+}
 } // namespace
 
 // The calculator on the command line: the same digits and messages as the window's pages, exit
@@ -36,6 +76,14 @@ private Q_SLOTS:
     void realProgramWithoutDisplay();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void controlCharactersAreEscaped_data();
+    void controlCharactersAreEscaped();
+    void windowOptionsAreLeftToTheWindow_data();
+    void windowOptionsAreLeftToTheWindow();
+    void fileNamesThatAreNotUtf8_data();
+    void fileNamesThatAreNotUtf8();
+    void outputIntoTheFileBeingRead_data();
+    void outputIntoTheFileBeingRead();
 };
 
 void CommandLineTest::results_data()
@@ -66,6 +114,10 @@ void CommandLineTest::results_data()
     QTest::newRow("cg blanks around a value")
         << QStringList{u"cockcroft-gault"_s, u"--age"_s, u" 60 "_s, u"--weight"_s, u"50"_s,
                        u"--creatinine"_s,    u"0.8"_s}
+        << cgMale;
+    QTest::newRow("an option after one dash")
+        << QStringList{u"cockcroft-gault"_s, u"-age"_s,         u"60"_s,
+                       u"-weight=50"_s,      u"--creatinine"_s, u"0.8"_s}
         << cgMale;
     QTest::newRow("options before the command")
         << QStringList{u"--age"_s,           u"60"_s,           u"--weight"_s, u"50"_s,
@@ -304,6 +356,9 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("no command") << QStringList{u"--json"_s} << u"no command given"_s;
     QTest::newRow("unknown command") << QStringList{u"gault"_s} << u"unknown command \"gault\""_s;
     QTest::newRow("unknown option") << cg + QStringList{u"--colour"_s} << u"'colour'"_s;
+    // One word, as Qt's own options are written, not six one-letter options.
+    QTest::newRow("unknown option after one dash")
+        << cg + QStringList{u"-colour"_s} << u"Unknown option 'colour'."_s;
     QTest::newRow("option of another command")
         << cg + QStringList{u"--albumin"_s, u"4"_s} << u"'albumin'"_s;
     QTest::newRow("value missing at the end")
@@ -329,6 +384,13 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("batch, unknown encoding")
         << QStringList{u"batch"_s, u"-"_s, u"--encoding"_s, u"latin1"_s}
         << u"unknown encoding \"latin1\""_s;
+    QTest::newRow("batch, unknown output encoding")
+        << QStringList{u"batch"_s, u"-"_s, u"--output-encoding=cp1252"_s}
+        << u"unknown encoding \"cp1252\""_s;
+    // The value of an option of the program's own, however much it looks like a window option.
+    QTest::newRow("a window option's name as a value")
+        << cg + QStringList{u"--sex"_s, u"-reverse"_s}
+        << u"sex \"-reverse\" is neither male nor female"_s;
     QTest::newRow("version with a command")
         << QStringList{u"paediatric"_s, u"--version"_s} << u"'version'"_s;
 }
@@ -502,6 +564,144 @@ void CommandLineTest::outputThatCannotBeWritten()
     const QString errors = QString::fromUtf8(shell.readAllStandardError());
     QVERIFY2(errors.startsWith(u"clcr: cannot write the output"_s), qPrintable(errors));
     QCOMPARE(shell.exitCode(), 2);
+}
+
+void CommandLineTest::controlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+
+    const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                         u"--creatinine"_s,    u"0.8"_s};
+    QTest::newRow("a sex that would turn the terminal red")
+        << cg + QStringList{u"--sex"_s, u"\x1b[31mRED"_s}
+        << u"clcr: sex \"\\x1b[31mRED\" is neither male nor female"_s;
+    QTest::newRow("a factor that would retitle the window")
+        << cg + QStringList{u"--sex=F"_s, u"--female-factor=\x1b]0;owned\x07"_s}
+        << u"clcr: female factor \"\\x1b]0;owned\\x07\" is neither 0.85 nor 0.80"_s;
+    QTest::newRow("a command that would clear the screen")
+        << QStringList{u"\x1b[2J"_s} << u"clcr: unknown command \"\\x1b[2J\""_s;
+    QTest::newRow("an option with a line break and a C1 control")
+        << cg + QStringList{u"--x\ny\u009b"_s} << u"clcr: Unknown option 'x\\x0ay\\x9b'."_s;
+    QTest::newRow("an encoding with a carriage return")
+        << QStringList{u"batch"_s, u"-"_s, u"--encoding=utf-8\r"_s}
+        << u"clcr: unknown encoding \"utf-8\\x0d\""_s;
+    QTest::newRow("a file name with a backspace")
+        << QStringList{u"batch"_s, u"no\bfile.csv"_s}
+        << u"clcr: cannot read no\\x08file.csv: No such file or directory"_s;
+}
+
+void CommandLineTest::controlCharactersAreEscaped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+
+    const auto run = runClcr(arguments);
+    QCOMPARE(QString::fromUtf8(run.errors).section(u'\n', 0, 0), firstLine);
+    QCOMPARE(run.status, 2);
+}
+
+void CommandLineTest::windowOptionsAreLeftToTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                         u"--creatinine"_s,    u"0.8"_s};
+    QTest::newRow("before the command") << QStringList{u"-platform"_s, u"offscreen"_s} + cg;
+    QTest::newRow("after the command") << cg + QStringList{u"-reverse"_s, u"-style"_s, u"fusion"_s};
+    QTest::newRow("with two dashes and =")
+        << QStringList{u"--display=:9"_s} + cg + QStringList{u"--platform=offscreen"_s};
+    QTest::newRow("among the options")
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s,    u"-widgetcount"_s,
+                       u"--weight"_s,        u"50"_s,    u"-sync"_s, u"--creatinine=0.8"_s};
+}
+
+void CommandLineTest::windowOptionsAreLeftToTheWindow()
+{
+    QFETCH(QStringList, arguments);
+
+    // The real program, which tells a command from the window by its arguments first.
+    QProcess program;
+    program.start(QString::fromUtf8(CLCR_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.readAllStandardOutput(), QByteArray("CLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"));
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void CommandLineTest::fileNamesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errors");
+    QTest::addColumn<int>("status");
+
+    // The shell's printf writes the bytes, octal escapes and all.
+    QTest::newRow("a Latin-1 byte") << QByteArray("\xff.csv") << QByteArray("\\377.csv")
+                                    << computedPatients << QByteArray() << 0;
+    QTest::newRow("a Shift_JIS name")
+        << QByteArray("\x8a\xb3\x8e\xd2.csv") << QByteArray("\\212\\263\\216\\322.csv")
+        << computedPatients << QByteArray() << 0;
+    QTest::newRow("UTF-8 and a stray byte")
+        << u"患者"_s.toUtf8() + "\xe9.csv" << u"患者"_s.toUtf8() + "\\351.csv" << computedPatients
+        << QByteArray() << 0;
+    QTest::newRow("missing, told with its byte")
+        << QByteArray("\xfe.csv") << QByteArray("\\376-missing.csv") << QByteArray()
+        << QByteArray("clcr: cannot read \\xfe-missing.csv: No such file or directory\n") << 2;
+}
+
+void CommandLineTest::fileNamesThatAreNotUtf8()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errors);
+    QFETCH(int, status);
+
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), name, patients);
+    const ShellRun run = runInShell(
+        folder.path(), u"exec \"$0\" batch \"$(printf '%1')\""_s.arg(QString::fromUtf8(named)));
+    // QTemporaryDir would look for the file under another name.
+    ::unlink((QFile::encodeName(folder.path()) + '/' + name).constData());
+    QCOMPARE(run.errors, errors);
+    QCOMPARE(run.output, output);
+    QCOMPARE(run.status, status);
+}
+
+void CommandLineTest::outputIntoTheFileBeingRead_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("appended to the file read")
+        << u"exec \"$0\" batch a.csv >> a.csv"_s << u"a.csv"_s;
+    QTest::newRow("written over it") << u"exec \"$0\" batch a.csv 1<> a.csv"_s << u"a.csv"_s;
+    QTest::newRow("read through a link")
+        << u"exec \"$0\" batch link.csv >> a.csv"_s << u"link.csv"_s;
+    QTest::newRow("read on standard input")
+        << u"exec \"$0\" batch - < a.csv >> a.csv"_s << u"standard input"_s;
+    QTest::newRow("with a window option before it")
+        << u"exec \"$0\" -platform offscreen batch a.csv >> a.csv"_s << u"a.csv"_s;
+}
+
+void CommandLineTest::outputIntoTheFileBeingRead()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, named);
+
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "a.csv", patients);
+    QVERIFY(QFile::link(u"a.csv"_s, folder.filePath(u"link.csv"_s)));
+    const ShellRun run = runInShell(folder.path(), script);
+    QCOMPARE(QString::fromUtf8(run.errors),
+             u"clcr: the output is the file being read (%1): write the results to another "
+             "file\n"_s.arg(named));
+    QCOMPARE(run.status, 2);
+    QFile file(folder.filePath(u"a.csv"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), patients);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
