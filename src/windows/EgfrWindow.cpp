@@ -1,19 +1,11 @@
 #include "windows/EgfrWindow.h"
 
-#include "controls/ControlFactory.h"
-#include "controls/Guard.h"
-#include "controls/LightPalette.h"
-#include "controls/ReadingOrder.h"
-#include "controls/ReturnKeys.h"
 #include "controls/StaticText.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrControlTable.h"
-#include "windows/Menu.h"
 
 #include <QAbstractButton>
-#include <QGuiApplication>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -46,30 +38,11 @@ constexpr std::array<FigureFieldName, 10> resultFieldNames{{
 } // namespace
 
 EgfrWindow::EgfrWindow(QWidget* parent)
-    : Window(parent, Qt::Window)
+    : FormWindow({egfrWindowSettings::title, egfrWindowSettings::width, egfrWindowSettings::height,
+                  egfrWindowControls()},
+                 parent)
 {
     setObjectName(u"EgfrWindow"_s);
-    setPalette(lightPalette());
-    CreateControls();
-    Layout();
-}
-
-void EgfrWindow::Layout()
-{
-    setWindowTitle(egfrWindowSettings::title.toString());
-    setContentSize(egfrWindowSettings::width, egfrWindowSettings::height);
-    setAutoFillBackground(true);
-    content()->setAutoFillBackground(true);
-    // Its place is not remembered: it opens in the middle of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() -
-             QPoint(egfrWindowSettings::width, egfrWindowSettings::height) / 2);
-}
-
-void EgfrWindow::CreateControls()
-{
-    addControls(*this, egfrWindowControls());
-    chainTabOrder(tabStops(*this, egfrWindowControls()));
     findControls();
     bindEvents();
 }
@@ -91,29 +64,9 @@ void EgfrWindow::findControls()
 
 void EgfrWindow::bindEvents()
 {
-    connect(calculateButton, &QAbstractButton::clicked, this,
-            [this] { runGuarded([this] { EgfrCalcButton_Action(); }); });
-    connect(clearButton, &QAbstractButton::clicked, this,
-            [this] { runGuarded([this] { EgfrClearButton_Action(); }); });
-    // A change to what the calculation reads takes its results away.
-    const auto outdated = [this] { runGuarded([this] { resultsOutdated(); }); };
-    whenEdited(this, entries.all(), outdated);
-    connect(femaleButton, &QAbstractButton::toggled, this, outdated);
-    // Return and Enter calculate, as in the main window.
-    pressOnReturn(*this, [this] { calculateButton->click(); });
-    // The menu bar sits in the main window where the platform puts it there; its items' shortcut
-    // keys work here too (結果をコピー copies this window's record while it is the active one).
-    Menu::instance()->serveShortcutsIn(this);
-}
-
-void EgfrWindow::present()
-{
-    const bool opening = !isVisible();
-    show();
-    raise();
-    activateWindow();
-    if (opening && !focusWidget())
-        entries[EgfrEntry::Age]->setFocus(Qt::OtherFocusReason);
+    bindForm(
+        {calculateButton, clearButton, entries.all(), {femaleButton}, results, alert},
+        [this] { EgfrCalcButton_Action(); }, [this] { EgfrClearButton_Action(); });
 }
 
 void EgfrWindow::EgfrCalcButton_Action()
@@ -127,16 +80,4 @@ void EgfrWindow::EgfrClearButton_Action()
 {
     clearForm(entries.all(), results, alert);
     keepRecord({});
-}
-
-void EgfrWindow::resultsOutdated()
-{
-    clearResults(results, alert);
-    keepRecord({});
-}
-
-void EgfrWindow::keepRecord(const QString& record)
-{
-    shownRecord = record;
-    Q_EMIT recordChanged();
 }

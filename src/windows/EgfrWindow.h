@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/FormView.h"
-#include "controls/Window.h"
 #include "core/EgfrForm.h"
+#include "windows/FormWindow.h"
 
 #include <array>
 
@@ -12,32 +12,17 @@ class StaticText;
 
 // The Japanese Society of Nephrology's eGFR, from creatinine and cystatin C, with its category,
 // the values de-indexed from the body surface area for dosing, and Cockcroft-Gault beside them.
-// Closing it only hides it: what was typed stays for the run.
-class EgfrWindow : public Window {
+class EgfrWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit EgfrWindow(QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front if it is showing.
-    void present();
-
     void EgfrCalcButton_Action();
     void EgfrClearButton_Action();
 
-    // The record of the calculation the window shows; empty when it shows none.
-    QString resultRecord() const { return shownRecord; }
-
-Q_SIGNALS:
-    void recordChanged();
-
 private:
-    void Layout();
-    void CreateControls();
     void findControls();
     void bindEvents();
-
-    void resultsOutdated();
-    void keepRecord(const QString& record);
 
     EntryFields<EgfrEntry, 5> entries;
     QRadioButton* femaleButton = nullptr;
@@ -45,5 +30,4 @@ private:
     QAbstractButton* clearButton = nullptr;
     std::array<FigureField, 10> results{};
     StaticText* alert = nullptr;
-    QString shownRecord;
 };

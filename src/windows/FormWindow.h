@@ -1,0 +1,68 @@
+#pragma once
+
+#include "controls/ControlRow.h"
+#include "controls/FormView.h"
+#include "controls/Window.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <span>
+
+class QAbstractButton;
+class QLineEdit;
+class StaticText;
+
+// What a calculation window is made from: its title, the size of its content and its control
+// table, in creation order.
+struct FormWindowLayout {
+    QStringView title;
+    int width;
+    int height;
+    std::span<const ControlRow> controls;
+};
+
+// A window of its own for one calculation, beside the main window: built from its control table,
+// Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
+// only hides it: what was typed stays for the run. Its place is not remembered: it opens in the
+// middle of the screen.
+class FormWindow : public Window {
+    Q_OBJECT
+public:
+    // Shows the window, or brings it to the front if it is showing; opened, it takes the focus in
+    // its first field, also where no window manager hands the focus out.
+    void present();
+
+    // The record of the calculation the window shows; empty when it shows none.
+    QString resultRecord() const { return shownRecord; }
+
+Q_SIGNALS:
+    void recordChanged();
+
+protected:
+    FormWindow(const FormWindowLayout& layout, QWidget* parent);
+
+    // The controls a calculation window works with, found by the window.
+    struct FormControls {
+        QAbstractButton* calculateButton;
+        QAbstractButton* clearButton;
+        std::span<QLineEdit* const> entries;
+        // Choices the calculation reads besides the fields (the sex).
+        QList<QAbstractButton*> choices;
+        std::span<const FigureField> results;
+        StaticText* alert;
+    };
+
+    // The buttons run the handlers; any change to an entry or a choice takes the results, their
+    // warnings and the record away.
+    void bindForm(const FormControls& controls, std::function<void()> calculate,
+                  std::function<void()> clear);
+
+    // What the results shown were computed from, for 結果をコピー; empty when there are none.
+    void keepRecord(const QString& record);
+
+private:
+    QWidget* firstStop = nullptr;
+    QString shownRecord;
+};
