@@ -17,11 +17,6 @@ namespace n = egfrControl;
 constexpr std::array<QStringView, 5> entryFieldNames{n::YEARegfr, n::SCegfr, n::CysCegfr, n::HTegfr,
                                                      n::BWegfr};
 
-struct FigureFieldName {
-    Figure figure;
-    QStringView field;
-};
-
 constexpr std::array<FigureFieldName, 10> resultFieldNames{{
     {Figure::EgfrCreatinine, n::GFRcreat},
     {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBody},
@@ -49,13 +44,8 @@ EgfrWindow::EgfrWindow(QWidget* parent)
 
 void EgfrWindow::findControls()
 {
-    std::array<QLineEdit*, entryFieldNames.size()> entryFields{};
-    for (std::size_t i = 0; i < entryFieldNames.size(); ++i)
-        entryFields[i] = RuntimeControlReference<QLineEdit>(*this, entryFieldNames[i]);
-    entries = EntryFields<EgfrEntry, 5>(entryFields);
-    for (std::size_t i = 0; i < resultFieldNames.size(); ++i)
-        results[i] = {resultFieldNames[i].figure,
-                      RuntimeControlReference<QLineEdit>(*this, resultFieldNames[i].field)};
+    entries = findEntryFields<EgfrEntry>(*this, entryFieldNames);
+    results = findFigureFields(*this, resultFieldNames);
     femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
     calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton);
     clearButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrClearButton);

@@ -1,3 +1,5 @@
+#include "FormWindowFixture.h"
+#include "TabChain.h"
 #include "WidgetTest.h"
 
 #include "controls/StaticText.h"
@@ -45,40 +47,17 @@ const QStringList resultNames{u"eGFRcreat"_s,
                               u"CCr Cockcroft-Gault"_s,
                               u"CCr Cockcroft-Gault (Cr+0.2)"_s};
 
-void collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& found)
-{
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (QAccessibleInterface* child = root->child(i)) {
-            found << child;
-            collect(child, found);
-        }
-    }
-}
-
 } // namespace
 
 // The eGFR window driven as a user drives it: typed keys, clicks, Return.
-class EgfrWindowTest : public QObject {
+class EgfrWindowTest : public QObject, clcr::test::FormWindowFixture<EgfrWindow> {
     Q_OBJECT
 
 private:
-    template <class T> T* control(QStringView name)
-    {
-        return RuntimeControlReference<T>(*window, name);
-    }
-    QLineEdit* field(QStringView name) { return control<QLineEdit>(name); }
     QString alert() { return control<StaticText>(n::EgfrAlart)->text(); }
-    QStringList results()
-    {
-        QStringList texts;
-        for (const QString& name : resultFields)
-            texts << field(name)->text();
-        return texts;
-    }
+    QStringList results() { return texts(resultFields); }
     // Clicks the sex, types each entry over what its field held, and presses Return in the last.
     void typeAndReturn(bool female, const Typed& typed);
-
-    std::unique_ptr<EgfrWindow> window;
 
 private Q_SLOTS:
     void init();
@@ -104,40 +83,23 @@ private Q_SLOTS:
 
 void EgfrWindowTest::init()
 {
-    window = std::make_unique<EgfrWindow>();
-    window->present();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow());
 }
 
 void EgfrWindowTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void EgfrWindowTest::typeAndReturn(bool female, const Typed& typed)
 {
-    QTest::mouseClick(control<QRadioButton>(female ? n::FemaleButtonEgfr : n::MaleButtonEgfr),
-                      Qt::LeftButton);
-    QLineEdit* last = field(n::YEARegfr);
-    for (const QString& entry : typed) {
-        last = field(entry.section(u'=', 0, 0));
-        last->setFocus(Qt::TabFocusReason);
-        last->selectAll();
-        QTest::keyClick(last, Qt::Key_Backspace);
-        QTest::keyClicks(last, entry.section(u'=', 1));
-        QCOMPARE(last->text(), entry.section(u'=', 1));
-    }
-    QTest::keyClick(last, Qt::Key_Return);
+    clickTypeAndReturn(female ? n::FemaleButtonEgfr : n::MaleButtonEgfr, typed, n::YEARegfr);
 }
 
 void EgfrWindowTest::anOrdinaryFixedWindow()
 {
-    QCOMPARE(window->windowTitle(), u"推算GFR（日本人）"_s);
-    QVERIFY(window->isWindow());
-    QVERIFY(!window->parentWidget());
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(window->content()->size(),
-             QSize(egfrWindowSettings::width, egfrWindowSettings::height));
+    verifyOwnFixedWindow(u"推算GFR（日本人）"_s,
+                         QSize(egfrWindowSettings::width, egfrWindowSettings::height));
     QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
     QVERIFY(control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
     QCOMPARE(results(), QStringList(resultFields.size(), QString()));
@@ -253,19 +215,7 @@ void EgfrWindowTest::tabFollowsReadingOrder()
                             n::HTegfr.toString(),         n::BWegfr.toString(),
                             n::EgfrCalcButton.toString(), n::EgfrClearButton.toString()};
     field(n::YEARegfr)->setFocus(Qt::TabFocusReason);
-    QStringList forward;
-    for (qsizetype step = 0; step < stops.size(); ++step) {
-        forward << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(forward, stops);
-    QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
-    QStringList backward;
-    for (qsizetype step = 0; step < stops.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        backward.prepend(QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(backward, stops);
+    clcr::test::compareTabChain(stops);
 }
 
 void EgfrWindowTest::editingTakesTheResultsAway_data()
@@ -350,12 +300,7 @@ void EgfrWindowTest::clearEmptiesEverythingButTheSex()
 void EgfrWindowTest::closingHidesAndKeepsTheTyping()
 {
     typeAndReturn(false, {u"YEARegfr=60"_s, u"CysCegfr=1.0"_s});
-    const QPointer<EgfrWindow> alive = window.get();
-    QVERIFY(window->close());
-    QVERIFY(alive);
-    QVERIFY(window->isHidden());
-    window->present();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    closeAndPresentAgain();
     QCOMPARE(field(n::YEARegfr)->text(), u"60"_s);
     QCOMPARE(field(n::CysCegfr)->text(), u"1.0"_s);
     QCOMPARE(field(n::GFRcys)->text(), u"73.8"_s);
@@ -365,28 +310,10 @@ void EgfrWindowTest::everyEntryAndResultIsNamedForAScreenReader()
 {
     typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=1.0"_s, u"HTegfr=170"_s,
                           u"BWegfr=60"_s});
-    QList<QAccessibleInterface*> found;
-    collect(QAccessible::queryAccessibleInterface(window.get()), found);
-    QHash<QString, QAccessibleInterface*> byName;
-    for (QAccessibleInterface* node : found)
-        byName.insert(node->text(QAccessible::Name), node);
-
-    for (qsizetype i = 0; i < entryNames.size(); ++i) {
-        QAccessibleInterface* node = byName.value(entryNames[i]);
-        QVERIFY2(node, qPrintable(entryNames[i]));
-        QCOMPARE(node->object(), field(entryFields[i]));
-        QCOMPARE(node->role(), QAccessible::EditableText);
-        QVERIFY(!node->state().readOnly);
-        QVERIFY(!node->text(QAccessible::Description).isEmpty());
-    }
-    for (qsizetype i = 0; i < resultNames.size(); ++i) {
-        QAccessibleInterface* node = byName.value(resultNames[i]);
-        QVERIFY2(node, qPrintable(resultNames[i]));
-        QCOMPARE(node->object(), field(resultFields[i]));
-        QCOMPARE(node->role(), QAccessible::EditableText);
-        QVERIFY(node->state().readOnly);
-        QCOMPARE(node->text(QAccessible::Value), field(resultFields[i])->text());
-    }
+    const QList<QAccessibleInterface*> found = clcr::test::accessibleTree(window.get());
+    const QHash<QString, QAccessibleInterface*> byName = accessibleByName();
+    verifyNamedFields(entryNames, entryFields, false);
+    verifyNamedFields(resultNames, resultFields, true);
     for (const QString& sex : {u"男性"_s, u"女性"_s}) {
         QVERIFY2(byName.value(sex), qPrintable(sex));
         QCOMPARE(byName.value(sex)->role(), QAccessible::RadioButton);
