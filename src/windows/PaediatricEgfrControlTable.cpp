@@ -69,9 +69,10 @@ constexpr std::array<ControlRow, 50> controls{{
      .text = u"mg/L"},
     {.number = 21, .name = n::B2mgLabelKegfr, .kind = K::StaticText, .rect = {20, 191, 104, 20},
      .text = u"β2ミクログロブリン"},
-    // A word without a digit: the field's filter would keep the digit of "β2MG".
+    // A word without a digit, which the field's filter would keep, nor a subscript digit, which
+    // the Japanese fonts lack: "BMG", as laboratories also abbreviate it.
     {.number = 22, .name = n::B2MGkegfr, .kind = K::NumbField, .rect = {125, 188, 52, 20},
-     .text = u"β₂MG", .look = RightAligned, .accessibleName = u"β2ミクログロブリン",
+     .text = u"BMG", .look = RightAligned, .accessibleName = u"β2ミクログロブリン",
      .accessibleDescription = u"mg/L、任意"},
     {.number = 23, .name = n::B2mgUnitKegfr, .kind = K::StaticText, .rect = {182, 191, 42, 20},
      .text = u"mg/L"},
