@@ -16,7 +16,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QStringView equationColumn = u"equation";
+constexpr QStringView japaneseEquationColumn = u"式";
 constexpr QStringView messageColumn = u"message";
+constexpr QStringView warningsColumn = u"warnings";
+// A row's warnings in its one cell.
+constexpr QStringView warningSeparator = u" / ";
 
 // Where each column the program knows stands in the input's rows, and where the results and the
 // message go in the output's. Results and message take the column of that name when the input
@@ -28,6 +32,7 @@ struct Layout {
     QList<const ResultColumn*> resultColumns = allResultColumns();
     QList<qsizetype> results;
     qsizetype message = -1;
+    qsizetype warnings = -1;
     QStringList outputHeader;
 };
 
@@ -53,12 +58,14 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
             return name.compare(known, Qt::CaseInsensitive) == 0;
         };
         bool taken = true;
-        if (is(equationColumn))
+        if (is(equationColumn) || is(japaneseEquationColumn))
             taken = take(layout.equation, column);
         else if (is(messageColumn))
             taken = take(layout.message, column);
+        else if (is(warningsColumn))
+            taken = take(layout.warnings, column);
         for (std::size_t i = 0; i < inputNames.size(); ++i) {
-            if (is(inputNames[i].column))
+            if (is(inputNames[i].column) || is(inputNames[i].japaneseColumn))
                 taken = take(layout.inputs[i], column);
         }
         for (qsizetype i = 0; i < layout.resultColumns.size(); ++i) {
@@ -81,6 +88,7 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
     for (qsizetype i = 0; i < layout.resultColumns.size(); ++i)
         added(layout.results[i], layout.resultColumns[i]->key);
     added(layout.message, messageColumn);
+    added(layout.warnings, warningsColumn);
     return layout;
 }
 
@@ -160,7 +168,7 @@ private:
 } // namespace
 
 int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncoding inputEncoding,
-             TextEncoding outputEncoding)
+             TextEncoding outputEncoding, bool strict)
 {
     const auto trouble = [&errors](const QString& problem) {
         writeMessage(errors, u"clcr: "_s + problem);
@@ -204,6 +212,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
 
     qint64 rowCount = 0;
     qint64 rowsWithMessage = 0;
+    qint64 rowsWithWarnings = 0;
     while (const std::optional<CsvReader::Record> record = reader.next()) {
         bool cellsFit = true;
         QList<QByteArray> cells =
@@ -211,26 +220,33 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         // Results of an earlier run never stand beside this run's message.
         for (const qsizetype column : layout->results)
             cells[column].clear();
+        cells[layout->warnings].clear();
         const Outcome outcome = outcomeOf(*layout, *record, cellsFit, outputEncoding);
         for (const ResultText& result : outcome.results)
             cells[layout->results[layout->resultColumns.indexOf(result.column)]] =
                 outputCells.text(result.text);
         cells[layout->message] = outputCells.text(withControlsEscaped(outcome.message));
+        cells[layout->warnings] = outputCells.text(outcome.warnings.join(warningSeparator));
         if (!writer.write(cells))
             return cannotWrite();
         ++rowCount;
         if (!outcome.message.isEmpty())
             ++rowsWithMessage;
+        if (!outcome.warnings.isEmpty())
+            ++rowsWithWarnings;
     }
     if (const auto* file = qobject_cast<const QFileDevice*>(&input);
         file && file->error() != QFileDevice::NoError)
         return trouble(u"cannot read the input: "_s + file->errorString());
     if (!writer.flush())
         return cannotWrite();
-    if (rowsWithMessage > 0) {
+    if (rowsWithMessage > 0)
         writeLine(errors,
                   u"clcr: %1 of %2 rows have a message"_s.arg(rowsWithMessage).arg(rowCount));
+    if (rowsWithWarnings > 0)
+        writeLine(errors,
+                  u"clcr: %1 of %2 rows have a warning"_s.arg(rowsWithWarnings).arg(rowCount));
+    if (rowsWithMessage > 0)
         return exitStatus::checkFailed;
-    }
-    return exitStatus::computed;
+    return strict && rowsWithWarnings > 0 ? exitStatus::warned : exitStatus::computed;
 }

@@ -5,16 +5,14 @@
 #include "cli/BatchFiles.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
+#include "cli/OutcomeOutput.h"
 #include "cli/TextOutput.h"
 #include "cli/WindowOptions.h"
 #include "core/ProgramInfo.h"
-#include "core/ResultRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
 
@@ -25,6 +23,9 @@ namespace {
 constexpr QStringView batchCommand = u"batch";
 
 const QCommandLineOption jsonOption(u"json"_s, u"Print the results as one JSON object."_s);
+const QCommandLineOption strictOption(
+    u"strict"_s,
+    u"Exit with status 3 when a value raises a warning (a batch: when a row has one)."_s);
 const QCommandLineOption encodingOption(
     u"encoding"_s,
     u"The file's encoding: utf-8 (the default, with or without a byte-order mark) or shift_jis "
@@ -65,7 +66,8 @@ QString optionsOf(const EquationCommand& equation)
 const QString exitStatusText =
     u"Exit status: 0 when every result is computed; 1 when a value fails "
     "its check (in a batch: when a row has a message); 2 on a usage "
-    "error or a file that cannot be read or written."_s;
+    "error or a file that cannot be read or written; 3 with --strict when a value raises a "
+    "warning."_s;
 
 QString overview()
 {
@@ -146,7 +148,7 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
     const QCommandLineOption help = parser.addHelpOption();
     for (const CommandInput& input : equation.inputs)
         parser.addOption(optionOf(input.input));
-    parser.addOption(jsonOption);
+    parser.addOptions({jsonOption, strictOption});
     parser.addPositionalArgument(equation.command.toString(), equation.summary.toString());
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
         return usageError(parser, problem, errors);
@@ -171,20 +173,12 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
     case Outcome::Failure::None:
         break;
     }
-    if (parser.isSet(jsonOption)) {
-        QJsonObject object{{u"equation"_s, equation.command.toString()}};
-        for (const ResultText& result : outcome.results)
-            object.insert(result.column->key, result.text);
-        return printed(writeLine(output, QString::fromUtf8(
-                                             QJsonDocument(object).toJson(QJsonDocument::Compact))),
-                       output, errors);
-    }
-    bool written = true;
-    for (const ResultText& result : outcome.results)
-        written = writeLine(output, recordValueText({result.column->label.toString(), result.text,
-                                                     result.column->unit.toString()})) &&
-                  written;
-    return printed(written, output, errors);
+    const int status =
+        printed(printOutcome(equation.command, outcome, parser.isSet(jsonOption), output, errors),
+                output, errors);
+    if (status == exitStatus::computed && parser.isSet(strictOption) && !outcome.warnings.isEmpty())
+        return exitStatus::warned;
+    return status;
 }
 
 int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& output,
@@ -192,14 +186,16 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Reads one patient per CSV row and writes each row with its results and a message "
-        "column.\nThe header line names the columns, in any order: equation,age,sex,weight,"
-        "creatinine,female_factor,albumin,height,cystatin_c; other columns pass through. The "
+        u"Reads one patient per CSV row and writes each row with its results, a message "
+        "column and a warnings column.\nThe header line names the columns, in any order: "
+        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c (or in "
+        "Japanese 式,年齢,性別,体重,血清Cr値,女性係数,血清アルブミン値,身長,シスタチンC); other "
+        "columns pass through. The "
         "output keeps the file's encoding (unless --output-encoding says otherwise), byte-order "
         "mark and line ends.\n"_s +
         exitStatusText);
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addOptions({encodingOption, outputEncodingOption});
+    parser.addOptions({encodingOption, outputEncodingOption, strictOption});
     parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
     parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
@@ -235,7 +231,8 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
                              "to another file"_s.arg(file ? path : u"standard input"_s));
         return exitStatus::trouble;
     }
-    return runBatch(read, output, errors, *inputEncoding, *outputEncoding);
+    return runBatch(read, output, errors, *inputEncoding, *outputEncoding,
+                    parser.isSet(strictOption));
 }
 
 } // namespace
@@ -253,7 +250,7 @@ int runCommandLine(const QStringList& givenArguments, QIODevice& input, QIODevic
     const QCommandLineOption version = overall.addVersionOption();
     for (const InputName& name : inputNames)
         overall.addOption(optionOf(name.input));
-    overall.addOptions({jsonOption, encodingOption, outputEncodingOption});
+    overall.addOptions({jsonOption, strictOption, encodingOption, outputEncodingOption});
     overall.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
                                   u"command [options]"_s);
     if (!parseWords(overall, arguments))

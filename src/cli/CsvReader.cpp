@@ -70,8 +70,12 @@ void CsvReader::decode(Record& record)
     record.fields.reserve(record.bytes.size());
     for (const QByteArray& bytes : std::as_const(record.bytes))
         record.fields.append(codec.decode(bytes, valid));
-    if (!valid && record.problem.isEmpty())
+    if (!valid && record.problem.isEmpty()) {
         record.problem = u"not valid %1 text"_s.arg(labelOf(encoding));
+        // What a Japanese spreadsheet saves, read as the default encoding.
+        if (encoding == TextEncoding::Utf8)
+            record.problem += u"（Shift_JISのファイルは --encoding shift_jis を付けて下さい）"_s;
+    }
 }
 
 std::optional<CsvReader::Record> CsvReader::next()
