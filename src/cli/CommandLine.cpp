@@ -188,9 +188,9 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
     parser.setApplicationDescription(
         u"Reads one patient per CSV row and writes each row with its results, a message "
         "column and a warnings column.\nThe header line names the columns, in any order: "
-        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c (or in "
-        "Japanese 式,年齢,性別,体重,血清Cr値,女性係数,血清アルブミン値,身長,シスタチンC); other "
-        "columns pass through. The "
+        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c,months,"
+        "beta2_microglobulin (or in Japanese 式,年齢,性別,体重,血清Cr値,女性係数,血清アルブミン値,"
+        "身長,シスタチンC,月,β2MG); other columns pass through. The "
         "output keeps the file's encoding (unless --output-encoding says otherwise), byte-order "
         "mark and line ends.\n"_s +
         exitStatusText);

@@ -1,7 +1,6 @@
 #include "cli/EgfrCalculation.h"
 
-#include "cli/EntryMapping.h"
-#include "cli/SexText.h"
+#include "cli/SexedOutcome.h"
 #include "core/EgfrForm.h"
 
 namespace {
@@ -18,10 +17,5 @@ constexpr std::array<EntryInput<EgfrEntry>, 5> egfrInputs{{
 
 Outcome egfrOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient);
-    if (!sex.sex)
-        return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<EgfrEntries>(patient, egfrInputs);
-    entries.sex = *sex.sex;
-    return withSex(outcomeOf(evaluateEgfr(entries), egfrResultColumns), *sex.sex);
+    return sexedOutcome<EgfrEntries>(patient, egfrInputs, &evaluateEgfr, egfrResultColumns);
 }

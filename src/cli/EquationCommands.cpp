@@ -2,6 +2,7 @@
 
 #include "cli/ClearanceCalculations.h"
 #include "cli/EgfrCalculation.h"
+#include "cli/PaediatricEgfrCalculation.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,17 @@ constexpr std::array<CommandInput, 6> egfrInputs{{{Input::Sex},
                                                   {Input::Height, true},
                                                   {Input::Weight, true}}};
 
-constexpr std::array<EquationCommand, 5> commands{{
+// The years of the age with its months; any of the three markers, creatinine with the height.
+constexpr std::array<CommandInput, 8> paediatricEgfrInputs{{{Input::Sex},
+                                                            {Input::Age},
+                                                            {Input::Months, true},
+                                                            {Input::Height, true},
+                                                            {Input::Creatinine, true},
+                                                            {Input::CystatinC, true},
+                                                            {Input::Beta2Microglobulin, true},
+                                                            {Input::Weight, true}}};
+
+constexpr std::array<EquationCommand, 6> commands{{
     {u"cockcroft-gault", u"Cockcroft & Gault (factor for women 0.85 unless --female-factor 0.80)",
      cockcroftGaultInputs, clearanceResultColumns, &cockcroftGaultOutcome},
     {u"jelliffe", u"Jelliffe (× 0.9 for women), also the estimate for 70 kg", jelliffeInputs,
@@ -41,6 +52,10 @@ constexpr std::array<EquationCommand, 5> commands{{
      u"Japanese eGFR from creatinine, cystatin C or both; with the weight also the Cockcroft & "
      u"Gault clearance, with height and weight also in mL/min",
      egfrInputs, egfrResultColumns, &egfrOutcome},
+    {u"paediatric-egfr",
+     u"Japanese paediatric eGFR (1 month to 18 years) from enzymatic creatinine with the height, "
+     u"cystatin C, β2-microglobulin or any of them; with the weight also in mL/min",
+     paediatricEgfrInputs, paediatricEgfrResultColumns, &paediatricEgfrOutcome},
 }};
 
 } // namespace

@@ -22,7 +22,10 @@ const QList<QByteArray> resultColumns{"clcr_ml_min",
                                       "egfr_cys_ml_min",
                                       "egfr_mean_ml_min",
                                       "clcr_cg_ml_min",
-                                      "clcr_cg_jaffe_ml_min"};
+                                      "clcr_cg_jaffe_ml_min",
+                                      "reference_creatinine",
+                                      "egfr_b2mg",
+                                      "egfr_b2mg_ml_min"};
 
 using Figures = QList<std::pair<QByteArray, QByteArray>>;
 
@@ -356,6 +359,24 @@ void BatchTest::files_data()
                        twoWarnings) +
                    "\n"
             << u"clcr: 1 of 2 rows have a warning\n"_s << (strict ? 3 : 0);
+    // The columns under their English names, and the same result columns as the adult eGFR's.
+    QTest::newRow("paediatric eGFR, English column names")
+        << QByteArray("equation,sex,age,months,height,weight,creatinine,cystatin_c,"
+                      "beta2_microglobulin\npaediatric-egfr,M,1,6,80,10.5,0.20,1.1,2.2\n")
+        << QStringList()
+        << outHeader("equation,sex,age,months,height,weight,creatinine,cystatin_c,"
+                     "beta2_microglobulin") +
+               "\n" +
+               out("paediatric-egfr,M,1,6,80,10.5,0.20,1.1,2.2", {{"reference_creatinine", "0.23"},
+                                                                  {"egfr_creat", "125.3"},
+                                                                  {"egfr_cys", "86.8"},
+                                                                  {"egfr_b2mg", "76.9"},
+                                                                  {"bsa", "0.47"},
+                                                                  {"egfr_creat_ml_min", "33.9"},
+                                                                  {"egfr_cys_ml_min", "23.5"},
+                                                                  {"egfr_b2mg_ml_min", "20.8"}}) +
+               "\n"
+        << QString() << 0;
     QTest::newRow("egfr checks")
         << QByteArray("equation,sex,age,creatinine,height,weight\negfr,M,12,0.8,,\n"
                       "egfr,M,60,0.8,170,\n")
@@ -414,6 +435,11 @@ void BatchTest::fixtures_data()
     QTest::newRow("utf-8 written as shift_jis: a character without a code of its own refused")
         << u"utf-8-to-shift-jis.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
         << u"utf-8-to-shift-jis.expected.csv"_s << u"clcr: 3 of 4 rows have a message\n"_s << 1;
+    // The paediatric eGFR under its Japanese column names beside an adult eGFR row: the worked
+    // values, each marker alone and all three, the checks, the sex required, a warning.
+    QTest::newRow("paediatric eGFR, Japanese column names")
+        << u"paediatric-egfr.csv"_s << QStringList() << u"paediatric-egfr.expected.csv"_s
+        << u"clcr: 2 of 10 rows have a message\nclcr: 1 of 10 rows have a warning\n"_s << 1;
     QTest::newRow("control characters in cells: kept in the cells, escaped in the messages")
         << u"control-characters.csv"_s << QStringList() << u"control-characters.expected.csv"_s
         << u"clcr: 2 of 2 rows have a message\n"_s << 1;
