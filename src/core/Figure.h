@@ -17,4 +17,13 @@ enum class Figure {
     EgfrMeanMlPerMin,
     CockcroftGaultMlPerMin,
     CockcroftGaultJaffeMlPerMin,
+    EgfrCkdEpi2021,
+    EgfrCkdEpi2021MlPerMin,
+    BodyMassIndex,
+    IdealBodyWeight,
+    AdjustedBodyWeight,
+    CockcroftGaultIdealMlPerMin,
+    CockcroftGaultIdealJaffeMlPerMin,
+    CockcroftGaultAdjustedMlPerMin,
+    CockcroftGaultAdjustedJaffeMlPerMin,
 };
