@@ -6,11 +6,13 @@
 #include "controls/ReadingOrder.h"
 #include "controls/ReturnKeys.h"
 #include "controls/StaticText.h"
+#include "core/WindowPlacement.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrControlTable.h"
 #include "windows/Menu.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,7 +32,7 @@ struct FigureFieldName {
     QStringView field;
 };
 
-constexpr std::array<FigureFieldName, 10> resultFieldNames{{
+constexpr std::array<FigureFieldName, 19> resultFieldNames{{
     {Figure::EgfrCreatinine, n::GFRcreat},
     {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBody},
     {Figure::EgfrCystatinC, n::GFRcys},
@@ -39,8 +41,17 @@ constexpr std::array<FigureFieldName, 10> resultFieldNames{{
     {Figure::EgfrMeanMlPerMin, n::GFRmeanBody},
     {Figure::GfrCategory, n::GFRstage},
     {Figure::BodySurfaceArea, n::BSAegfr},
+    {Figure::EgfrCkdEpi2021, n::GFRckdepi},
+    {Figure::EgfrCkdEpi2021MlPerMin, n::GFRckdepiBody},
+    {Figure::BodyMassIndex, n::BMIegfr},
+    {Figure::IdealBodyWeight, n::IBWegfr},
+    {Figure::AdjustedBodyWeight, n::ABWegfr},
     {Figure::CockcroftGaultMlPerMin, n::CCrEgfr},
     {Figure::CockcroftGaultJaffeMlPerMin, n::CCrJaffeEgfr},
+    {Figure::CockcroftGaultIdealMlPerMin, n::CCrIdealEgfr},
+    {Figure::CockcroftGaultIdealJaffeMlPerMin, n::CCrIdealJaffeEgfr},
+    {Figure::CockcroftGaultAdjustedMlPerMin, n::CCrAdjustedEgfr},
+    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, n::CCrAdjustedJaffeEgfr},
 }};
 
 } // namespace
@@ -60,10 +71,14 @@ void EgfrWindow::Layout()
     setContentSize(egfrWindowSettings::width, egfrWindowSettings::height);
     setAutoFillBackground(true);
     content()->setAutoFillBackground(true);
-    // Its place is not remembered: it opens in the middle of the screen.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() -
-             QPoint(egfrWindowSettings::width, egfrWindowSettings::height) / 2);
+    // Its place is not remembered: it opens in the middle of the screen, and on a screen lower than
+    // the window with its top on the screen, so that its title bar can be reached.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size(egfrWindowSettings::width, egfrWindowSettings::height);
+        const QRect area = screen->availableGeometry();
+        move(placeOnScreens(area.center() - QPoint(size.width(), size.height()) / 2, size, {},
+                            {area}));
+    }
 }
 
 void EgfrWindow::CreateControls()
@@ -84,6 +99,8 @@ void EgfrWindow::findControls()
         results[i] = {resultFieldNames[i].figure,
                       RuntimeControlReference<QLineEdit>(*this, resultFieldNames[i].field)};
     femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
+    roundUpBox = RuntimeControlReference<QCheckBox>(*this, n::RoundUpBoxEgfr);
+    roundedUpNote = RuntimeControlReference<StaticText>(*this, n::RoundedUpNoteEgfr);
     calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton);
     clearButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrClearButton);
     alert = RuntimeControlReference<StaticText>(*this, n::EgfrAlart);
@@ -99,6 +116,7 @@ void EgfrWindow::bindEvents()
     const auto outdated = [this] { runGuarded([this] { resultsOutdated(); }); };
     whenEdited(this, entries.all(), outdated);
     connect(femaleButton, &QAbstractButton::toggled, this, outdated);
+    connect(roundUpBox, &QAbstractButton::toggled, this, outdated);
     // Return and Enter calculate, as in the main window.
     pressOnReturn(*this, [this] { calculateButton->click(); });
     // The menu bar sits in the main window where the platform puts it there; its items' shortcut
@@ -120,18 +138,25 @@ void EgfrWindow::EgfrCalcButton_Action()
 {
     auto given = entries.texts<EgfrEntries>();
     given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
-    keepRecord(showOutcome(evaluateEgfr(given), entries, results, alert));
+    given.roundUpCreatinine = roundUpBox->isChecked();
+    const FormOutcome<EgfrEntry> outcome = evaluateEgfr(given);
+    keepRecord(showOutcome(outcome, entries, results, alert));
+    const bool roundedUp = std::holds_alternative<Calculated>(outcome) && roundsUpCreatinine(given);
+    roundedUpNote->setCaption(roundedUp ? roundedUpCreatinineNote.toString() : QString());
 }
 
 void EgfrWindow::EgfrClearButton_Action()
 {
+    // The sex and the choice for a low creatinine stay, as a ward's next patient is often alike.
     clearForm(entries.all(), results, alert);
+    roundedUpNote->setCaption({});
     keepRecord({});
 }
 
 void EgfrWindow::resultsOutdated()
 {
     clearResults(results, alert);
+    roundedUpNote->setCaption({});
     keepRecord({});
 }
 

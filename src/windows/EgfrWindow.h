@@ -7,12 +7,14 @@
 #include <array>
 
 class QAbstractButton;
+class QCheckBox;
 class QRadioButton;
 class StaticText;
 
 // The Japanese Society of Nephrology's eGFR, from creatinine and cystatin C, with its category,
-// the values de-indexed from the body surface area for dosing, and Cockcroft-Gault beside them.
-// Closing it only hides it: what was typed stays for the run.
+// the values de-indexed from the body surface area for dosing, CKD-EPI 2021 for comparison, and a
+// dosing sheet beside them: the body weights and Cockcroft-Gault by each. Closing it only hides
+// it: what was typed and chosen stays for the run.
 class EgfrWindow : public Window {
     Q_OBJECT
 public:
@@ -41,9 +43,11 @@ private:
 
     EntryFields<EgfrEntry, 5> entries;
     QRadioButton* femaleButton = nullptr;
+    QCheckBox* roundUpBox = nullptr;
     QAbstractButton* calculateButton = nullptr;
     QAbstractButton* clearButton = nullptr;
-    std::array<FigureField, 10> results{};
+    std::array<FigureField, 19> results{};
     StaticText* alert = nullptr;
+    StaticText* roundedUpNote = nullptr;
     QString shownRecord;
 };
