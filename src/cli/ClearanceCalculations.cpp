@@ -55,7 +55,7 @@ std::optional<QString> femaleFactorItem(const Patient& patient)
 
 Outcome cockcroftGaultOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient, Sex::Male);
+    const SexChoice sex = chosenSex(patient);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
     const std::optional<QString> factor = femaleFactorItem(patient);
@@ -66,29 +66,27 @@ Outcome cockcroftGaultOutcome(const Patient& patient)
     auto entries = entriesOf<CockcroftGaultEntries>(patient, cockcroftGaultInputs);
     entries.sex = *sex.sex;
     entries.femaleFactor = *factor;
-    return outcomeOf(evaluateCockcroftGault(entries), clearanceResultColumns);
+    return withSex(outcomeOf(evaluateCockcroftGault(entries), clearanceResultColumns), *sex.sex);
 }
 
 Outcome jelliffeOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient, Sex::Male);
+    const SexChoice sex = chosenSex(patient);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
     auto entries = entriesOf<JelliffeEntries>(patient, jelliffeInputs);
     entries.sex = *sex.sex;
-    return outcomeOf(evaluateJelliffe(entries), jelliffeResultColumns);
+    return withSex(outcomeOf(evaluateJelliffe(entries), jelliffeResultColumns), *sex.sex);
 }
 
 Outcome sanakaOutcome(const Patient& patient)
 {
-    // Each sex has an equation of its own: the sex is asked for, not taken as the male the page
-    // starts with.
-    const SexChoice sex = chosenSex(patient, std::nullopt);
+    const SexChoice sex = chosenSex(patient);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
     auto entries = entriesOf<SanakaEntries>(patient, sanakaInputs);
     entries.sex = *sex.sex;
-    return outcomeOf(evaluateSanaka(entries), clearanceResultColumns);
+    return withSex(outcomeOf(evaluateSanaka(entries), clearanceResultColumns), *sex.sex);
 }
 
 Outcome paediatricOutcome(const Patient& patient)

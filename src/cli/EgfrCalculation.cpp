@@ -18,10 +18,10 @@ constexpr std::array<EntryInput<EgfrEntry>, 5> egfrInputs{{
 
 Outcome egfrOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient, Sex::Male);
+    const SexChoice sex = chosenSex(patient);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
     auto entries = entriesOf<EgfrEntries>(patient, egfrInputs);
     entries.sex = *sex.sex;
-    return outcomeOf(evaluateEgfr(entries), egfrResultColumns);
+    return withSex(outcomeOf(evaluateEgfr(entries), egfrResultColumns), *sex.sex);
 }

@@ -12,22 +12,27 @@ struct InputName {
     Input input;
     // The command line's option, without its dashes.
     QStringView option;
-    // The CSV file's column.
+    // The CSV file's column, and its Japanese name, which a header may use instead.
     QStringView column;
+    QStringView japaneseColumn;
     QStringView valueName;
     QStringView description;
 };
 
 inline constexpr std::array<InputName, 8> inputNames{{
-    {Input::Age, u"age", u"age", u"years", u"Age in years."},
-    {Input::Sex, u"sex", u"sex", u"sex", u"Sex: male or female (also M/F, 男/女, 男性/女性)."},
-    {Input::Weight, u"weight", u"weight", u"kg", u"Body weight in kg."},
-    {Input::Creatinine, u"creatinine", u"creatinine", u"mg/dL", u"Serum creatinine in mg/dL."},
-    {Input::FemaleFactor, u"female-factor", u"female_factor", u"factor",
+    {Input::Age, u"age", u"age", u"年齢", u"years", u"Age in years."},
+    {Input::Sex, u"sex", u"sex", u"性別", u"sex",
+     u"Sex: male or female (also M/F, 男/女, 男性/女性)."},
+    {Input::Weight, u"weight", u"weight", u"体重", u"kg", u"Body weight in kg."},
+    {Input::Creatinine, u"creatinine", u"creatinine", u"血清Cr値", u"mg/dL",
+     u"Serum creatinine in mg/dL."},
+    {Input::FemaleFactor, u"female-factor", u"female_factor", u"女性係数", u"factor",
      u"Factor for women: 0.85 (the default) or 0.80."},
-    {Input::Albumin, u"albumin", u"albumin", u"g/dL", u"Plasma albumin in g/dL."},
-    {Input::Height, u"height", u"height", u"cm", u"Height in cm."},
-    {Input::CystatinC, u"cystatin-c", u"cystatin_c", u"mg/L", u"Serum cystatin C in mg/L."},
+    {Input::Albumin, u"albumin", u"albumin", u"血清アルブミン値", u"g/dL",
+     u"Plasma albumin in g/dL."},
+    {Input::Height, u"height", u"height", u"身長", u"cm", u"Height in cm."},
+    {Input::CystatinC, u"cystatin-c", u"cystatin_c", u"シスタチンC", u"mg/L",
+     u"Serum cystatin C in mg/L."},
 }};
 
 const InputName& nameOf(Input input);

@@ -26,14 +26,11 @@ std::optional<Sex> sexFromText(QStringView text)
     return std::nullopt;
 }
 
-SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected)
+SexChoice chosenSex(const Patient& patient)
 {
     const QString text = patient.text(Input::Sex).trimmed();
-    if (text.isEmpty()) {
-        if (preselected)
-            return {preselected, {}};
-        return {std::nullopt, u"the sex is needed: male or female"_s};
-    }
+    if (text.isEmpty())
+        return {std::nullopt, u"性別を入力して下さい"_s};
     if (const auto sex = sexFromText(text))
         return {sex, {}};
     return {std::nullopt, u"sex \"%1\" is neither male nor female"_s.arg(text)};

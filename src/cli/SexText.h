@@ -17,5 +17,6 @@ struct SexChoice {
     QString problem;
 };
 
-// The sex the patient's texts give, or the one the page starts with when they give none.
-SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected);
+// The sex the patient's texts give. None is taken for granted: an equation that uses the sex is
+// told it, or computes nothing.
+SexChoice chosenSex(const Patient& patient);

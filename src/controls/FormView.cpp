@@ -1,10 +1,12 @@
 #include "controls/FormView.h"
 
 #include "controls/AlertLine.h"
+#include "controls/ResultField.h"
 #include "controls/StaticText.h"
 #include "core/RuntimeBeep.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 namespace {
 
@@ -33,6 +35,20 @@ void showFailure(QLineEdit* field, QStringView message, std::span<const FigureFi
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
     RuntimeBeep();
+}
+
+bool fitsItsFields(const Calculated& calculated, std::span<const FigureField> results)
+{
+    return std::ranges::all_of(results, [&calculated](const FigureField& shown) {
+        const auto* field = qobject_cast<const ResultField*>(shown.field);
+        return !field || field->fitsWhole(calculated.text(shown.figure));
+    });
+}
+
+QLineEdit* longestField(std::span<QLineEdit* const> fields)
+{
+    return *std::ranges::max_element(fields, {},
+                                     [](const QLineEdit* field) { return field->text().size(); });
 }
 
 void clearResults(std::span<const FigureField> results, StaticText* alert)

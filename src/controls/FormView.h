@@ -7,6 +7,7 @@
 
 #include "core/Figure.h"
 #include "core/Form.h"
+#include "core/Quantity.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -60,7 +61,14 @@ QString showCalculated(const Calculated& calculated, std::span<const FigureField
 void showFailure(QLineEdit* field, QStringView message, std::span<const FigureField> results,
                  StaticText* alert);
 
-// Shows what the form came to; returns the record to keep, empty after a failure.
+// Whether every figure of the calculation can be read whole in its field.
+bool fitsItsFields(const Calculated& calculated, std::span<const FigureField> results);
+
+// The field whose text is the longest: the likeliest cause of a result too long to be read.
+QLineEdit* longestField(std::span<QLineEdit* const> fields);
+
+// Shows what the form came to; returns the record to keep, empty after a failure. A result too
+// long to be read in its field (from entries far beyond any patient's) is a failure too.
 template <class Entry, std::size_t N>
 QString showOutcome(const FormOutcome<Entry>& outcome, const EntryFields<Entry, N>& entries,
                     std::span<const FigureField> results, StaticText* alert)
@@ -69,7 +77,12 @@ QString showOutcome(const FormOutcome<Entry>& outcome, const EntryFields<Entry, 
         showFailure(entries[failure->entry], failure->message, results, alert);
         return {};
     }
-    return showCalculated(std::get<Calculated>(outcome), results, alert);
+    const Calculated& calculated = std::get<Calculated>(outcome);
+    if (!fitsItsFields(calculated, results)) {
+        showFailure(longestField(entries.all()), noEstimateMessage, results, alert);
+        return {};
+    }
+    return showCalculated(calculated, results, alert);
 }
 
 // The results no longer belong to what the fields show: they go, with their warnings. A failed

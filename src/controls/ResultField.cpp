@@ -2,12 +2,14 @@
 
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <algorithm>
 
 namespace {
 
 // QLineEdit keeps this much room between its contents rectangle and the text on either side.
 constexpr int lineEditMargin = 2;
-constexpr int smallestSize = 4;
+// The smallest size a result can still be read at.
+constexpr int smallestSize = 8;
 
 } // namespace
 
@@ -32,6 +34,13 @@ int ResultField::textRoom() const
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QMargins margins = textMargins();
     return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin;
+}
+
+bool ResultField::fitsWhole(const QString& text) const
+{
+    QFont smallest = fullFont;
+    smallest.setPixelSize(std::min(smallestSize, fullFont.pixelSize()));
+    return QFontMetrics(smallest).horizontalAdvance(text) <= textRoom();
 }
 
 void ResultField::resizeEvent(QResizeEvent* event)

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "controls/ResultField.h"
+#include "controls/StaticText.h"
 
 #include <QPushButton>
 
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void wideResultsFitTheirField_data();
     void wideResultsFitTheirField();
     void aShortResultKeepsTheFullSize();
+    void resultTooLongToReadIsNoResult_data();
+    void resultTooLongToReadIsNoResult();
     void calculatedResultIsShownWhole();
 };
 
@@ -25,10 +28,14 @@ void ResultFieldTest::wideResultsFitTheirField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
     for (const QString& field : {u"CCrCG"_s, u"CCrLhrCG"_s, u"CCrB"_s, u"CCrKid"_s}) {
         for (const QString& text : {u"69.4"_s, u"1234.6"_s, u"12345.7"_s, u"123456.8"_s,
                                     u"1234567.9"_s, u"-12345.7"_s, u"INF"_s}) {
-            QTest::newRow(qPrintable(field + u' ' + text)) << field << text;
+            // Seven integer digits need more than the two narrowest fields hold at 8 px.
+            const bool readable =
+                !(text == u"1234567.9" && (field == u"CCrCG" || field == u"CCrLhrCG"));
+            QTest::newRow(qPrintable(field + u' ' + text)) << field << text << readable;
         }
     }
 }
@@ -37,9 +44,15 @@ void ResultFieldTest::wideResultsFitTheirField()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
+    QFETCH(bool, readable);
     auto* result = control<ResultField>(field);
     result->setText(text);
     QCOMPARE(result->text(), text);
+    QCOMPARE(result->fitsWhole(text), readable);
+    // Never drawn smaller than can be read.
+    QVERIFY(result->font().pixelSize() >= 8);
+    if (!readable)
+        return;
     QVERIFY2(result->fontMetrics().horizontalAdvance(text) <= result->textRoom(),
              qPrintable(u"%1 px of text in %2 px at %3 px"_s
                             .arg(result->fontMetrics().horizontalAdvance(text))
@@ -58,6 +71,30 @@ void ResultFieldTest::aShortResultKeepsTheFullSize()
     QVERIFY(result->font().pixelSize() < fullSize);
     result->setText(u"69.4"_s);
     QCOMPARE(result->font().pixelSize(), fullSize);
+}
+
+void ResultFieldTest::resultTooLongToReadIsNoResult_data()
+{
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("focus");
+    const QString huge = u"1"_s + QString(38, u'0');
+    // A 41-character clearance, and one of thirteen.
+    QTest::newRow("weight 1e38") << QStringList{u"YEARcg=60"_s, u"BWcg="_s + huge, u"SCcg=0.8"_s}
+                                 << u"BWcg"_s;
+    QTest::newRow("a clearance of 13 characters")
+        << QStringList{u"YEARcg=20"_s, u"BWcg=1000000"_s, u"SCcg=0.0001"_s} << u"BWcg"_s;
+}
+
+void ResultFieldTest::resultTooLongToReadIsNoResult()
+{
+    QFETCH(QStringList, fields);
+    QFETCH(QString, focus);
+    fill(fields);
+    control<QPushButton>(u"CGCalcButton"_s)->click();
+    QCOMPARE(control<ResultField>(u"CCrCG"_s)->text(), QString());
+    QCOMPARE(control<ResultField>(u"CCrLhrCG"_s)->text(), QString());
+    QCOMPARE(control<StaticText>(u"cgAlart"_s)->caption(), u"入力値を確認して下さい"_s);
+    QCOMPARE(QApplication::focusWidget(), field(focus));
 }
 
 void ResultFieldTest::calculatedResultIsShownWhole()

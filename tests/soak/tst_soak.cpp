@@ -2,6 +2,7 @@
 #include "WidgetTest.h"
 
 #include "controls/Guard.h"
+#include "controls/ResultField.h"
 #include "controls/StaticText.h"
 #include "core/Equations.h"
 #include "core/RuntimeBeep.h"
@@ -451,8 +452,13 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
     for (const QString& name : p.results)
         results << control<QLineEdit>(name)->text();
 
-    const std::optional<QStringList> expected =
+    std::optional<QStringList> expected =
         valid ? expectedResults[page](*window, values) : std::nullopt;
+    // A result too long to be read in its field is none.
+    for (qsizetype i = 0; expected && i < expected->size(); ++i) {
+        if (!control<ResultField>(p.results[i])->fitsWhole(expected->at(i)))
+            expected.reset();
+    }
     ++(expected ? passedChecks : failedChecks);
     if (expected) {
         // Beside the results, at most warnings.
