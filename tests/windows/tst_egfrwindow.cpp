@@ -134,6 +134,7 @@ private Q_SLOTS:
     void roundUpIsAnEntryKeptForTheWindowsLife();
     void recordGivesEveryClearanceItsBasis();
     void everyTextIsShownWhole();
+    void aHeightInMetresShowsItsBmiAndWarnings();
 };
 
 void EgfrWindowTest::init()
@@ -184,6 +185,11 @@ void EgfrWindowTest::anOrdinaryFixedWindow()
     QVERIFY(control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
     QVERIFY(!roundUpBox()->isChecked());
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
+    // In the middle of the screen; on one lower than the window (the offscreen platform's 600
+    // pixels), with its top on the screen.
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY(qAbs(window->geometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(window->geometry().top() >= area.top());
 }
 
 void EgfrWindowTest::calculations_data()
@@ -622,6 +628,16 @@ void EgfrWindowTest::everyTextIsShownWhole()
         QVERIFY2(field(name)->fontMetrics().horizontalAdvance(field(name)->text()) <
                      field(name)->width(),
                  qPrintable(name));
+}
+
+void EgfrWindowTest::aHeightInMetresShowsItsBmiAndWarnings()
+{
+    // The BMI of 1.6 "cm" is far too high, and is what the warning names: its field shows it.
+    typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=1.6"_s, u"BWegfr=60"_s});
+    QCOMPARE(field(n::BMIegfr)->text(), u"234375.0"_s);
+    QCOMPARE(field(n::IBWegfr)->text(), QString());
+    QVERIFY(alert().contains(u"BMI 234375.0"_s));
+    QVERIFY(alert().contains(u"cmで入力して下さい"_s));
 }
 
 CLCR_TEST_MAIN(EgfrWindowTest)
