@@ -185,8 +185,8 @@ void EgfrWindowTest::anOrdinaryFixedWindow()
     QVERIFY(control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
     QVERIFY(!roundUpBox()->isChecked());
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
-    // In the middle of the screen; on one lower than the window (the offscreen platform's 600
-    // pixels), with its top on the screen.
+    // In the middle of the screen; on one lower than the window (tst_egfrwindow_xvfb_640x480),
+    // with its top on the screen.
     const QRect area = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->geometry().center().x() - area.center().x()) <= 1);
     QVERIFY(window->geometry().top() >= area.top());
