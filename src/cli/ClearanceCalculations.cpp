@@ -14,15 +14,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<EntryInput<CockcroftGaultEntry>, 3> cockcroftGaultInputs{{
-    {CockcroftGaultEntry::Age, Input::Age},
-    {CockcroftGaultEntry::Weight, Input::Weight},
-    {CockcroftGaultEntry::Creatinine, Input::Creatinine},
-}};
-constexpr std::array<EntryInput<JelliffeEntry>, 3> jelliffeInputs{{
-    {JelliffeEntry::Age, Input::Age},
-    {JelliffeEntry::Weight, Input::Weight},
-    {JelliffeEntry::Creatinine, Input::Creatinine},
+// Cockcroft & Gault and Jelliffe.
+constexpr std::array<EntryInput<AdultEntry>, 3> adultInputs{{
+    {AdultEntry::Age, Input::Age},
+    {AdultEntry::Weight, Input::Weight},
+    {AdultEntry::Creatinine, Input::Creatinine},
 }};
 constexpr std::array<EntryInput<SanakaEntry>, 3> sanakaInputs{{
     {SanakaEntry::Weight, Input::Weight},
@@ -63,7 +59,7 @@ Outcome cockcroftGaultOutcome(const Patient& patient)
         return Outcome::failed(Outcome::Failure::Request,
                                u"female factor \"%1\" is neither 0.85 nor 0.80"_s.arg(
                                    patient.text(Input::FemaleFactor).trimmed()));
-    auto entries = entriesOf<CockcroftGaultEntries>(patient, cockcroftGaultInputs);
+    auto entries = entriesOf<CockcroftGaultEntries>(patient, adultInputs);
     entries.sex = *sex.sex;
     entries.femaleFactor = *factor;
     return withSex(outcomeOf(evaluateCockcroftGault(entries), clearanceResultColumns), *sex.sex);
@@ -74,7 +70,7 @@ Outcome jelliffeOutcome(const Patient& patient)
     const SexChoice sex = chosenSex(patient);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<JelliffeEntries>(patient, jelliffeInputs);
+    auto entries = entriesOf<AdultEntries>(patient, adultInputs);
     entries.sex = *sex.sex;
     return withSex(outcomeOf(evaluateJelliffe(entries), jelliffeResultColumns), *sex.sex);
 }
