@@ -160,7 +160,7 @@ bool isFinite(const std::optional<GfrEstimate>& estimate)
                          (!estimate->perBody || std::isfinite(*estimate->perBody)));
 }
 
-// Every row of the rows' clearances passes the test.
+// Whether every Cockcroft-Gault estimate given passes the test.
 bool everyClearance(const EgfrResults& r, bool (*passes)(float estimate))
 {
     return std::ranges::all_of(clearanceRows, [&r, passes](const ClearanceRow& row) {
