@@ -67,11 +67,11 @@ constexpr std::array<ControlRow, 72> controls{{
      .text = u"体重"},
     {.number = 20, .name = n::BWegfr, .kind = K::NumbField, .rect = {105, 188, 52, 20},
      .text = u"体重", .look = RightAligned, .accessibleName = u"体重",
-     .accessibleDescription = u"kg、任意、身長と共に"},
+     .accessibleDescription = u"kg、任意"},
     {.number = 21, .name = n::BwUnitEgfr, .kind = K::StaticText, .rect = {162, 191, 42, 20},
      .text = u"kg"},
     {.number = 22, .name = n::OptionalNoteEgfr, .kind = K::StaticText, .rect = {20, 212, 320, 16},
-     .text = u"シスタチンC・身長・体重は任意（身長と体重は両方）", .fontSize = 11,
+     .text = u"シスタチンC・身長・体重は任意（身長には体重も）", .fontSize = 11,
      .colour = noteBlue},
     // The check box is the last entry; the buttons stand on its line, so that Tab reaches them
     // after every entry.
