@@ -87,16 +87,18 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    // The eGFR window, opened as its menu item opens it: a woman of 30 with every entry given.
+    // The eGFR window, opened as its menu item opens it, as a dosing sheet: a woman of 82 heavier
+    // than her ideal weight, with a low creatinine counted as 0.6 for Cockcroft-Gault.
     namespace n = egfrControl;
     window.egfrMenu_Action();
     EgfrWindow& egfr = *window.egfr();
+    press(egfr, n::RoundUpBoxEgfr);
     calculate(egfr, n::FemaleButtonEgfr,
-              {{n::YEARegfr, u"30"_s},
-               {n::SCegfr, u"0.70"_s},
-               {n::CysCegfr, u"0.80"_s},
-               {n::HTegfr, u"145"_s},
-               {n::BWegfr, u"39"_s}},
+              {{n::YEARegfr, u"82"_s},
+               {n::SCegfr, u"0.52"_s},
+               {n::CysCegfr, u"1.20"_s},
+               {n::HTegfr, u"152"_s},
+               {n::BWegfr, u"68"_s}},
               n::EgfrCalcButton);
     if (!save(egfr, "egfr"))
         return 1;

@@ -5,6 +5,7 @@
 #include "windows/EgfrControlTable.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QRadioButton>
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,7 @@ namespace n = egfrControl;
 constexpr std::array<QStringView, 5> entryFieldNames{n::YEARegfr, n::SCegfr, n::CysCegfr, n::HTegfr,
                                                      n::BWegfr};
 
-constexpr std::array<FigureFieldName, 10> resultFieldNames{{
+constexpr std::array<FigureFieldName, 19> resultFieldNames{{
     {Figure::EgfrCreatinine, n::GFRcreat},
     {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBody},
     {Figure::EgfrCystatinC, n::GFRcys},
@@ -26,8 +27,17 @@ constexpr std::array<FigureFieldName, 10> resultFieldNames{{
     {Figure::EgfrMeanMlPerMin, n::GFRmeanBody},
     {Figure::GfrCategory, n::GFRstage},
     {Figure::BodySurfaceArea, n::BSAegfr},
+    {Figure::EgfrCkdEpi2021, n::GFRckdepi},
+    {Figure::EgfrCkdEpi2021MlPerMin, n::GFRckdepiBody},
+    {Figure::BodyMassIndex, n::BMIegfr},
+    {Figure::IdealBodyWeight, n::IBWegfr},
+    {Figure::AdjustedBodyWeight, n::ABWegfr},
     {Figure::CockcroftGaultMlPerMin, n::CCrEgfr},
     {Figure::CockcroftGaultJaffeMlPerMin, n::CCrJaffeEgfr},
+    {Figure::CockcroftGaultIdealMlPerMin, n::CCrIdealEgfr},
+    {Figure::CockcroftGaultIdealJaffeMlPerMin, n::CCrIdealJaffeEgfr},
+    {Figure::CockcroftGaultAdjustedMlPerMin, n::CCrAdjustedEgfr},
+    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, n::CCrAdjustedJaffeEgfr},
 }};
 
 } // namespace
@@ -47,6 +57,8 @@ void EgfrWindow::findControls()
     entries = findEntryFields<EgfrEntry>(*this, entryFieldNames);
     results = findFigureFields(*this, resultFieldNames);
     femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
+    roundUpBox = RuntimeControlReference<QCheckBox>(*this, n::RoundUpBoxEgfr);
+    roundedUpNote = RuntimeControlReference<StaticText>(*this, n::RoundedUpNoteEgfr);
     calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton);
     clearButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrClearButton);
     alert = RuntimeControlReference<StaticText>(*this, n::EgfrAlart);
@@ -55,7 +67,7 @@ void EgfrWindow::findControls()
 void EgfrWindow::bindEvents()
 {
     bindForm(
-        {calculateButton, clearButton, entries.all(), {femaleButton}, results, alert},
+        {calculateButton, clearButton, entries.all(), {femaleButton, roundUpBox}, results, alert},
         [this] { EgfrCalcButton_Action(); }, [this] { EgfrClearButton_Action(); });
 }
 
@@ -63,11 +75,23 @@ void EgfrWindow::EgfrCalcButton_Action()
 {
     auto given = entries.texts<EgfrEntries>();
     given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
-    keepRecord(showOutcome(evaluateEgfr(given), entries, results, alert));
+    given.roundUpCreatinine = roundUpBox->isChecked();
+    const FormOutcome<EgfrEntry> outcome = evaluateEgfr(given);
+    keepRecord(showOutcome(outcome, entries, results, alert));
+    const bool roundedUp = std::holds_alternative<Calculated>(outcome) && roundsUpCreatinine(given);
+    roundedUpNote->setCaption(roundedUp ? roundedUpCreatinineNote.toString() : QString());
 }
 
 void EgfrWindow::EgfrClearButton_Action()
 {
+    // The sex and the choice for a low creatinine stay, as a ward's next patient is often alike.
     clearForm(entries.all(), results, alert);
+    roundedUpNote->setCaption({});
     keepRecord({});
+}
+
+void EgfrWindow::resultsOutdated()
+{
+    FormWindow::resultsOutdated();
+    roundedUpNote->setCaption({});
 }

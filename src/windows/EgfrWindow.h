@@ -7,11 +7,14 @@
 #include <array>
 
 class QAbstractButton;
+class QCheckBox;
 class QRadioButton;
 class StaticText;
 
 // The Japanese Society of Nephrology's eGFR, from creatinine and cystatin C, with its category,
-// the values de-indexed from the body surface area for dosing, and Cockcroft-Gault beside them.
+// the values de-indexed from the body surface area for dosing, CKD-EPI 2021 for comparison, and a
+// dosing sheet beside them: the body weights and Cockcroft-Gault by each. What was chosen stays
+// for the run, as what was typed does.
 class EgfrWindow : public FormWindow {
     Q_OBJECT
 public:
@@ -24,10 +27,14 @@ private:
     void findControls();
     void bindEvents();
 
+    void resultsOutdated() override;
+
     EntryFields<EgfrEntry, 5> entries;
     QRadioButton* femaleButton = nullptr;
+    QCheckBox* roundUpBox = nullptr;
     QAbstractButton* calculateButton = nullptr;
     QAbstractButton* clearButton = nullptr;
-    std::array<FigureField, 10> results{};
+    std::array<FigureField, 19> results{};
     StaticText* alert = nullptr;
+    StaticText* roundedUpNote = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "controls/LightPalette.h"
 #include "controls/ReadingOrder.h"
 #include "controls/ReturnKeys.h"
+#include "core/WindowPlacement.h"
 #include "windows/Menu.h"
 
 #include <QAbstractButton>
@@ -23,8 +24,12 @@ FormWindow::FormWindow(const FormWindowLayout& layout, QWidget* parent)
     setContentSize(layout.width, layout.height);
     setAutoFillBackground(true);
     content()->setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(layout.width, layout.height) / 2);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size(layout.width, layout.height);
+        const QRect area = screen->availableGeometry();
+        move(placeOnScreens(area.center() - QPoint(size.width(), size.height()) / 2, size, {},
+                            {area}));
+    }
 }
 
 void FormWindow::bindForm(const FormControls& controls, std::function<void()> calculate,
@@ -33,13 +38,10 @@ void FormWindow::bindForm(const FormControls& controls, std::function<void()> ca
     connect(controls.calculateButton, &QAbstractButton::clicked, this,
             [calculate] { runGuarded(calculate); });
     connect(controls.clearButton, &QAbstractButton::clicked, this, [clear] { runGuarded(clear); });
+    shownResults = controls.results;
+    alertLine = controls.alert;
     // A change to what the calculation reads takes its results away.
-    const auto outdated = [this, results = controls.results, alert = controls.alert] {
-        runGuarded([this, results, alert] {
-            clearResults(results, alert);
-            keepRecord({});
-        });
-    };
+    const auto outdated = [this] { runGuarded([this] { resultsOutdated(); }); };
     whenEdited(this, controls.entries, outdated);
     for (QAbstractButton* choice : controls.choices)
         connect(choice, &QAbstractButton::toggled, this, outdated);
@@ -59,6 +61,12 @@ void FormWindow::present()
     activateWindow();
     if (opening && !focusWidget() && firstStop)
         firstStop->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::resultsOutdated()
+{
+    clearResults(shownResults, alertLine);
+    keepRecord({});
 }
 
 void FormWindow::keepRecord(const QString& record)

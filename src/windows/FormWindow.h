@@ -55,7 +55,8 @@ std::array<FigureField, N> findFigureFields(const Window& window,
 // A window of its own for one calculation, beside the main window: built from its control table,
 // Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
 // only hides it: what was typed stays for the run. Its place is not remembered: it opens in the
-// middle of the screen.
+// middle of the screen, and on a screen lower than the window with its top on the screen, so that
+// its title bar can be reached.
 class FormWindow : public Window {
     Q_OBJECT
 public:
@@ -83,15 +84,19 @@ protected:
         StaticText* alert;
     };
 
-    // The buttons run the handlers; any change to an entry or a choice takes the results, their
-    // warnings and the record away.
+    // The buttons run the handlers; any change to an entry or a choice takes the results away.
     void bindForm(const FormControls& controls, std::function<void()> calculate,
                   std::function<void()> clear);
+
+    // The results, their warnings and the record no longer belong to what the entries show.
+    virtual void resultsOutdated();
 
     // What the results shown were computed from, for 結果をコピー; empty when there are none.
     void keepRecord(const QString& record);
 
 private:
     QWidget* firstStop = nullptr;
+    std::span<const FigureField> shownResults;
+    StaticText* alertLine = nullptr;
     QString shownRecord;
 };

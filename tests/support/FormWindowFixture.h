@@ -2,6 +2,7 @@
 
 #include "AccessibleTree.h"
 
+#include "controls/StaticText.h"
 #include "controls/Window.h"
 
 #include <QAbstractButton>
@@ -95,6 +96,30 @@ protected:
         QVERIFY(window->isHidden());
         window->present();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    // Nothing is cut off: every control inside the window, every text in its box without an
+    // ellipsis, and every result field's text within the field.
+    void verifyShownWhole(const QStringList& resultFields)
+    {
+        const QRect content = window->content()->rect();
+        for (const QWidget* control : window->content()->template findChildren<QWidget*>()) {
+            const QRect box(control->mapTo(window->content(), QPoint()), control->size());
+            QVERIFY2(content.contains(box), qPrintable(control->objectName()));
+        }
+        for (const StaticText* label : window->content()->template findChildren<StaticText*>()) {
+            QVERIFY2(!label->text().contains(u'…'), qPrintable(label->objectName()));
+            if (label->wordWrap())
+                QVERIFY2(label->linesFit(), qPrintable(label->objectName()));
+            else
+                QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                             label->contentsRect().width(),
+                         qPrintable(label->objectName()));
+        }
+        for (const QString& name : resultFields)
+            QVERIFY2(field(name)->fontMetrics().horizontalAdvance(field(name)->text()) <
+                         field(name)->width(),
+                     qPrintable(name));
     }
 
     // A window of its own, of a fixed size, with that title and content size.
