@@ -4,24 +4,20 @@
 # field, Return, then 結果をコピー (Ctrl+Shift+C) and Ctrl+Q. What another program pastes must be
 # the result of what was typed. The calculation is the Cockcroft & Gault page's, or
 # ("paediatric-egfr") the paediatric eGFR window's, opened with Ctrl+Shift+E.
+#
+#   typed-calculation.sh PROGRAM CLIPBOARD_READER [cockcroft-gault|paediatric-egfr]
+# run under tests/support/with-window-manager.sh, which brings the window manager or none.
 set -euo pipefail
 program=$1
 reader=$2
-manager=${3:-none}
-calculation=${4:-cockcroft-gault}
+calculation=${3:-cockcroft-gault}
 work=$(mktemp -d)
 export XDG_CONFIG_HOME=$work
 cleanup() {
-    [ -n "${manager_pid:-}" ] && kill "$manager_pid" 2>/dev/null || true
     [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-if [ "$manager" = openbox ]; then
-    openbox --config-file /dev/null >/dev/null 2>&1 &
-    manager_pid=$!
-    sleep 1
-fi
 
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
@@ -74,4 +70,4 @@ echo "$record"
 grep -qx "$inputs" <<<"$record" || { echo "the record is not that of the typed values"; exit 1; }
 grep -qx "$result" <<<"$record" || { echo "no result of the typed values"; exit 1; }
 [ "$status" -eq 0 ] || { echo "Ctrl+Q ended the program with status $status"; exit 1; }
-echo "typed, calculated with Return, copied and quit with real keys ($calculation, $manager)"
+echo "typed, calculated with Return, copied and quit with real keys ($calculation)"
