@@ -2,6 +2,7 @@
 
 #include "cli/EntryMapping.h"
 #include "cli/SexText.h"
+#include "cli/SexedOutcome.h"
 #include "core/CockcroftGaultForm.h"
 #include "core/JelliffeForm.h"
 #include "core/PaediatricForm.h"
@@ -67,22 +68,14 @@ Outcome cockcroftGaultOutcome(const Patient& patient)
 
 Outcome jelliffeOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient);
-    if (!sex.sex)
-        return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<AdultEntries>(patient, adultInputs);
-    entries.sex = *sex.sex;
-    return withSex(outcomeOf(evaluateJelliffe(entries), jelliffeResultColumns), *sex.sex);
+    return sexedOutcome<AdultEntries>(patient, adultInputs, &evaluateJelliffe,
+                                      jelliffeResultColumns);
 }
 
 Outcome sanakaOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient);
-    if (!sex.sex)
-        return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<SanakaEntries>(patient, sanakaInputs);
-    entries.sex = *sex.sex;
-    return withSex(outcomeOf(evaluateSanaka(entries), clearanceResultColumns), *sex.sex);
+    return sexedOutcome<SanakaEntries>(patient, sanakaInputs, &evaluateSanaka,
+                                       clearanceResultColumns);
 }
 
 Outcome paediatricOutcome(const Patient& patient)
