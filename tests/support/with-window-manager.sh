@@ -16,5 +16,9 @@ if [ "$manager" = openbox ]; then
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
         sleep 0.1
     done
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || {
+        echo "with-window-manager.sh: openbox did not manage the screen within 5 seconds" >&2
+        exit 1
+    }
 fi
 "$@"
