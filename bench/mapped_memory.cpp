@@ -4,8 +4,9 @@
 // read; it is read again a moment later, once the work that follows the first paint is done (the
 // pages made after it, the window icon), and the process is ended.
 //
-// clcr-bench-mapped [--runs N] [--warmup N] [--settle-ms N]
-// Needs DISPLAY, an X server without a window manager (scripts/bench.sh starts Xvfb).
+// clcr-bench-mapped [--runs N] [--warmup N] [--settle-ms N] [--program PATH]
+// Needs DISPLAY, an X server without a window manager (scripts/bench.sh starts Xvfb). --program
+// measures another build of the calculator (an installed one, an older one) than this build's.
 
 #include "ChildProcess.h"
 #include "PeakMemory.h"
@@ -31,13 +32,8 @@ struct Subject {
     std::vector<std::string> command;
 };
 
-// The reference first: the floor for any Japanese interface of the main window's size.
-const Subject subjects[] = {
-    {"bare window, one Japanese line", {CLCR_BENCH_BARE_PROBE, "--japanese", "--stay-open"}},
-    {"CLcr", {CLCR_BENCH_PROGRAM}},
-};
 constexpr std::size_t reference = 0;
-constexpr std::size_t program = 1;
+constexpr std::size_t calculator = 1;
 constexpr double memoryGoal = 1.10;
 // A window that is not mapped by then never will be.
 constexpr int mapTimeoutMs = 20'000;
@@ -46,6 +42,7 @@ struct Options {
     int runs = 40;
     int warmup = 3;
     int settleMs = 500;
+    std::string program = CLCR_BENCH_PROGRAM;
 };
 
 struct Sample {
@@ -60,8 +57,11 @@ Options parse(int argc, char** argv)
         const std::string option = argv[i];
         if (i + 1 >= argc)
             child::fail(benchmark, "missing value after " + option);
-        const int value = std::max(0, std::atoi(argv[++i]));
-        if (option == "--runs")
+        const std::string text = argv[++i];
+        const int value = std::max(0, std::atoi(text.c_str()));
+        if (option == "--program")
+            options.program = text;
+        else if (option == "--runs")
             options.runs = std::max(1, value);
         else if (option == "--warmup")
             options.warmup = value;
@@ -112,6 +112,11 @@ int main(int argc, char** argv)
     const Options options = parse(argc, argv);
     if (!std::getenv("DISPLAY"))
         child::fail(benchmark, "needs DISPLAY, an X server such as Xvfb");
+    // The reference first: the floor for any Japanese interface of the main window's size.
+    const Subject subjects[] = {
+        {"bare window, one Japanese line", {CLCR_BENCH_BARE_PROBE, "--japanese", "--stay-open"}},
+        {"CLcr", {options.program}},
+    };
     WindowMapWatch watch;
     const std::string runtime = child::makeFolder(benchmark, "clcr-bench-runtime-XXXXXX");
     std::vector<Sample> samples[std::size(subjects)];
@@ -138,10 +143,10 @@ int main(int argc, char** argv)
     for (const Reading& reading : readings) {
         std::vector<double> values[std::size(subjects)];
         std::vector<double> ratios;
-        for (std::size_t run = 0; run < samples[program].size(); ++run) {
+        for (std::size_t run = 0; run < samples[calculator].size(); ++run) {
             for (std::size_t s = 0; s < std::size(subjects); ++s)
                 values[s].push_back(samples[s][run].*reading.field);
-            ratios.push_back(values[program].back() / values[reference].back());
+            ratios.push_back(values[calculator].back() / values[reference].back());
         }
         const auto measure = [&](std::size_t s) {
             return "Peak memory " + reading.when + ", from outside, " + subjects[s].label + runs;
@@ -149,8 +154,8 @@ int main(int argc, char** argv)
         const std::string referenceFigure = summary::fixed(median(values[reference]), 1) + " MiB";
         const double ratio = median(ratios);
         summary::printRow({measure(reference), "xcb", referenceFigure});
-        summary::printRow({measure(program), "xcb",
-                           summary::fixed(median(values[program]), 1) + " MiB", referenceFigure,
+        summary::printRow({measure(calculator), "xcb",
+                           summary::fixed(median(values[calculator]), 1) + " MiB", referenceFigure,
                            summary::fixed(ratio, 3),
                            summary::verdict(ratio, memoryGoal, summary::fixed(memoryGoal, 2))});
     }
