@@ -1,84 +1,177 @@
-// The CSV reader on input of any bytes, in either encoding: it always comes to an end, every
-// record it reads as sound is written by the writer and read back to the same fields, and the
-// program's batch on the same bytes never fails on them.
+// The CSV reader, the writer and the batch on input of any bytes, read in either encoding and
+// written in either. The reader always comes to an end; every record it reads is written by the
+// writer and read back to the same bytes; every character a Shift_JIS cell decodes to is written
+// back as itself; and every cell the batch reads comes back in its output, in its place (cells
+// beyond the header's after all the columns): byte for byte where the output's encoding is the
+// input's, as the same text where it is not and the output's encoding can hold it.
 
 #include "FuzzCheck.h"
 
 #include "cli/Batch.h"
 #include "cli/CsvReader.h"
 #include "cli/CsvWriter.h"
+#include "cli/EquationCommands.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <vector>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 using fuzz::require;
 
-QString fieldsText(const QStringList& fields)
+QString bytesText(const QList<QByteArray>& cells)
 {
-    QStringList quotedFields;
-    for (const QString& field : fields)
-        quotedFields.append(fuzz::quoted(field));
-    return quotedFields.join(u", "_s);
+    QStringList shown;
+    for (const QByteArray& cell : cells)
+        shown.append(QString::fromLatin1(cell.toHex()));
+    return shown.join(u", "_s);
 }
 
-void roundTrip(const QStringList& fields, const char* encoding)
+std::vector<CsvReader::Record> recordsOf(QByteArray bytes, TextEncoding encoding)
+{
+    QBuffer in(&bytes);
+    in.open(QIODevice::ReadOnly);
+    CsvReader reader(in, encoding);
+    std::vector<CsvReader::Record> records;
+    qint64 lastLine = 0;
+    while (auto record = reader.next()) {
+        require(record->line > lastLine, "records start on later and later lines",
+                [&] { return QString::number(record->line); });
+        require(record->fields.size() == record->bytes.size(),
+                "each field is decoded from its bytes", [&] { return bytesText(record->bytes); });
+        lastLine = record->line;
+        records.push_back(std::move(*record));
+    }
+    return records;
+}
+
+void roundTrip(const CsvReader::Record& record, TextEncoding encoding)
 {
     QByteArray written;
     QBuffer out(&written);
     out.open(QIODevice::WriteOnly);
     CsvWriter writer(out, encoding, false, "\n");
-    // A first record, so that a field that starts with U+FEFF is not taken for a byte-order mark.
-    writer.write({u"first"_s});
-    writer.write(fields);
-    require(writer.flush(), "a buffer takes all that is written", [] { return QString(); });
-    out.close();
-
-    out.open(QIODevice::ReadOnly);
-    CsvReader reader(out, encoding);
-    reader.next();
-    const auto again = reader.next();
-    require(again.has_value(), "a written record is read back", [&] { return fieldsText(fields); });
-    require(again->problem.isEmpty() && again->fields == fields,
-            "a written record reads back to the same fields", [&] {
-                return fieldsText(fields) + u"\nread back: "_s + fieldsText(again->fields) +
-                       u"\nproblem: "_s + again->problem;
+    // A first record, so that a field that starts with a byte-order mark is not taken for one.
+    require(writer.write({"first"}) && writer.write(record.bytes) && writer.flush(),
+            "a buffer takes all that is written", [] { return QString(); });
+    const std::vector<CsvReader::Record> again = recordsOf(written, encoding);
+    require(again.size() == 2 && again[1].bytes == record.bytes && again[1].fields == record.fields,
+            "a written record reads back to the same bytes", [&] {
+                return bytesText(record.bytes) + u"\nread back: "_s +
+                       (again.size() > 1 ? bytesText(again[1].bytes) : u"no record"_s);
             });
-    require(!reader.next().has_value(), "one written record reads back as one",
-            [&] { return fieldsText(fields); });
+}
+
+void charactersKeepACode(const CsvReader::Record& record)
+{
+    TextCodec codec(TextEncoding::ShiftJis);
+    for (qsizetype i = 0; i < record.bytes.size(); ++i) {
+        bool valid = true;
+        codec.decode(record.bytes[i], valid);
+        bool complete = true;
+        const QByteArray encoded = codec.encode(record.fields[i], complete);
+        require(!valid || complete, "a Shift_JIS character is written back as itself", [&] {
+            return QString::fromLatin1(record.bytes[i].toHex()) + u" written as "_s +
+                   QString::fromLatin1(encoded.toHex());
+        });
+    }
+}
+
+// For each column of the header, whether the batch writes it itself: the results and the message,
+// where the input has columns of those names already (an output read again).
+QList<bool> filledByTheBatch(const CsvReader::Record& header)
+{
+    QList<bool> filled;
+    for (const QString& name : header.fields) {
+        const QString column = name.trimmed();
+        const auto is = [&column](QStringView known) {
+            return column.compare(known, Qt::CaseInsensitive) == 0;
+        };
+        const QList<const ResultColumn*> results = allResultColumns();
+        filled.append(is(u"message") ||
+                      std::ranges::any_of(
+                          results, [&](const ResultColumn* result) { return is(result->key); }));
+    }
+    return filled;
+}
+
+// The place of the input's cell in the output's record: beyond the header's width, after all the
+// output's columns.
+qsizetype outputIndex(qsizetype input, qsizetype width, qsizetype outputWidth)
+{
+    return input < width ? input : outputWidth + (input - width);
+}
+
+void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<CsvReader::Record>& read,
+                         TextEncoding inputEncoding, TextEncoding outputEncoding)
+{
+    QByteArray input = bytes;
+    QBuffer in(&input);
+    in.open(QIODevice::ReadOnly);
+    QByteArray output;
+    QBuffer out(&output);
+    out.open(QIODevice::WriteOnly);
+    QByteArray errors;
+    QBuffer err(&errors);
+    err.open(QIODevice::WriteOnly);
+    const int status = runBatch(in, out, err, inputEncoding, outputEncoding);
+    require(status >= 0 && status <= 2, "the batch ends with one of its statuses",
+            [&] { return QString::number(status); });
+    // A header the batch cannot take stops it before anything is written.
+    if (output.isEmpty())
+        return;
+
+    const std::vector<CsvReader::Record> written = recordsOf(output, outputEncoding);
+    require(written.size() == read.size(), "every record read is written, once",
+            [&] { return u"%1 read, %2 written"_s.arg(read.size()).arg(written.size()); });
+    const qsizetype width = read.front().bytes.size();
+    const qsizetype outputWidth = written.front().bytes.size();
+    const QList<bool> filled = filledByTheBatch(read.front());
+    TextCodec codec(outputEncoding);
+    for (std::size_t row = 0; row < read.size(); ++row) {
+        const CsvReader::Record& from = read[row];
+        const CsvReader::Record& to = written[row];
+        for (qsizetype cell = 0; cell < from.bytes.size(); ++cell) {
+            if (row > 0 && cell < width && filled[cell])
+                continue;
+            const qsizetype at = outputIndex(cell, width, outputWidth);
+            require(at < to.bytes.size(), "every cell read has its place in the output",
+                    [&] { return bytesText(from.bytes) + u"\nwritten: "_s + bytesText(to.bytes); });
+            if (inputEncoding == outputEncoding) {
+                require(
+                    to.bytes[at] == from.bytes[cell], "a cell is written back byte for byte",
+                    [&] { return bytesText(from.bytes) + u"\nwritten: "_s + bytesText(to.bytes); });
+                continue;
+            }
+            bool fits = true;
+            codec.encode(from.fields[cell], fits);
+            require(!fits || to.fields[at] == from.fields[cell],
+                    "a cell is written as the same text in the other encoding", [&] {
+                        return fuzz::quoted(from.fields[cell]) + u"\nwritten: "_s +
+                               fuzz::quoted(to.fields[at]);
+                    });
+        }
+    }
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    for (const BatchEncoding& encoding : batchEncodings) {
-        QBuffer in(&bytes);
-        in.open(QIODevice::ReadOnly);
-        CsvReader reader(in, encoding.converter);
-        qint64 lastLine = 0;
-        while (const auto record = reader.next()) {
-            require(record->line > lastLine, "records start on later and later lines",
-                    [&] { return QString::number(record->line); });
-            lastLine = record->line;
-            // A record read as sound CSV that an encoding cannot write back is no round trip.
-            if (record->problem.isEmpty() && QByteArrayView(encoding.converter) == "UTF-8")
-                roundTrip(record->fields, encoding.converter);
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    for (const TextEncodingName& input : textEncodingNames) {
+        const std::vector<CsvReader::Record> read = recordsOf(bytes, input.encoding);
+        for (const CsvReader::Record& record : read) {
+            roundTrip(record, input.encoding);
+            if (input.encoding == TextEncoding::ShiftJis)
+                charactersKeepACode(record);
         }
-
-        in.seek(0);
-        QByteArray output;
-        QBuffer out(&output);
-        out.open(QIODevice::WriteOnly);
-        QByteArray errors;
-        QBuffer err(&errors);
-        err.open(QIODevice::WriteOnly);
-        const int status = runBatch(in, out, err, encoding);
-        require(status >= 0 && status <= 2, "the batch ends with one of its statuses",
-                [&] { return QString::number(status); });
+        for (const TextEncodingName& output : textEncodingNames) {
+            if (!read.empty())
+                batchKeepsEveryCell(bytes, read, input.encoding, output.encoding);
+        }
     }
     return 0;
 }

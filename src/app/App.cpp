@@ -30,6 +30,10 @@ App::App(int& argc, char** argv)
     setDesktopFileName(applicationId);
     // The windows lay out every control to the pixel; one style keeps them the same everywhere.
     setStyle(new CalculatorStyle);
+    // The formulas and the buttons are laid out as printed, left to right, whatever -reverse or
+    // a right-to-left language asks: mirrored, a sex button would show its dot on the other
+    // button's side.
+    setLayoutDirection(Qt::LeftToRight);
     setFont(FontBook::interfaceFont(font()));
     // The run ends with the main window or the Quit item, never because a window was put away.
     setQuitOnLastWindowClosed(false);

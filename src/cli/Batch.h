@@ -1,23 +1,17 @@
 #pragma once
 
-#include <QStringView>
-#include <array>
+#include "cli/TextCodec.h"
 
 class QIODevice;
 
-// The encodings a batch file may come in, by the names --encoding takes.
-struct BatchEncoding {
-    QStringView name;
-    const char* converter;
-};
-inline constexpr std::array<BatchEncoding, 2> batchEncodings{{
-    {u"utf-8", "UTF-8"},
-    // What a Japanese spreadsheet saves; the converter takes Windows' extensions of it too.
-    {u"shift_jis", "Shift_JIS"},
-}};
-
 // Reads one patient per CSV row from input, with a header naming the columns, and writes each row
-// to output with its results and a message column, in the input's encoding, byte-order mark and
-// line end. A row that fails its checks or is not sound CSV gets its message and the rest go on.
-// Returns the exit status; what stops the whole run is told on errors.
-int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, const BatchEncoding& encoding);
+// to output with its results, a message column and a warnings column (a row's warnings joined by
+// " / "), in the output encoding, with the input's
+// byte-order mark (in UTF-8) and line end. A cell read from the input is written back byte for
+// byte where both encodings are the same, otherwise as the same characters. A row that fails its
+// checks, is not sound CSV or cannot be written in the output encoding gets its message and the
+// rest go on; cells beyond the header's are kept after all the columns. The first write that
+// fails stops the run. Returns the exit status (with strict, a row with a warning fails the run
+// when no row has a message); what stops the whole run is told on errors.
+int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncoding inputEncoding,
+             TextEncoding outputEncoding, bool strict = false);

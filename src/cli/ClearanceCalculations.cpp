@@ -2,6 +2,7 @@
 
 #include "cli/EntryMapping.h"
 #include "cli/SexText.h"
+#include "cli/SexedOutcome.h"
 #include "core/CockcroftGaultForm.h"
 #include "core/JelliffeForm.h"
 #include "core/PaediatricForm.h"
@@ -14,15 +15,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<EntryInput<CockcroftGaultEntry>, 3> cockcroftGaultInputs{{
-    {CockcroftGaultEntry::Age, Input::Age},
-    {CockcroftGaultEntry::Weight, Input::Weight},
-    {CockcroftGaultEntry::Creatinine, Input::Creatinine},
-}};
-constexpr std::array<EntryInput<JelliffeEntry>, 3> jelliffeInputs{{
-    {JelliffeEntry::Age, Input::Age},
-    {JelliffeEntry::Weight, Input::Weight},
-    {JelliffeEntry::Creatinine, Input::Creatinine},
+// Cockcroft & Gault and Jelliffe.
+constexpr std::array<EntryInput<AdultEntry>, 3> adultInputs{{
+    {AdultEntry::Age, Input::Age},
+    {AdultEntry::Weight, Input::Weight},
+    {AdultEntry::Creatinine, Input::Creatinine},
 }};
 constexpr std::array<EntryInput<SanakaEntry>, 3> sanakaInputs{{
     {SanakaEntry::Weight, Input::Weight},
@@ -55,7 +52,7 @@ std::optional<QString> femaleFactorItem(const Patient& patient)
 
 Outcome cockcroftGaultOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient, Sex::Male);
+    const SexChoice sex = chosenSex(patient);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
     const std::optional<QString> factor = femaleFactorItem(patient);
@@ -63,32 +60,22 @@ Outcome cockcroftGaultOutcome(const Patient& patient)
         return Outcome::failed(Outcome::Failure::Request,
                                u"female factor \"%1\" is neither 0.85 nor 0.80"_s.arg(
                                    patient.text(Input::FemaleFactor).trimmed()));
-    auto entries = entriesOf<CockcroftGaultEntries>(patient, cockcroftGaultInputs);
+    auto entries = entriesOf<CockcroftGaultEntries>(patient, adultInputs);
     entries.sex = *sex.sex;
     entries.femaleFactor = *factor;
-    return outcomeOf(evaluateCockcroftGault(entries), clearanceResultColumns);
+    return withSex(outcomeOf(evaluateCockcroftGault(entries), clearanceResultColumns), *sex.sex);
 }
 
 Outcome jelliffeOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient, Sex::Male);
-    if (!sex.sex)
-        return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<JelliffeEntries>(patient, jelliffeInputs);
-    entries.sex = *sex.sex;
-    return outcomeOf(evaluateJelliffe(entries), jelliffeResultColumns);
+    return sexedOutcome<AdultEntries>(patient, adultInputs, &evaluateJelliffe,
+                                      jelliffeResultColumns);
 }
 
 Outcome sanakaOutcome(const Patient& patient)
 {
-    // Each sex has an equation of its own: the sex is asked for, not taken as the male the page
-    // starts with.
-    const SexChoice sex = chosenSex(patient, std::nullopt);
-    if (!sex.sex)
-        return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<SanakaEntries>(patient, sanakaInputs);
-    entries.sex = *sex.sex;
-    return outcomeOf(evaluateSanaka(entries), clearanceResultColumns);
+    return sexedOutcome<SanakaEntries>(patient, sanakaInputs, &evaluateSanaka,
+                                       clearanceResultColumns);
 }
 
 Outcome paediatricOutcome(const Patient& patient)

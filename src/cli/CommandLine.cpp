@@ -1,17 +1,19 @@
 #include "cli/CommandLine.h"
 
+#include "cli/ArgumentText.h"
 #include "cli/Batch.h"
+#include "cli/BatchFiles.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
+#include "cli/OutcomeOutput.h"
 #include "cli/TextOutput.h"
+#include "cli/WindowOptions.h"
+#include "cli/YesNoText.h"
 #include "core/ProgramInfo.h"
-#include "core/ResultRecord.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <algorithm>
 #include <cstdio>
 
@@ -22,10 +24,30 @@ namespace {
 constexpr QStringView batchCommand = u"batch";
 
 const QCommandLineOption jsonOption(u"json"_s, u"Print the results as one JSON object."_s);
+const QCommandLineOption strictOption(
+    u"strict"_s,
+    u"Exit with status 3 when a value raises a warning (a batch: when a row has one)."_s);
 const QCommandLineOption encodingOption(
     u"encoding"_s,
-    u"The file's encoding: utf-8 (the default, with or without a byte-order mark) or shift_jis."_s,
+    u"The file's encoding: utf-8 (the default, with or without a byte-order mark) or shift_jis "
+    "(as Windows writes it, code page 932)."_s,
     u"name"_s, u"utf-8"_s);
+const QCommandLineOption outputEncodingOption(
+    u"output-encoding"_s,
+    u"The output's encoding: utf-8 or shift_jis; the file's own unless given."_s, u"name"_s);
+
+// The options of every command that take a value, without their dashes.
+QStringList optionsTakingValues()
+{
+    QStringList names;
+    for (const InputName& name : inputNames) {
+        if (!isChoice(name))
+            names.append(name.option.toString());
+    }
+    for (const QCommandLineOption& option : {encodingOption, outputEncodingOption})
+        names.append(option.names());
+    return names;
+}
 
 QCommandLineOption optionOf(Input input)
 {
@@ -47,7 +69,8 @@ QString optionsOf(const EquationCommand& equation)
 const QString exitStatusText =
     u"Exit status: 0 when every result is computed; 1 when a value fails "
     "its check (in a batch: when a row has a message); 2 on a usage "
-    "error or a file that cannot be read or written."_s;
+    "error or a file that cannot be read or written; 3 with --strict when a value raises a "
+    "warning."_s;
 
 QString overview()
 {
@@ -56,8 +79,9 @@ QString overview()
     for (const EquationCommand& equation : equationCommands())
         text +=
             u"  %1 %2\n      %3\n"_s.arg(equation.command, optionsOf(equation), equation.summary);
-    text += u"  batch FILE.csv [--encoding shift_jis]\n      one patient per row, with a header "
-            "line naming the columns; - reads standard input\n\n"
+    text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis]\n      "
+            "one patient per row, with a header line naming the columns; - reads standard "
+            "input\n\n"
             "Without arguments, clcr opens its window.\n"_s +
             exitStatusText;
     return text;
@@ -65,7 +89,8 @@ QString overview()
 
 int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
 {
-    writeLine(errors, u"clcr: "_s + problem + u'\n');
+    writeMessage(errors, u"clcr: "_s + problem);
+    writeLine(errors, QString());
     errors.write(parser.helpText().toUtf8());
     return exitStatus::trouble;
 }
@@ -78,10 +103,18 @@ int printed(bool written, QIODevice& output, QIODevice& errors)
     return exitStatus::trouble;
 }
 
+// A word after one dash is an option's name, as in Qt's own -platform, never a row of one-letter
+// options: "-colour" is the unknown option "colour", not c, o, l, o, u and r.
+bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    return parser.parse(arguments);
+}
+
 // Why the arguments do not parse, each option given once at most; empty when they do.
 QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
 {
-    if (!parser.parse(arguments))
+    if (!parseWords(parser, arguments))
         return parser.errorText();
     const QStringList names = parser.optionNames();
     for (const QString& name : names) {
@@ -118,7 +151,7 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
     const QCommandLineOption help = parser.addHelpOption();
     for (const CommandInput& input : equation.inputs)
         parser.addOption(optionOf(input.input));
-    parser.addOption(jsonOption);
+    parser.addOptions({jsonOption, strictOption});
     parser.addPositionalArgument(equation.command.toString(), equation.summary.toString());
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
         return usageError(parser, problem, errors);
@@ -129,34 +162,28 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
 
     Patient patient;
     for (const CommandInput& input : equation.inputs) {
-        const QString option = nameOf(input.input).option.toString();
+        const InputName& name = nameOf(input.input);
+        const QString option = name.option.toString();
         if (parser.isSet(option))
-            patient.set(input.input, parser.value(option));
+            patient.set(input.input,
+                        isChoice(name) ? givenChoiceText.toString() : parser.value(option));
     }
     const Outcome outcome = equation.calculate(patient);
     switch (outcome.failure) {
     case Outcome::Failure::Check:
-        writeLine(errors, outcome.message);
+        writeMessage(errors, outcome.message);
         return exitStatus::checkFailed;
     case Outcome::Failure::Request:
         return usageError(parser, outcome.message, errors);
     case Outcome::Failure::None:
         break;
     }
-    if (parser.isSet(jsonOption)) {
-        QJsonObject object{{u"equation"_s, equation.command.toString()}};
-        for (const ResultText& result : outcome.results)
-            object.insert(result.column->key, result.text);
-        return printed(writeLine(output, QString::fromUtf8(
-                                             QJsonDocument(object).toJson(QJsonDocument::Compact))),
-                       output, errors);
-    }
-    bool written = true;
-    for (const ResultText& result : outcome.results)
-        written = writeLine(output, recordValueText({result.column->label.toString(), result.text,
-                                                     result.column->unit.toString()})) &&
-                  written;
-    return printed(written, output, errors);
+    const int status =
+        printed(printOutcome(equation.command, outcome, parser.isSet(jsonOption), output, errors),
+                output, errors);
+    if (status == exitStatus::computed && parser.isSet(strictOption) && !outcome.warnings.isEmpty())
+        return exitStatus::warned;
+    return status;
 }
 
 int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& output,
@@ -164,13 +191,17 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        u"Reads one patient per CSV row and writes each row with its results and a message "
-        "column.\nThe header line names the columns, in any order: equation,age,sex,weight,"
-        "creatinine,female_factor,albumin,height,cystatin_c; other columns pass through. The "
-        "output keeps the file's encoding, byte-order mark and line ends.\n"_s +
+        u"Reads one patient per CSV row and writes each row with its results, a message "
+        "column and a warnings column.\nThe header line names the columns, in any order: "
+        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c,"
+        "round_up_creatinine,months,beta2_microglobulin (or in Japanese 式,年齢,性別,体重,血清Cr値,"
+        "女性係数,血清アルブミン値,身長,シスタチンC,Cr0.6切り上げ,月,β2MG); other "
+        "columns pass through. The "
+        "output keeps the file's encoding (unless --output-encoding says otherwise), byte-order "
+        "mark and line ends.\n"_s +
         exitStatusText);
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addOption(encodingOption);
+    parser.addOptions({encodingOption, outputEncodingOption, strictOption});
     parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
     parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
@@ -179,29 +210,44 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
         return printHelp(parser, output, errors);
     if (const QString problem = operandProblem(parser, 1); !problem.isEmpty())
         return usageError(parser, problem, errors);
-    const QString encodingName = parser.value(encodingOption);
-    const auto encoding = std::ranges::find_if(batchEncodings, [&](const BatchEncoding& known) {
-        return encodingName.compare(known.name, Qt::CaseInsensitive) == 0;
-    });
-    if (encoding == batchEncodings.end())
-        return usageError(parser, u"unknown encoding \"%1\""_s.arg(encodingName), errors);
+    const QString inputName = parser.value(encodingOption);
+    const QString outputName =
+        parser.isSet(outputEncodingOption) ? parser.value(outputEncodingOption) : inputName;
+    const std::optional<TextEncoding> inputEncoding = textEncodingNamed(inputName);
+    const std::optional<TextEncoding> outputEncoding = textEncodingNamed(outputName);
+    for (const auto& [name, encoding] :
+         {std::pair{inputName, inputEncoding}, std::pair{outputName, outputEncoding}}) {
+        if (!encoding)
+            return usageError(parser, u"unknown encoding \"%1\""_s.arg(name), errors);
+    }
 
     const QString path = parser.positionalArguments().at(1);
-    if (path == u"-")
-        return runBatch(input, output, errors, *encoding);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        writeLine(errors, u"clcr: cannot read %1: %2"_s.arg(path, file.errorString()));
+    std::unique_ptr<QFile> file;
+    if (path != u"-") {
+        QString problem;
+        file = openBatchInput(path, problem);
+        if (!file) {
+            writeMessage(errors, u"clcr: cannot read %1: %2"_s.arg(path, problem));
+            return exitStatus::trouble;
+        }
+    }
+    QIODevice& read = file ? *file : input;
+    if (isSameRegularFile(read, output)) {
+        writeMessage(errors, u"clcr: the output is the file being read (%1): write the results "
+                             "to another file"_s.arg(file ? path : u"standard input"_s));
         return exitStatus::trouble;
     }
-    return runBatch(file, output, errors, *encoding);
+    return runBatch(read, output, errors, *inputEncoding, *outputEncoding,
+                    parser.isSet(strictOption));
 }
 
 } // namespace
 
-int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& output,
+int runCommandLine(const QStringList& givenArguments, QIODevice& input, QIODevice& output,
                    QIODevice& errors)
 {
+    // Qt's window options mean nothing to a command, which opens no window.
+    const QStringList arguments = withoutWindowOptions(givenArguments, optionsTakingValues());
     // First every option of every command, so that the command is found wherever it stands among
     // them; then the command's own, so that an option it does not take is a usage error.
     QCommandLineParser overall;
@@ -210,10 +256,10 @@ int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& ou
     const QCommandLineOption version = overall.addVersionOption();
     for (const InputName& name : inputNames)
         overall.addOption(optionOf(name.input));
-    overall.addOptions({jsonOption, encodingOption});
+    overall.addOptions({jsonOption, strictOption, encodingOption, outputEncodingOption});
     overall.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
                                   u"command [options]"_s);
-    if (!overall.parse(arguments))
+    if (!parseWords(overall, arguments))
         return usageError(overall, overall.errorText(), errors);
     const QStringList positional = overall.positionalArguments();
     if (positional.isEmpty()) {
@@ -235,6 +281,9 @@ int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& ou
 
 int runCommandLine(int argc, char** argv)
 {
+    // Taken before the application object sees them, and as the bytes they are: Qt would read a
+    // file name that is no UTF-8 as another name.
+    const QStringList arguments = argumentsOf(argc, argv);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(programName.toString());
     QCoreApplication::setApplicationVersion(programVersion.toString());
@@ -245,5 +294,5 @@ int runCommandLine(int argc, char** argv)
     input.open(fileno(stdin), QIODevice::ReadOnly);
     output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered);
     errors.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return runCommandLine(QCoreApplication::arguments(), input, output, errors);
+    return runCommandLine(arguments, input, output, errors);
 }

@@ -6,14 +6,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Each line is decoded on its own (a line end is never part of a character in UTF-8 or
-// Shift_JIS), so a character cut off at the end of a line is an error there, not the start of the
-// next line.
-constexpr auto decoderFlags =
-    QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
-
-constexpr qint64 chunkLength = 64 * 1024;
-
 enum class FieldState { Start, Unquoted, Quoted, QuoteInQuoted };
 
 // A carriage return belongs inside quotes or before a line feed. One elsewhere is most often the
@@ -27,10 +19,10 @@ void strayCarriageReturn(CsvReader::Record& record)
 
 } // namespace
 
-CsvReader::CsvReader(QIODevice& device, const char* encoding)
+CsvReader::CsvReader(QIODevice& device, TextEncoding encoding)
     : device(device)
     , encoding(encoding)
-    , decoder(encoding, decoderFlags)
+    , codec(encoding)
 {
 }
 
@@ -39,9 +31,12 @@ std::optional<CsvReader::PhysicalLine> CsvReader::readLine()
     PhysicalLine line;
     bool readAny = false;
     for (;;) {
-        const QByteArray chunk = device.readLine(chunkLength);
-        if (chunk.isEmpty())
+        // Into a buffer kept from line to line: QIODevice::readLine(maxSize) would allocate the
+        // whole chunk for every line, however short.
+        const qint64 length = device.readLine(chunkBuffer.data(), chunkBuffer.size());
+        if (length <= 0)
             break;
+        const QByteArrayView chunk(chunkBuffer.constData(), length);
         readAny = true;
         if (!line.tooLong) {
             line.text += chunk;
@@ -59,7 +54,7 @@ std::optional<CsvReader::PhysicalLine> CsvReader::readLine()
     if (!readAny)
         return std::nullopt;
     if (++linesRead == 1) {
-        if (line.text.startsWith("\xEF\xBB\xBF") && QByteArrayView(encoding) == "UTF-8") {
+        if (line.text.startsWith("\xEF\xBB\xBF") && encoding == TextEncoding::Utf8) {
             byteOrderMark = true;
             line.text.remove(0, 3);
         }
@@ -69,22 +64,24 @@ std::optional<CsvReader::PhysicalLine> CsvReader::readLine()
     return line;
 }
 
-QString CsvReader::decode(const QByteArray& bytes, QString& problem)
+void CsvReader::decode(Record& record)
 {
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        if (problem.isEmpty())
-            problem = u"not valid %1 text"_s.arg(QString::fromLatin1(encoding));
-        // The decoder keeps its error; the next line starts with one that has none.
-        decoder = QStringDecoder(encoding, decoderFlags);
+    bool valid = true;
+    record.fields.reserve(record.bytes.size());
+    for (const QByteArray& bytes : std::as_const(record.bytes))
+        record.fields.append(codec.decode(bytes, valid));
+    if (!valid && record.problem.isEmpty()) {
+        record.problem = u"not valid %1 text"_s.arg(labelOf(encoding));
+        // What a Japanese spreadsheet saves, read as the default encoding.
+        if (encoding == TextEncoding::Utf8)
+            record.problem += u"（Shift_JISのファイルは --encoding shift_jis を付けて下さい）"_s;
     }
-    return text;
 }
 
 std::optional<CsvReader::Record> CsvReader::next()
 {
     Record record;
-    QString field;
+    QByteArray field;
     FieldState state = FieldState::Start;
     qsizetype length = 0;
     bool started = false;
@@ -98,49 +95,47 @@ std::optional<CsvReader::Record> CsvReader::next()
         }
         if (line->tooLong) {
             record.problem = u"longer than %1 bytes"_s.arg(maximumRecordLength);
-            record.fields.append(field);
-            return record;
+            break;
         }
-        const QString text = decode(line->text, record.problem);
-        for (const QChar c : text) {
+        for (const char c : std::as_const(line->text)) {
             switch (state) {
             case FieldState::Start:
-                if (c == u'\r') {
+                if (c == '\r') {
                     strayCarriageReturn(record);
                     field.append(c);
                     state = FieldState::Unquoted;
-                } else if (c == u'"') {
+                } else if (c == '"') {
                     state = FieldState::Quoted;
-                } else if (c == u',') {
-                    record.fields.append(QString());
+                } else if (c == ',') {
+                    record.bytes.append(QByteArray());
                 } else {
                     field.append(c);
                     state = FieldState::Unquoted;
                 }
                 break;
             case FieldState::Unquoted:
-                if (c == u',') {
-                    record.fields.append(field);
+                if (c == ',') {
+                    record.bytes.append(field);
                     field.clear();
                     state = FieldState::Start;
                 } else {
-                    if (c == u'\r')
+                    if (c == '\r')
                         strayCarriageReturn(record);
                     field.append(c);
                 }
                 break;
             case FieldState::Quoted:
-                if (c == u'"')
+                if (c == '"')
                     state = FieldState::QuoteInQuoted;
                 else
                     field.append(c);
                 break;
             case FieldState::QuoteInQuoted:
-                if (c == u'"') {
+                if (c == '"') {
                     field.append(c);
                     state = FieldState::Quoted;
-                } else if (c == u',') {
-                    record.fields.append(field);
+                } else if (c == ',') {
+                    record.bytes.append(field);
                     field.clear();
                     state = FieldState::Start;
                 } else {
@@ -152,7 +147,7 @@ std::optional<CsvReader::Record> CsvReader::next()
                 break;
             }
         }
-        length += text.size();
+        length += line->text.size();
         if (state != FieldState::Quoted || line->end.isEmpty())
             break;
         if (length > maximumRecordLength) {
@@ -161,13 +156,14 @@ std::optional<CsvReader::Record> CsvReader::next()
             break;
         }
         // The line break belongs to the quoted field, as the file has it.
-        field.append(QLatin1StringView(line->end));
+        field.append(line->end);
         length += line->end.size();
     }
     if (!started)
         return std::nullopt;
     if (state == FieldState::Quoted && record.problem.isEmpty())
         record.problem = u"a quoted field is never closed"_s;
-    record.fields.append(field);
+    record.bytes.append(field);
+    decode(record);
     return record;
 }

@@ -2,49 +2,53 @@
 
 #include <QIODevice>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 constexpr qsizetype flushLength = 64 * 1024;
 
-QString quoted(const QString& field)
+// In UTF-8 and in Shift_JIS these bytes are never part of another character, so a field is quoted
+// on its bytes.
+QByteArray quoted(const QByteArray& field)
 {
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
-        !field.contains(u'\r'))
+    if (!field.contains(',') && !field.contains('"') && !field.contains('\n') &&
+        !field.contains('\r'))
         return field;
-    QString text = field;
-    text.replace(u"\""_s, u"\"\""_s);
-    return u'"' + text + u'"';
+    QByteArray text = field;
+    text.replace("\"", "\"\"");
+    return '"' + text + '"';
 }
 
 } // namespace
 
-CsvWriter::CsvWriter(QIODevice& device, const char* encoding, bool byteOrderMark,
+CsvWriter::CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMark,
                      QByteArray lineEnd)
     : device(device)
-    , encoder(encoding)
+    , codec(encoding)
     , lineEnd(std::move(lineEnd))
 {
     if (byteOrderMark)
         pending = "\xEF\xBB\xBF";
 }
 
-void CsvWriter::write(const QStringList& fields)
+QByteArray CsvWriter::encode(QStringView text, bool& complete)
 {
-    QString line;
+    return codec.encode(text, complete);
+}
+
+bool CsvWriter::write(const QList<QByteArray>& fields)
+{
+    if (failed)
+        return false;
     for (qsizetype i = 0; i < fields.size(); ++i) {
         if (i > 0)
-            line.append(u',');
-        line.append(quoted(fields[i]));
+            pending += ',';
+        pending += quoted(fields[i]);
     }
     // One empty field alone would be an empty line, which holds no record.
-    if (fields.size() == 1 && line.isEmpty())
-        line = u"\"\""_s;
-    pending += encoder.encode(line);
+    if (fields.size() == 1 && fields.first().isEmpty())
+        pending += "\"\"";
     pending += lineEnd;
-    if (pending.size() >= flushLength)
-        flush();
+    return pending.size() < flushLength || flush();
 }
 
 bool CsvWriter::flush()

@@ -1,24 +1,32 @@
 #pragma once
 
+#include "cli/TextCodec.h"
+
 #include <QByteArray>
-#include <QStringEncoder>
-#include <QStringList>
+#include <QList>
 
 class QIODevice;
 
 // Writes CSV records as RFC 4180 has them: a field that holds a comma, a quote or a line break is
-// quoted, its quotes doubled. Output is gathered and written in large pieces.
+// quoted, its quotes doubled. The fields come already in the output's encoding, so that a cell
+// read from the input can be written back byte for byte. Output is gathered and written in large
+// pieces.
 class CsvWriter {
 public:
-    CsvWriter(QIODevice& device, const char* encoding, bool byteOrderMark, QByteArray lineEnd);
+    CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMark, QByteArray lineEnd);
 
-    void write(const QStringList& fields);
+    // The text in the output's encoding; complete is set to false when a character has no code
+    // of its own there (TextCodec::encode).
+    QByteArray encode(QStringView text, bool& complete);
+
+    // False once a write to the device failed, this time or before; nothing more is written then.
+    bool write(const QList<QByteArray>& fields);
     // Writes out what is gathered; false when the device took not all of it, then or before.
     bool flush();
 
 private:
     QIODevice& device;
-    QStringEncoder encoder;
+    TextCodec codec;
     QByteArray lineEnd;
     QByteArray pending;
     bool failed = false;

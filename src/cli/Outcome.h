@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/Equations.h"
 #include "core/Figure.h"
 #include "core/Form.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -35,12 +38,24 @@ struct Outcome {
     Failure failure = Failure::None;
     QString message;
     QList<ResultText> results;
+    // What the calculation suspects of the values, each a sentence starting "注意：".
+    QStringList warnings;
+    // The sex it computed with, for an equation that uses one.
+    std::optional<Sex> sex;
 
     static Outcome failed(Failure failure, const QString& message)
     {
-        return {failure, message, {}};
+        return {failure, message, {}, {}, std::nullopt};
     }
 };
+
+// The outcome, saying which sex it computed with when it computed.
+inline Outcome withSex(Outcome outcome, Sex sex)
+{
+    if (outcome.failure == Outcome::Failure::None)
+        outcome.sex = sex;
+    return outcome;
+}
 
 // A form's outcome in the command's columns: the failure's message, or each figure the entries
 // gave, in the columns' order.
@@ -51,6 +66,7 @@ Outcome outcomeOf(const FormOutcome<Entry>& outcome, std::span<const ResultColum
         return Outcome::failed(Outcome::Failure::Check, failure->message.toString());
     const Calculated& calculated = std::get<Calculated>(outcome);
     Outcome result;
+    result.warnings = calculated.warnings;
     for (const ResultColumn* column : columns) {
         // A figure the entries do not allow is absent, as its field stays empty.
         if (QString text = calculated.text(column->figure); !text.isEmpty())

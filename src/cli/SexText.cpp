@@ -8,15 +8,17 @@ using namespace Qt::StringLiterals;
 
 std::optional<Sex> sexFromText(QStringView text)
 {
-    static constexpr std::array<std::pair<QStringView, Sex>, 8> names{{
+    static constexpr std::array<std::pair<QStringView, Sex>, 10> names{{
         {u"male", Sex::Male},
         {u"m", Sex::Male},
         {u"男", Sex::Male},
         {u"男性", Sex::Male},
+        {u"男児", Sex::Male},
         {u"female", Sex::Female},
         {u"f", Sex::Female},
         {u"女", Sex::Female},
         {u"女性", Sex::Female},
+        {u"女児", Sex::Female},
     }};
     const QStringView name = text.trimmed();
     for (const auto& [written, sex] : names) {
@@ -26,14 +28,11 @@ std::optional<Sex> sexFromText(QStringView text)
     return std::nullopt;
 }
 
-SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected)
+SexChoice chosenSex(const Patient& patient)
 {
     const QString text = patient.text(Input::Sex).trimmed();
-    if (text.isEmpty()) {
-        if (preselected)
-            return {preselected, {}};
-        return {std::nullopt, u"the sex is needed: male or female"_s};
-    }
+    if (text.isEmpty())
+        return {std::nullopt, u"性別を入力して下さい"_s};
     if (const auto sex = sexFromText(text))
         return {sex, {}};
     return {std::nullopt, u"sex \"%1\" is neither male nor female"_s.arg(text)};

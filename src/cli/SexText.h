@@ -7,8 +7,8 @@
 #include <QStringView>
 #include <optional>
 
-// The sex as a spreadsheet or a command line writes it: male/female, M/F (any case), 男/女 or
-// 男性/女性, blanks around set aside; nullopt for anything else.
+// The sex as a spreadsheet or a command line writes it: male/female, M/F (any case), 男/女,
+// 男性/女性 or, for a child, 男児/女児, blanks around set aside; nullopt for anything else.
 std::optional<Sex> sexFromText(QStringView text);
 
 struct SexChoice {
@@ -17,5 +17,6 @@ struct SexChoice {
     QString problem;
 };
 
-// The sex the patient's texts give, or the one the page starts with when they give none.
-SexChoice chosenSex(const Patient& patient, std::optional<Sex> preselected);
+// The sex the patient's texts give. None is taken for granted: an equation that uses the sex is
+// told it, or computes nothing.
+SexChoice chosenSex(const Patient& patient);

@@ -38,23 +38,54 @@ constexpr std::array<WindowOption, 22> windowOptions{{
 }};
 // clang-format on
 
+// How many arguments from this one on make one of Qt's window options: 0 when it is none, 1 for an
+// option alone or with its value after "=", 2 with its value in the next argument.
+int windowOptionLength(std::string_view argument)
+{
+    if (!argument.starts_with('-'))
+        return 0;
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    const std::size_t equals = argument.find('=');
+    const auto option =
+        std::ranges::find(windowOptions, argument.substr(0, equals), &WindowOption::name);
+    if (option == windowOptions.end())
+        return 0;
+    return option->takesValue && equals == std::string_view::npos ? 2 : 1;
+}
+
 } // namespace
 
 bool commandLineRequested(int argc, char** argv)
 {
     for (int i = 1; i < argc; ++i) {
-        std::string_view argument = argv[i];
         // A command, or anything else that is no window option.
-        if (!argument.starts_with('-'))
+        const int length = windowOptionLength(argv[i]);
+        if (length == 0)
             return true;
-        argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
-        const std::size_t equals = argument.find('=');
-        const auto option =
-            std::ranges::find(windowOptions, argument.substr(0, equals), &WindowOption::name);
-        if (option == windowOptions.end())
-            return true;
-        if (option->takesValue && equals == std::string_view::npos)
-            ++i;
+        i += length - 1;
     }
     return false;
+}
+
+QStringList withoutWindowOptions(const QStringList& arguments,
+                                 const QStringList& optionsTakingValues)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == u"--") {
+            kept += arguments.mid(i);
+            break;
+        }
+        if (argument.startsWith(u"--") && optionsTakingValues.contains(argument.mid(2))) {
+            kept += arguments.mid(i, 2);
+            ++i;
+            continue;
+        }
+        const int length = windowOptionLength(argument.toStdString());
+        if (length == 0)
+            kept.append(argument);
+        i += qMax(length - 1, 0);
+    }
+    return kept;
 }

@@ -3,7 +3,6 @@
 #include "core/FileReplacement.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <bit>
@@ -49,13 +48,15 @@ BinaryStream::~BinaryStream()
 
 std::unique_ptr<BinaryStream> BinaryStream::openBinaryFile(const QString& path)
 {
-    // Only a regular file: opening a named pipe or a device would block or never end.
-    if (!QFileInfo(path).isFile())
-        return nullptr;
-    auto device = std::make_unique<QFile>(path);
-    if (!device->open(QIODevice::ReadOnly))
+    std::unique_ptr<QFile> device = FileReplacement::openCurrent(path);
+    if (!device)
         return nullptr;
     return std::unique_ptr<BinaryStream>(new BinaryStream(std::move(device)));
+}
+
+qint64 BinaryStream::size() const
+{
+    return reader ? reader->size() : 0;
 }
 
 std::unique_ptr<BinaryStream> BinaryStream::createBinaryFile(const QString& path)

@@ -19,7 +19,8 @@ class QFile;
 // the user's own, also where the name is a symbolic link (FileReplacement).
 class BinaryStream {
 public:
-    // The existing file, read-only; nullptr when it is missing, not a regular file or unreadable.
+    // The existing file, read-only; nullptr when it is missing, unreadable, or not a regular file
+    // of the user's own (FileReplacement::openCurrent).
     static std::unique_ptr<BinaryStream> openBinaryFile(const QString& path);
     // A new file at path; nullptr when path is empty, when no temporary file can be made in its
     // folder, or when path names something that may not be replaced: anything but a regular file
@@ -38,6 +39,9 @@ public:
     // One length byte, then the UTF-8 bytes of the text. Text longer than 255 bytes is cut at the
     // last whole character that fits, so that what is read back is still valid text.
     [[nodiscard]] bool writePString(const QString& text);
+
+    // The length of the file being read, as it was opened; 0 for a stream for writing.
+    qint64 size() const;
 
     double readDouble();
     quint8 readByte();

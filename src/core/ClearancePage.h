@@ -4,7 +4,7 @@
 // at every value, an estimate in mL/min and L/hr (and, for Jelliffe, for 70 kg) that is shown
 // only when it is a possible clearance, and a record of the same shape.
 
-#include "core/EntryValue.h"
+#include "core/EntryChecks.h"
 #include "core/Form.h"
 #include "core/Quantity.h"
 
@@ -16,16 +16,6 @@ template <class Entry> struct QuantityEntry {
     Entry entry;
     const Quantity* quantity;
 };
-
-template <class Entries, class Entry> bool emptyAt(const Entries& entries, Entry entry)
-{
-    return isEmptyEntry(entries[entry]);
-}
-
-template <class Entries, class Entry> bool notPositiveAt(const Entries& entries, Entry entry)
-{
-    return !positiveEntry(entries[entry]);
-}
 
 // Every entry for emptiness first, then every value, each pass in its own order.
 template <class Entries, class Entry>
@@ -57,12 +47,6 @@ template <class Entry> struct ImpossibleEstimateAt {
     Entry notPositive;
     Entry notFinite;
 };
-
-// A checked value as the warnings take it: the double the entry reads as.
-template <class Entries, class Entry> double checkedValue(const Entries& entries, Entry entry)
-{
-    return positiveEntry(entries[entry]).value();
-}
 
 // What a clearance calculation's record says beside its figures.
 struct ClearanceRecord {

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "core/Equations.h"
-#include "core/Form.h"
+#include "core/AdultClearance.h"
 
 // Cockcroft & Gault: age, weight and serum creatinine, with the factor for women the user chose.
-enum class CockcroftGaultEntry { Age, Weight, Creatinine };
-
-struct CockcroftGaultEntries : EntryTexts<CockcroftGaultEntry, 3> {
-    Sex sex = Sex::Male;
+struct CockcroftGaultEntries : AdultEntries {
     // The factor for women as its list shows it; read as the list's item is read, only for a
     // woman.
     QString femaleFactor = cockcroftGaultFemaleFactors.front().toString();
 };
 
-FormOutcome<CockcroftGaultEntry> evaluateCockcroftGault(const CockcroftGaultEntries& entries);
+FormOutcome<AdultEntry> evaluateCockcroftGault(const CockcroftGaultEntries& entries);

@@ -202,12 +202,35 @@ std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
     if (state->temporary < 0)
         return nullptr;
     // Held while the save runs, so that another run's clean-up leaves this file alone, and the
-    // new file keeps the access the old one had. Where the file system offers neither, the save
-    // goes ahead all the same.
+    // new file keeps the access the old one had, but never less than its owner's reading and
+    // writing: a file of mode 000 replaced by another of mode 000 could never be read again.
+    // Where the file system offers neither, the save goes ahead all the same.
     ::flock(state->temporary, LOCK_EX | LOCK_NB);
-    if (exists)
-        ::fchmod(state->temporary, old.st_mode & 07777);
+    struct stat made = {};
+    if (exists || ::fstat(state->temporary, &made) == 0)
+        ::fchmod(state->temporary, ((exists ? old : made).st_mode & 07777) | S_IRUSR | S_IWUSR);
     return std::unique_ptr<FileReplacement>(new FileReplacement(std::move(state)));
+}
+
+std::unique_ptr<QFile> FileReplacement::openCurrent(const QString& path)
+{
+    if (path.isEmpty())
+        return nullptr;
+    const std::optional<QByteArray> current = replacedPath(QFile::encodeName(path));
+    if (!current)
+        return nullptr;
+    const int descriptor =
+        ::open(current->constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return nullptr;
+    struct stat opened = {};
+    auto file = std::make_unique<QFile>();
+    if (::fstat(descriptor, &opened) != 0 || !isOwnRegularFile(opened) ||
+        !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return nullptr;
+    }
+    return file;
 }
 
 bool FileReplacement::write(const QByteArray& bytes)
@@ -246,6 +269,7 @@ bool FileReplacement::commit()
 
 #else
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 // Elsewhere QSaveFile does the work: it writes beside the file and renames it into place.
@@ -267,6 +291,17 @@ std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
     if (!state->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return nullptr;
     return std::unique_ptr<FileReplacement>(new FileReplacement(std::move(state)));
+}
+
+std::unique_ptr<QFile> FileReplacement::openCurrent(const QString& path)
+{
+    // Only a regular file: opening a named pipe or a device would block or never end.
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        return nullptr;
+    return file;
 }
 
 bool FileReplacement::write(const QByteArray& bytes)

@@ -14,12 +14,23 @@
 // file, a device, a folder, nothing) refuses the save. The link is resolved once and the file is
 // then replaced by a rename inside its folder, so a link put in its place meanwhile is never
 // followed. Temporary files that an interrupted save left beside the file (the file's name, a
-// dot and six letters, also QSaveFile's) are removed after the next successful save.
+// dot and six letters, also QSaveFile's) are removed after the next successful save. The new file
+// is readable and writable by its owner whatever the old one's mode was, so that it can be read
+// again.
+class QFile;
+
 class FileReplacement {
 public:
     // Ready to write the new content of the file at path; nullptr when the file may not be
     // replaced or no temporary file can be made beside it.
     static std::unique_ptr<FileReplacement> begin(const QString& path);
+
+    // The file a replacement of path would replace, opened for reading; nullptr where that is
+    // anything but a regular file of the user's own. The same links are followed, and the file
+    // is opened without following a link and without waiting (a named pipe swapped in meanwhile
+    // is refused, not waited on) and checked on the open descriptor, so that a swap between the
+    // check and the open can neither hang nor redirect the read.
+    static std::unique_ptr<QFile> openCurrent(const QString& path);
 
     // A replacement that was not committed is discarded: the file stays as it was.
     ~FileReplacement();

@@ -1,14 +1,7 @@
 #pragma once
 
-#include "core/Equations.h"
-#include "core/Form.h"
+#include "core/AdultClearance.h"
 
 // Jelliffe: age, weight and serum creatinine, with the fixed factor for women; also the estimate
 // for 70 kg.
-enum class JelliffeEntry { Age, Weight, Creatinine };
-
-struct JelliffeEntries : EntryTexts<JelliffeEntry, 3> {
-    Sex sex = Sex::Male;
-};
-
-FormOutcome<JelliffeEntry> evaluateJelliffe(const JelliffeEntries& entries);
+FormOutcome<AdultEntry> evaluateJelliffe(const AdultEntries& entries);

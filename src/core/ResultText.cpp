@@ -3,9 +3,14 @@
 #include "core/Equations.h"
 #include "core/StringFormat.h"
 
-QString mlPerMinText(double value)
+QString oneDecimalText(double value)
 {
     return StringFormat(value, u"**0.0");
+}
+
+QString mlPerMinText(double value)
+{
+    return oneDecimalText(value);
 }
 
 QString twoDecimalsText(double value)

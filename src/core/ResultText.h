@@ -4,7 +4,10 @@
 
 // The texts of the result fields, as every window and the command line show them.
 
-// mL/min (and mL/min/1.73 m²), with one decimal: "**0.0".
+// One decimal, "**0.0": a weight in kg, a body-mass index.
+QString oneDecimalText(double value);
+
+// mL/min (and mL/min/1.73 m²), with one decimal.
 QString mlPerMinText(double value);
 
 // Two decimals, "*0.00": a body surface area, or an L/hr figure.

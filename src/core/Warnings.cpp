@@ -1,6 +1,7 @@
 #include "core/Warnings.h"
 
-#include "core/StringFormat.h"
+#include "core/BodyWeight.h"
+#include "core/ResultText.h"
 #include "core/StringVal.h"
 
 #include <algorithm>
@@ -52,13 +53,6 @@ std::optional<double> valueOf(const QList<MeasuredValue>& values, Measure measur
 
 } // namespace
 
-double bodyMassIndex(double height, double weight)
-{
-    const double metres = height / 100.0;
-    const double square = metres * metres;
-    return weight / square;
-}
-
 QStringList rangeWarnings(const QList<MeasuredValue>& values)
 {
     QStringList warnings;
@@ -71,8 +65,8 @@ QStringList rangeWarnings(const QList<MeasuredValue>& values)
     const std::optional<double> height = valueOf(values, Measure::Height);
     const std::optional<double> weight = valueOf(values, Measure::Weight);
     if (height && weight) {
-        // Decided on the index as it is shown, as the warning shows it.
-        const QString shown = StringFormat(bodyMassIndex(*height, *weight), u"**0.0");
+        // Decided on the index as it is shown, in the warning and in a window's BMI field.
+        const QString shown = oneDecimalText(bodyMassIndex(*height, *weight));
         const double index = StringVal(shown);
         if (index < lowestBodyMassIndex || index > highestBodyMassIndex)
             warnings << u"注意：身長と体重の組み合わせを確認して下さい（BMI %1）"_s.arg(shown);

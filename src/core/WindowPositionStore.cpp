@@ -1,9 +1,8 @@
 #include "core/WindowPositionStore.h"
 
+#include "core/BinaryStream.h"
 #include "core/PreferencesFolder.h"
 #include "core/SmartPrefClass.h"
-
-#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -21,7 +20,8 @@ std::optional<QPoint> readWindowPosition()
     if (status == SmartPrefClass::CannotOpen)
         return std::nullopt;
     // A file cut short holds no position: its missing bytes would read as 0, the screen's corner.
-    if (QFileInfo(file).size() < positionBytes)
+    // The length is the opened file's, not whatever the name leads to by now.
+    if (pref.B()->size() < positionBytes)
         return std::nullopt;
     const int left = pref.ReadSmartPrefByInteger(status);
     const int top = pref.ReadSmartPrefByInteger(status);

@@ -14,6 +14,7 @@
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
+#include "windows/PaediatricEgfrWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -61,6 +62,8 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
     connect(Menu::instance()->item(u"egfrMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
+    connect(Menu::instance()->item(u"paediatricEgfrMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
     // Which record the item copies follows the window the user works in.

@@ -2,16 +2,60 @@
 #include "cli/WindowOptions.h"
 #include "core/ProgramInfo.h"
 
+#include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using clcr::test::runClcr;
 
 namespace {
 // What --version prints: the program's name and version, as the About window shows them.
 const QString versionLine = programName.toString() + u' ' + programVersion.toString() + u'\n';
+
+const QByteArray patients = "equation,sex,age,weight,creatinine\ncockcroft-gault,M,60,50,0.8\n";
+const QByteArray computedPatients =
+    "equation,sex,age,weight,creatinine,clcr_ml_min,clcr_l_hr,clcr_70kg_ml_min,egfr_creat,"
+    "egfr_cys,egfr_mean,gfr_category,bsa,egfr_creat_ml_min,egfr_cys_ml_min,egfr_mean_ml_min,"
+    "clcr_cg_ml_min,clcr_cg_jaffe_ml_min,bmi,ideal_weight,adjusted_weight,clcr_cg_ideal_ml_min,"
+    "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,clcr_cg_adjusted_jaffe_ml_min,"
+    "egfr_ckdepi2021,egfr_ckdepi2021_ml_min,reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
+    "message,warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+
+// What the real program did when a shell ran it.
+struct ShellRun {
+    int status = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// The real program run by /bin/sh in folder: script runs it as "$0", with the arguments after it.
+ShellRun runInShell(const QString& folder, const QString& script)
+{
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.start(u"/bin/sh"_s, {u"-c"_s, script, QString::fromUtf8(CLCR_PROGRAM)});
+    if (!shell.waitForFinished(10000))
+        qFatal("the shell did not finish");
+    return {shell.exitCode(), shell.readAllStandardOutput(), shell.readAllStandardError()};
+}
+
+// A file whose name is these bytes, whatever encoding they are in.
+void writeNamedByBytes(const QString& folder, const QByteArray& name, const QByteArray& content)
+{
+    const QByteArray path = QFile::encodeName(folder) + '/' + name;
+    const int descriptor = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    QVERIFY(descriptor >= 0);
+    QCOMPARE(::write(descriptor, content.constData(), size_t(content.size())),
+             ssize_t(content.size()));
+    ::close(descriptor);
+}
 } // namespace
 
 // The calculator on the command line: the same digits and messages as the window's pages, exit
@@ -24,6 +68,8 @@ private Q_SLOTS:
     void results();
     void json_data();
     void json();
+    void warnings_data();
+    void warnings();
     void failedChecks_data();
     void failedChecks();
     void usageErrors_data();
@@ -36,6 +82,14 @@ private Q_SLOTS:
     void realProgramWithoutDisplay();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void controlCharactersAreEscaped_data();
+    void controlCharactersAreEscaped();
+    void windowOptionsAreLeftToTheWindow_data();
+    void windowOptionsAreLeftToTheWindow();
+    void fileNamesThatAreNotUtf8_data();
+    void fileNamesThatAreNotUtf8();
+    void outputIntoTheFileBeingRead_data();
+    void outputIntoTheFileBeingRead();
 };
 
 void CommandLineTest::results_data()
@@ -43,12 +97,15 @@ void CommandLineTest::results_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
 
+    // The sex computed with comes first.
+    const QString male = u"性別 男性\n"_s;
+    const QString female = u"性別 女性\n"_s;
     const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
                          u"--creatinine"_s,    u"0.8"_s};
-    const QString cgMale = u"CLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s;
-    const QString cgFemale85 = u"CLcr 59.0 mL/min\nCLcr 3.54 L/hr\n"_s;
-    const QString cgFemale80 = u"CLcr 55.6 mL/min\nCLcr 3.33 L/hr\n"_s;
-    QTest::newRow("cg male by default") << cg << cgMale;
+    const QString cgMale = male + u"CLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s;
+    const QString cgFemale85 = female + u"CLcr 59.0 mL/min\nCLcr 3.54 L/hr\n"_s;
+    const QString cgFemale80 = female + u"CLcr 55.6 mL/min\nCLcr 3.33 L/hr\n"_s;
+    QTest::newRow("cg male") << cg + QStringList{u"--sex"_s, u"male"_s} << cgMale;
     QTest::newRow("cg male ignores the factor")
         << cg + QStringList{u"--sex"_s, u"male"_s, u"--female-factor"_s, u"0.80"_s} << cgMale;
     QTest::newRow("cg female, factor 0.85 by default")
@@ -60,29 +117,34 @@ void CommandLineTest::results_data()
     QTest::newRow("cg female 0.8 is the item 0.80")
         << cg + QStringList{u"--sex"_s, u"F"_s, u"--female-factor"_s, u"0.8"_s} << cgFemale80;
     QTest::newRow("cg full-width creatinine")
-        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
-                       u"--creatinine"_s,    u"０．８"_s}
+        << QStringList{u"cockcroft-gault"_s, u"--sex=m"_s, u"--age"_s,        u"60"_s,
+                       u"--weight"_s,        u"50"_s,      u"--creatinine"_s, u"０．８"_s}
         << cgMale;
     QTest::newRow("cg blanks around a value")
-        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u" 60 "_s, u"--weight"_s, u"50"_s,
-                       u"--creatinine"_s,    u"0.8"_s}
+        << QStringList{u"cockcroft-gault"_s, u"--sex=m"_s, u"--age"_s,        u" 60 "_s,
+                       u"--weight"_s,        u"50"_s,      u"--creatinine"_s, u"0.8"_s}
+        << cgMale;
+    QTest::newRow("an option after one dash")
+        << QStringList{u"cockcroft-gault"_s, u"-sex=male"_s,    u"-age"_s, u"60"_s,
+                       u"-weight=50"_s,      u"--creatinine"_s, u"0.8"_s}
         << cgMale;
     QTest::newRow("options before the command")
         << QStringList{u"--age"_s,           u"60"_s,           u"--weight"_s, u"50"_s,
-                       u"cockcroft-gault"_s, u"--creatinine"_s, u"0.8"_s}
+                       u"cockcroft-gault"_s, u"--creatinine"_s, u"0.8"_s,      u"--sex=male"_s}
         << cgMale;
 
     const QStringList jf{u"jelliffe"_s, u"--age"_s,    u"60"_s, u"--creatinine"_s,
                          u"0.8"_s,      u"--weight"_s, u"50"_s};
-    const QString jfFemale = u"CLcr 53.0 mL/min\nCLcr 3.18 L/hr\nCLcr 74.3 mL/min/70kg\n"_s;
-    QTest::newRow("jf male") << jf
-                             << u"CLcr 58.9 mL/min\nCLcr 3.54 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
+    const QString jfFemale =
+        female + u"CLcr 53.0 mL/min\nCLcr 3.18 L/hr\nCLcr 74.3 mL/min/70kg\n"_s;
+    QTest::newRow("jf male") << jf + QStringList{u"--sex"_s, u"male"_s}
+                             << male +
+                                    u"CLcr 58.9 mL/min\nCLcr 3.54 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
     QTest::newRow("jf female") << jf + QStringList{u"--sex"_s, u"female"_s} << jfFemale;
-    QTest::newRow("jf weight 70") << QStringList{u"jelliffe"_s, u"--age"_s,
-                                                 u"60"_s,       u"--creatinine"_s,
-                                                 u"0.8"_s,      u"--weight"_s,
-                                                 u"70"_s}
-                                  << u"CLcr 82.5 mL/min\nCLcr 4.95 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
+    QTest::newRow("jf weight 70")
+        << QStringList{u"jelliffe"_s,     u"--sex=male"_s, u"--age"_s,    u"60"_s,
+                       u"--creatinine"_s, u"0.8"_s,        u"--weight"_s, u"70"_s}
+        << male + u"CLcr 82.5 mL/min\nCLcr 4.95 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
     // Every spelling of the sex that a Japanese spreadsheet or a hurried user writes.
     for (const QString& female : {u"f"_s, u"F"_s, u"Female"_s, u"女"_s, u"女性"_s, u" 女性 "_s})
         QTest::newRow(qPrintable(u"jf female written as \""_s + female + u'"'))
@@ -90,13 +152,13 @@ void CommandLineTest::results_data()
 
     const QStringList snk{u"sanaka"_s, u"--weight"_s,     u"50"_s, u"--albumin"_s,
                           u"4.0"_s,    u"--creatinine"_s, u"0.8"_s};
-    const QString snkMale = u"CLcr 67.5 mL/min\nCLcr 4.05 L/hr\n"_s;
+    const QString snkMale = male + u"CLcr 67.5 mL/min\nCLcr 4.05 L/hr\n"_s;
     QTest::newRow("snk male") << snk + QStringList{u"--sex"_s, u"male"_s} << snkMale;
     for (const QString& male : {u"m"_s, u"M"_s, u"男"_s, u"男性"_s})
         QTest::newRow(qPrintable(u"snk male written as \""_s + male + u'"'))
             << snk + QStringList{u"--sex"_s, male} << snkMale;
     QTest::newRow("snk female") << snk + QStringList{u"--sex"_s, u"female"_s}
-                                << u"CLcr 50.6 mL/min\nCLcr 3.04 L/hr\n"_s;
+                                << female + u"CLcr 50.6 mL/min\nCLcr 3.04 L/hr\n"_s;
 
     QTest::newRow("kid") << QStringList{u"paediatric"_s, u"--height"_s,     u"100"_s, u"--weight"_s,
                                         u"16"_s,         u"--creatinine"_s, u"0.4"_s}
@@ -104,28 +166,106 @@ void CommandLineTest::results_data()
 
     // Only the figures the entries allow are shown.
     QTest::newRow("egfr creatinine only")
-        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
-        << u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\n"_s;
+        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
+        << male + u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\nCKD-EPI 2021 (reference) 101.3 "
+                  "mL/min/1.73m²\n"_s;
     QTest::newRow("egfr cystatin C only")
-        << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--cystatin-c"_s, u"1.0"_s}
-        << u"eGFRcys 73.8 mL/min/1.73m²\nGFR category G2\n"_s;
+        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--cystatin-c"_s, u"1.0"_s}
+        << male + u"eGFRcys 73.8 mL/min/1.73m²\nGFR category G2\n"_s;
     QTest::newRow("egfr everything")
         << QStringList{u"egfr"_s, u"--age"_s,        u"60"_s,  u"--sex"_s,
                        u"male"_s, u"--creatinine"_s, u"0.8"_s, u"--cystatin-c"_s,
                        u"1.0"_s,  u"--height"_s,     u"170"_s, u"--weight"_s,
                        u"60"_s}
-        << u"eGFRcreat 76.5 mL/min/1.73m²\neGFRcys 73.8 mL/min/1.73m²\neGFRmean 75.1 "
-           "mL/min/1.73m²\nGFR category G2\nBSA 1.69 m²\neGFRcreat 74.9 mL/min\neGFRcys 72.3 "
-           "mL/min\neGFRmean 73.6 mL/min\nCLcr (Cockcroft-Gault) 83.3 mL/min\nCLcr "
-           "(Cockcroft-Gault, creatinine + 0.2) 66.7 mL/min\n"_s;
+        << male +
+               u"eGFRcreat 76.5 mL/min/1.73m²\neGFRcys 73.8 mL/min/1.73m²\neGFRmean 75.1 "
+               "mL/min/1.73m²\nGFR category G2\nBSA 1.69 m²\neGFRcreat 74.9 mL/min\neGFRcys 72.3 "
+               "mL/min\neGFRmean 73.6 mL/min\nCLcr (Cockcroft-Gault) 83.3 mL/min\nCLcr "
+               "(Cockcroft-Gault, creatinine + 0.2) 66.7 mL/min\nBMI 20.8 kg/m²\nIdeal body "
+               "weight (Devine) 65.9 kg\nCLcr (Cockcroft-Gault, ideal body weight or the lower "
+               "actual one) 83.3 mL/min\nCLcr (Cockcroft-Gault, ideal body weight or the lower "
+               "actual one, creatinine + 0.2) 66.7 mL/min\nCKD-EPI 2021 (reference) 101.3 "
+               "mL/min/1.73m²\nCKD-EPI 2021 (reference) 99.3 mL/min\n"_s;
     // The Cockcroft-Gault rows take the factor for women the page starts with, 0.85.
+    // A weight alone gives Cockcroft-Gault.
+    QTest::newRow("egfr weight without height")
+        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--creatinine=0.8"_s,
+                       u"--weight=50"_s}
+        << male + u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\nCLcr (Cockcroft-Gault) 69.4 "
+                  "mL/min\nCLcr (Cockcroft-Gault, creatinine + 0.2) 55.6 mL/min\nCKD-EPI 2021 "
+                  "(reference) 101.3 mL/min/1.73m²\n"_s;
     QTest::newRow("egfr woman with height and weight")
         << QStringList{u"egfr"_s, u"--age"_s,        u"30"_s,   u"--sex"_s,
                        u"女性"_s, u"--creatinine"_s, u"0.70"_s, u"--height"_s,
                        u"145"_s,  u"--weight"_s,     u"39"_s}
-        << u"eGFRcreat 79.8 mL/min/1.73m²\nGFR category G2\nBSA 1.26 m²\neGFRcreat 58.0 "
-           "mL/min\nCLcr (Cockcroft-Gault) 72.4 mL/min\nCLcr (Cockcroft-Gault, creatinine + "
-           "0.2) 56.3 mL/min\n"_s;
+        << female +
+               u"eGFRcreat 79.8 mL/min/1.73m²\nGFR category G2\nBSA 1.26 m²\neGFRcreat 58.0 "
+               "mL/min\nCLcr (Cockcroft-Gault) 72.4 mL/min\nCLcr (Cockcroft-Gault, creatinine + "
+               "0.2) 56.3 mL/min\nBMI 18.5 kg/m²\nIdeal body weight (Devine) 38.8 kg\nAdjusted "
+               "body weight 38.9 kg\nCLcr (Cockcroft-Gault, ideal body weight or the lower actual "
+               "one) 72.0 mL/min\nCLcr (Cockcroft-Gault, ideal body weight or the lower actual "
+               "one, creatinine + 0.2) 56.0 mL/min\nCLcr (Cockcroft-Gault, adjusted body weight) "
+               "72.1 mL/min\nCLcr (Cockcroft-Gault, adjusted body weight, creatinine + 0.2) 56.1 "
+               "mL/min\nCKD-EPI 2021 (reference) 119.2 mL/min/1.73m²\nCKD-EPI 2021 (reference) "
+               "86.7 mL/min\n"_s;
+    // The dosing sheet: a creatinine below 0.6 counted as 0.6 in every clearance, by choice; the
+    // eGFRs keep the 0.45 given.
+    const QStringList thin{u"egfr"_s,         u"--sex=female"_s,
+                           u"--age=85"_s,     u"--creatinine=0.45"_s,
+                           u"--height=148"_s, u"--weight=38"_s};
+    const QString thinEgfr = u"性別 女性\neGFRcreat 96.0 mL/min/1.73m²\nGFR category G1\nBSA 1.26 "
+                             "m²\neGFRcreat 70.0 mL/min\n"_s;
+    const QString thinRest = u"BMI 17.3 kg/m²\nIdeal body weight (Devine) 41.5 kg\n"_s;
+    const QString thinCkdEpi = u"CKD-EPI 2021 (reference) 94.2 mL/min/1.73m²\nCKD-EPI 2021 "
+                               "(reference) 68.8 mL/min\n"_s;
+    const auto clearances = [](const QString& enzymatic, const QString& jaffe) {
+        return u"CLcr (Cockcroft-Gault) %1 mL/min\nCLcr (Cockcroft-Gault, creatinine + 0.2) %2 "
+               "mL/min\n"_s.arg(enzymatic, jaffe);
+    };
+    const auto ideal = [](const QString& enzymatic, const QString& jaffe) {
+        return u"CLcr (Cockcroft-Gault, ideal body weight or the lower actual one) %1 mL/min\nCLcr "
+               "(Cockcroft-Gault, ideal body weight or the lower actual one, creatinine + 0.2) %2 "
+               "mL/min\n"_s.arg(enzymatic, jaffe);
+    };
+    // The choice takes no value: a window option after it is dropped as any other is.
+    QTest::newRow("egfr thin woman, a window option after the choice")
+        << thin + QStringList{u"--round-up-creatinine"_s, u"-reverse"_s}
+        << thinEgfr + clearances(u"41.1"_s, u"30.8"_s) + thinRest + ideal(u"41.1"_s, u"30.8"_s) +
+               thinCkdEpi;
+    QTest::newRow("egfr thin woman") << thin
+                                     << thinEgfr + clearances(u"54.8"_s, u"38.0"_s) + thinRest +
+                                            ideal(u"54.8"_s, u"38.0"_s) + thinCkdEpi;
+    QTest::newRow("egfr thin woman, creatinine rounded up")
+        << thin + QStringList{u"--round-up-creatinine"_s}
+        << thinEgfr + clearances(u"41.1"_s, u"30.8"_s) + thinRest + ideal(u"41.1"_s, u"30.8"_s) +
+               thinCkdEpi;
+    // The paediatric eGFR: the worked boy of 10 years, 140 cm, Cr 0.50, with 33 kg; the boy of
+    // 1 year 0 months (× R); each marker alone and all of them, as the window shows them.
+    const auto kidEgfr = [](const QStringList& options) {
+        return QStringList{u"paediatric-egfr"_s} + options;
+    };
+    QTest::newRow("kid egfr boy 10 y, 140 cm, 33 kg, Cr 0.50")
+        << kidEgfr({u"--sex=male"_s, u"--age=10"_s, u"--height=140"_s, u"--creatinine=0.50"_s,
+                    u"--weight=33"_s})
+        << male + u"reference creatinine 0.45 mg/dL\neGFRcreat 102.8 mL/min/1.73m²\nBSA 1.14 "
+                  "m²\neGFRcreat 67.9 mL/min\n"_s;
+    QTest::newRow("kid egfr boy 1 y 0 m, 75 cm, Cr 0.25")
+        << kidEgfr({u"--sex=男"_s, u"--age=1"_s, u"--months=0"_s, u"--height=75"_s,
+                    u"--creatinine=0.25"_s})
+        << male + u"reference creatinine 0.22 mg/dL\neGFRcreat 90.9 mL/min/1.73m²\n"_s;
+    QTest::newRow("kid egfr girl 6 months, cystatin C 1.5")
+        << kidEgfr({u"--sex=F"_s, u"--age=0"_s, u"--months=6"_s, u"--cystatin-c=1.5"_s})
+        << female + u"eGFRcys 61.6 mL/min/1.73m²\n"_s;
+    QTest::newRow("kid egfr girl 10 y, β2-microglobulin 3.0")
+        << kidEgfr({u"--sex=女児"_s, u"--age=10"_s, u"--beta2-microglobulin=3.0"_s})
+        << female + u"eGFRβ2MG 58.8 mL/min/1.73m²\n"_s;
+    QTest::newRow("kid egfr boy 15 y 11 m, every entry")
+        << kidEgfr({u"--sex=male"_s, u"--age=15"_s, u"--months=11"_s, u"--height=170"_s,
+                    u"--creatinine=0.80"_s, u"--cystatin-c=0.90"_s, u"--beta2-microglobulin=1.8"_s,
+                    u"--weight=55"_s})
+        << male + u"reference creatinine 0.70 mg/dL\neGFRcreat 99.3 mL/min/1.73m²\neGFRcys 107.9 "
+                  "mL/min/1.73m²\neGFRβ2MG 91.9 mL/min/1.73m²\nBSA 1.63 m²\neGFRcreat 93.7 "
+                  "mL/min\neGFRcys 101.8 mL/min\neGFRβ2MG 86.8 mL/min\n"_s;
 }
 
 void CommandLineTest::results()
@@ -149,23 +289,109 @@ void CommandLineTest::json_data()
                        u"--weight"_s,        u"50"_s,     u"--creatinine"_s,    u"0.8"_s,
                        u"--sex"_s,           u"female"_s, u"--female-factor"_s, u"0.80"_s}
         << QJsonObject{{u"equation"_s, u"cockcroft-gault"_s},
+                       {u"sex"_s, u"female"_s},
                        {u"clcr_ml_min"_s, u"55.6"_s},
-                       {u"clcr_l_hr"_s, u"3.33"_s}};
+                       {u"clcr_l_hr"_s, u"3.33"_s},
+                       {u"warnings"_s, QJsonArray()}};
     QTest::newRow("jf female, the 70 kg figure with it")
         << QStringList{u"jelliffe"_s, u"--age"_s, u"60"_s,    u"--creatinine"_s, u"0.8"_s,
                        u"--weight"_s, u"50"_s,    u"--sex"_s, u"女性"_s,         u"--json"_s}
-        << QJsonObject{{u"equation"_s, u"jelliffe"_s},
-                       {u"clcr_ml_min"_s, u"53.0"_s},
-                       {u"clcr_l_hr"_s, u"3.18"_s},
-                       {u"clcr_70kg_ml_min"_s, u"74.3"_s}};
+        << QJsonObject{{u"equation"_s, u"jelliffe"_s},     {u"sex"_s, u"female"_s},
+                       {u"clcr_ml_min"_s, u"53.0"_s},      {u"clcr_l_hr"_s, u"3.18"_s},
+                       {u"clcr_70kg_ml_min"_s, u"74.3"_s}, {u"warnings"_s, QJsonArray()}};
     // The figures are texts, so that the window's trailing zeros stay.
     QTest::newRow("jf weight 70 keeps its zeros")
-        << QStringList{u"jelliffe"_s, u"--json"_s, u"--age"_s,        u"60"_s,
+        << QStringList{u"jelliffe"_s, u"--json"_s, u"--age"_s,        u"60"_s, u"--sex=m"_s,
                        u"--weight"_s, u"70"_s,     u"--creatinine"_s, u"0.8"_s}
-        << QJsonObject{{u"equation"_s, u"jelliffe"_s},
-                       {u"clcr_ml_min"_s, u"82.5"_s},
-                       {u"clcr_l_hr"_s, u"4.95"_s},
-                       {u"clcr_70kg_ml_min"_s, u"82.5"_s}};
+        << QJsonObject{{u"equation"_s, u"jelliffe"_s},     {u"sex"_s, u"male"_s},
+                       {u"clcr_ml_min"_s, u"82.5"_s},      {u"clcr_l_hr"_s, u"4.95"_s},
+                       {u"clcr_70kg_ml_min"_s, u"82.5"_s}, {u"warnings"_s, QJsonArray()}};
+    // No sex in an equation that takes none; the warnings as an array.
+    QTest::newRow("kid, a height in metres")
+        << QStringList{u"paediatric"_s, u"--json"_s, u"--height=1.6"_s, u"--weight=16"_s,
+                       u"--creatinine=0.4"_s}
+        << QJsonObject{
+               {u"equation"_s, u"paediatric"_s},
+               {u"clcr_ml_min"_s, u"0.0"_s},
+               {u"clcr_l_hr"_s, u"0.00"_s},
+               {u"warnings"_s,
+                QJsonArray{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
+                           u"注意：身長と体重の組み合わせを確認して下さい（BMI 62500.0）"_s}}};
+    // The dosing sheet under the keys a script reads: a man of 70, 170 cm, 95 kg, Scr 1.2.
+    const QStringList obese{u"egfr"_s,       u"--json"_s,           u"--sex=male"_s,
+                            u"--age=70"_s,   u"--creatinine=1.2"_s, u"--height=170"_s,
+                            u"--weight=95"_s};
+    const QJsonObject obeseSheet{{u"equation"_s, u"egfr"_s},
+                                 {u"sex"_s, u"male"_s},
+                                 {u"egfr_creat"_s, u"46.9"_s},
+                                 {u"gfr_category"_s, u"G3a"_s},
+                                 {u"bsa"_s, u"2.06"_s},
+                                 {u"egfr_creat_ml_min"_s, u"55.9"_s},
+                                 {u"clcr_cg_ml_min"_s, u"77.0"_s},
+                                 {u"clcr_cg_jaffe_ml_min"_s, u"66.0"_s},
+                                 {u"bmi"_s, u"32.9"_s},
+                                 {u"ideal_weight"_s, u"65.9"_s},
+                                 {u"adjusted_weight"_s, u"77.6"_s},
+                                 {u"clcr_cg_ideal_ml_min"_s, u"53.4"_s},
+                                 {u"clcr_cg_ideal_jaffe_ml_min"_s, u"45.8"_s},
+                                 {u"clcr_cg_adjusted_ml_min"_s, u"62.8"_s},
+                                 {u"clcr_cg_adjusted_jaffe_ml_min"_s, u"53.9"_s},
+                                 {u"egfr_ckdepi2021"_s, u"65.1"_s},
+                                 {u"egfr_ckdepi2021_ml_min"_s, u"77.5"_s},
+                                 {u"warnings"_s, QJsonArray()}};
+    QTest::newRow("egfr dosing sheet") << obese << obeseSheet;
+    // A creatinine of 1.2 is not below 0.6: the choice changes nothing.
+    QTest::newRow("egfr dosing sheet, the choice given")
+        << obese + QStringList{u"--round-up-creatinine"_s} << obeseSheet;
+    QTest::newRow("egfr short woman: no ideal weight under 130 cm")
+        << QStringList{u"egfr"_s,
+                       u"--json"_s,
+                       u"--sex=f"_s,
+                       u"--age=80"_s,
+                       u"--creatinine=0.7"_s,
+                       u"--height=128"_s,
+                       u"--weight=35"_s,
+                       u"--round-up-creatinine"_s}
+        << QJsonObject{{u"equation"_s, u"egfr"_s},
+                       {u"sex"_s, u"female"_s},
+                       {u"egfr_creat"_s, u"60.2"_s},
+                       {u"gfr_category"_s, u"G2"_s},
+                       {u"bsa"_s, u"1.10"_s},
+                       {u"egfr_creat_ml_min"_s, u"38.2"_s},
+                       {u"clcr_cg_ml_min"_s, u"35.4"_s},
+                       {u"clcr_cg_jaffe_ml_min"_s, u"27.5"_s},
+                       {u"bmi"_s, u"21.4"_s},
+                       {u"egfr_ckdepi2021"_s, u"87.4"_s},
+                       {u"egfr_ckdepi2021_ml_min"_s, u"55.4"_s},
+                       {u"warnings"_s, QJsonArray()}};
+    QTest::newRow("kid egfr every marker, with the weight")
+        << QStringList{u"paediatric-egfr"_s,  u"--json"_s,
+                       u"--sex=male"_s,       u"--age=10"_s,
+                       u"--height=140"_s,     u"--creatinine=0.50"_s,
+                       u"--cystatin-c=1.5"_s, u"--beta2-microglobulin=3.0"_s,
+                       u"--weight=33"_s}
+        << QJsonObject{{u"equation"_s, u"paediatric-egfr"_s},
+                       {u"sex"_s, u"male"_s},
+                       {u"reference_creatinine"_s, u"0.45"_s},
+                       {u"egfr_creat"_s, u"102.8"_s},
+                       {u"egfr_cys"_s, u"61.6"_s},
+                       {u"egfr_b2mg"_s, u"58.8"_s},
+                       {u"bsa"_s, u"1.14"_s},
+                       {u"egfr_creat_ml_min"_s, u"67.9"_s},
+                       {u"egfr_cys_ml_min"_s, u"40.7"_s},
+                       {u"egfr_b2mg_ml_min"_s, u"38.8"_s},
+                       {u"warnings"_s, QJsonArray()}};
+    QTest::newRow("kid egfr girl, a creatinine in µmol/L")
+        << QStringList{u"paediatric-egfr"_s, u"--json"_s,       u"--sex=female"_s,   u"--age=8"_s,
+                       u"--months=6"_s,      u"--height=128"_s, u"--creatinine=35"_s}
+        << QJsonObject{
+               {u"equation"_s, u"paediatric-egfr"_s},
+               {u"sex"_s, u"female"_s},
+               {u"reference_creatinine"_s, u"0.39"_s},
+               {u"egfr_creat"_s, u"4.1"_s},
+               {u"warnings"_s,
+                QJsonArray{
+                    u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s}}};
 }
 
 void CommandLineTest::json()
@@ -183,6 +409,40 @@ void CommandLineTest::json()
     QCOMPARE(document.object(), object);
 }
 
+void CommandLineTest::warnings_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("errors");
+    QTest::addColumn<int>("status");
+
+    const QStringList child{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
+                            u"--weight=40"_s, u"--creatinine=0.5"_s};
+    const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）\n"_s;
+    const QString result = u"性別 女性\nCLcr 120.9 mL/min\nCLcr 7.25 L/hr\n"_s;
+    // The result stands; the warning goes to standard error.
+    QTest::newRow("a child") << child << result << under18 << 0;
+    QTest::newRow("a child, strict")
+        << child + QStringList{u"--strict"_s} << result << under18 << 3;
+    QTest::newRow("strict without a warning")
+        << QStringList{u"paediatric"_s, u"--strict"_s, u"--height=100"_s, u"--weight=16"_s,
+                       u"--creatinine=0.4"_s}
+        << u"CLcr 45.6 mL/min\nCLcr 2.74 L/hr\n"_s << QString() << 0;
+}
+
+void CommandLineTest::warnings()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    QFETCH(int, status);
+
+    const auto run = runClcr(arguments);
+    QCOMPARE(QString::fromUtf8(run.output), output);
+    QCOMPARE(QString::fromUtf8(run.errors), errors);
+    QCOMPARE(run.status, status);
+}
+
 void CommandLineTest::failedChecks_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -198,13 +458,14 @@ void CommandLineTest::failedChecks_data()
     const QString height = u"身長を入力して下さい"_s;
     const QString heightInvalid = u"身長を正しく入力して下さい"_s;
     const auto cg = [](const QString& age, const QString& weight, const QString& creatinine) {
-        return QStringList{u"cockcroft-gault"_s, u"--age="_s + age, u"--weight="_s + weight,
-                           u"--creatinine="_s + creatinine};
+        return QStringList{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age="_s + age,
+                           u"--weight="_s + weight, u"--creatinine="_s + creatinine};
     };
 
-    QTest::newRow("cg nothing given") << QStringList{u"cockcroft-gault"_s} << age;
+    QTest::newRow("cg nothing given") << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s} << age;
     QTest::newRow("cg weight not given")
-        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
+        << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s, u"60"_s,
+                       u"--creatinine"_s,    u"0.8"_s}
         << weight;
     QTest::newRow("cg creatinine empty") << cg(u"60"_s, u"50"_s, QString()) << creatinine;
     QTest::newRow("cg emptiness before values") << cg(u"0"_s, u"50"_s, QString()) << creatinine;
@@ -213,10 +474,11 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("cg age above 140")
         << cg(u"150"_s, u"50"_s, u"0.8"_s) << u"入力値を確認して下さい"_s;
     QTest::newRow("jf age above 142.5")
-        << QStringList{u"jelliffe"_s, u"--age=143"_s, u"--weight=50"_s, u"--creatinine=0.8"_s}
+        << QStringList{u"jelliffe"_s, u"--sex=male"_s, u"--age=143"_s, u"--weight=50"_s,
+                       u"--creatinine=0.8"_s}
         << u"入力値を確認して下さい"_s;
     QTest::newRow("egfr cystatin C 12")
-        << QStringList{u"egfr"_s, u"--age=60"_s, u"--cystatin-c=12"_s}
+        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--cystatin-c=12"_s}
         << u"入力値を確認して下さい"_s;
     QTest::newRow("cg creatinine behind an override")
         << cg(u"60"_s, u"50"_s, u"\u202E8.0"_s) << creatinineInvalid;
@@ -238,10 +500,10 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("cg estimate beyond single precision")
         << cg(u"60"_s, u"3e38"_s, u"1e-37"_s) << u"入力値を確認して下さい"_s;
 
-    QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s} << age;
+    QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s, u"--sex=male"_s} << age;
     QTest::newRow("jf weight checked before creatinine")
-        << QStringList{u"jelliffe"_s, u"--age"_s,        u"60"_s, u"--weight"_s,
-                       u"0"_s,        u"--creatinine"_s, u"0"_s}
+        << QStringList{u"jelliffe"_s, u"--sex=male"_s, u"--age"_s,        u"60"_s,
+                       u"--weight"_s, u"0"_s,          u"--creatinine"_s, u"0"_s}
         << weightInvalid;
 
     QTest::newRow("snk nothing but the sex")
@@ -263,7 +525,9 @@ void CommandLineTest::failedChecks_data()
         return QStringList{u"paediatric"_s, u"--height="_s + height, u"--weight="_s + weight,
                            u"--creatinine="_s + creatinine};
     };
-    const auto egfr = [](const QStringList& options) { return QStringList{u"egfr"_s} + options; };
+    const auto egfr = [](const QStringList& options) {
+        return QStringList{u"egfr"_s, u"--sex=male"_s} + options;
+    };
     QTest::newRow("kid nothing given") << QStringList{u"paediatric"_s} << weight;
     QTest::newRow("kid height empty") << kid(QString(), u"16"_s, u"0.4"_s) << height;
     QTest::newRow("kid weight and height zero: height first")
@@ -281,6 +545,33 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("egfr height without weight")
         << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s})
         << u"身長と体重を両方入力して下さい"_s;
+    // The paediatric eGFR: each check of its window, in its order.
+    const auto kidEgfr = [](const QStringList& options) {
+        return QStringList{u"paediatric-egfr"_s, u"--sex=male"_s} + options;
+    };
+    QTest::newRow("kid egfr nothing given") << kidEgfr({}) << u"年齢を入力して下さい"_s;
+    QTest::newRow("kid egfr years a fraction")
+        << kidEgfr({u"--age=10.5"_s, u"--cystatin-c=1"_s}) << u"年齢を正しく入力して下さい"_s;
+    QTest::newRow("kid egfr months 12")
+        << kidEgfr({u"--age=1"_s, u"--months=12"_s, u"--cystatin-c=1"_s})
+        << u"月を正しく入力して下さい"_s;
+    QTest::newRow("kid egfr 19 years") << kidEgfr({u"--age=19"_s, u"--cystatin-c=1"_s})
+                                       << u"1か月から18歳までの年齢を入力して下さい"_s;
+    QTest::newRow("kid egfr under 1 month") << kidEgfr({u"--age=0"_s, u"--cystatin-c=1"_s})
+                                            << u"1か月から18歳までの年齢を入力して下さい"_s;
+    QTest::newRow("kid egfr no marker")
+        << kidEgfr({u"--age=10"_s, u"--height=140"_s, u"--weight=33"_s})
+        << u"血清Cr値、シスタチンC、β2ミクログロブリンのいずれかを入力して下さい"_s;
+    QTest::newRow("kid egfr β2-microglobulin 0")
+        << kidEgfr({u"--age=10"_s, u"--beta2-microglobulin=0"_s})
+        << u"β2ミクログロブリンを正しく入力して下さい"_s;
+    QTest::newRow("kid egfr creatinine without height")
+        << kidEgfr({u"--age=10"_s, u"--creatinine=0.5"_s}) << height;
+    QTest::newRow("kid egfr weight without height")
+        << kidEgfr({u"--age=10"_s, u"--cystatin-c=1"_s, u"--weight=33"_s})
+        << u"身長と体重を両方入力して下さい"_s;
+    QTest::newRow("kid egfr cystatin C 14")
+        << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s}) << u"入力値を確認して下さい"_s;
 }
 
 void CommandLineTest::failedChecks()
@@ -304,6 +595,9 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("no command") << QStringList{u"--json"_s} << u"no command given"_s;
     QTest::newRow("unknown command") << QStringList{u"gault"_s} << u"unknown command \"gault\""_s;
     QTest::newRow("unknown option") << cg + QStringList{u"--colour"_s} << u"'colour'"_s;
+    // One word, as Qt's own options are written, not six one-letter options.
+    QTest::newRow("unknown option after one dash")
+        << cg + QStringList{u"-colour"_s} << u"Unknown option 'colour'."_s;
     QTest::newRow("option of another command")
         << cg + QStringList{u"--albumin"_s, u"4"_s} << u"'albumin'"_s;
     QTest::newRow("value missing at the end")
@@ -319,16 +613,36 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("snk without the sex")
         << QStringList{u"sanaka"_s, u"--weight"_s,     u"50"_s, u"--albumin"_s,
                        u"4"_s,      u"--creatinine"_s, u"0.8"_s}
-        << u"the sex is needed"_s;
+        << u"性別を入力して下さい"_s;
+    for (const char* command : {"cockcroft-gault", "jelliffe", "egfr", "paediatric-egfr"})
+        QTest::addRow("%s without the sex", command)
+            << QStringList{QString::fromLatin1(command), u"--age=60"_s, u"--weight=50"_s,
+                           u"--creatinine=0.8"_s}
+            << u"性別を入力して下さい"_s;
     QTest::newRow("egfr takes no factor for women")
         << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--female-factor"_s, u"0.80"_s}
         << u"'female-factor'"_s;
+    const QStringList thinEgfr{u"egfr"_s, u"--sex=f"_s, u"--age=85"_s, u"--creatinine=0.45"_s,
+                               u"--weight=38"_s};
+    QTest::newRow("egfr: the low-creatinine choice takes no value")
+        << thinEgfr + QStringList{u"--round-up-creatinine=yes"_s}
+        << u"Unexpected value after '--round-up-creatinine'."_s;
+    QTest::newRow("cg takes no low-creatinine choice")
+        << cg + QStringList{u"--sex=f"_s, u"--round-up-creatinine"_s}
+        << u"Unknown option 'round-up-creatinine'."_s;
     QTest::newRow("batch without a file") << QStringList{u"batch"_s} << u"file to read"_s;
     QTest::newRow("batch with two files")
         << QStringList{u"batch"_s, u"a.csv"_s, u"b.csv"_s} << u"\"b.csv\""_s;
     QTest::newRow("batch, unknown encoding")
         << QStringList{u"batch"_s, u"-"_s, u"--encoding"_s, u"latin1"_s}
         << u"unknown encoding \"latin1\""_s;
+    QTest::newRow("batch, unknown output encoding")
+        << QStringList{u"batch"_s, u"-"_s, u"--output-encoding=cp1252"_s}
+        << u"unknown encoding \"cp1252\""_s;
+    // The value of an option of the program's own, however much it looks like a window option.
+    QTest::newRow("a window option's name as a value")
+        << cg + QStringList{u"--sex"_s, u"-reverse"_s}
+        << u"sex \"-reverse\" is neither male nor female"_s;
     QTest::newRow("version with a command")
         << QStringList{u"paediatric"_s, u"--version"_s} << u"'version'"_s;
 }
@@ -353,15 +667,18 @@ void CommandLineTest::helpAndVersion_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("shown");
 
-    QTest::newRow("--help") << QStringList{u"--help"_s}
-                            << QStringList{u"Usage: "_s,
-                                           u"cockcroft-gault --age --weight --creatinine [--sex]"_s,
-                                           u"jelliffe"_s,
-                                           u"sanaka"_s,
-                                           u"paediatric"_s,
-                                           u"egfr --age [--sex]"_s,
-                                           u"batch FILE.csv"_s,
-                                           u"Exit status"_s};
+    QTest::newRow("--help")
+        << QStringList{u"--help"_s}
+        << QStringList{u"Usage: "_s,
+                       u"cockcroft-gault --sex --age --weight --creatinine [--female-factor]"_s,
+                       u"jelliffe"_s,
+                       u"sanaka"_s,
+                       u"paediatric"_s,
+                       u"egfr --sex --age [--creatinine]"_s,
+                       u"paediatric-egfr --sex --age [--months] [--height] [--creatinine] "
+                       "[--cystatin-c] [--beta2-microglobulin] [--weight]"_s,
+                       u"batch FILE.csv"_s,
+                       u"Exit status"_s};
     QTest::newRow("-h") << QStringList{u"-h"_s} << QStringList{u"Usage: "_s, u"sanaka"_s};
     QTest::newRow("a command's help")
         << QStringList{u"cockcroft-gault"_s, u"--help"_s}
@@ -429,10 +746,13 @@ void CommandLineTest::realProgramWithoutDisplay_data()
     QTest::addColumn<QByteArray>("errors");
     QTest::addColumn<int>("status");
 
-    QTest::newRow("results")
-        << QStringList{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
-                       u"--creatinine"_s,    u"0.8"_s}
-        << QByteArray() << QByteArray("CLcr 69.4 mL/min\nCLcr 4.17 L/hr\n") << QByteArray() << 0;
+    QTest::newRow("results") << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s,
+                                            u"--age"_s,           u"60"_s,
+                                            u"--weight"_s,        u"50"_s,
+                                            u"--creatinine"_s,    u"0.8"_s}
+                             << QByteArray()
+                             << u"性別 男性\nCLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s.toUtf8()
+                             << QByteArray() << 0;
     QTest::newRow("a failed check")
         << QStringList{u"sanaka"_s, u"--sex"_s, u"女性"_s, u"--albumin"_s, u"4"_s} << QByteArray()
         << QByteArray() << u"体重を入力して下さい\n"_s.toUtf8() << 1;
@@ -441,8 +761,12 @@ void CommandLineTest::realProgramWithoutDisplay_data()
         << QByteArray("equation,height,weight,creatinine\npaediatric,100,16,0.4\n")
         << QByteArray("equation,height,weight,creatinine,clcr_ml_min,clcr_l_hr,clcr_70kg_ml_min,"
                       "egfr_creat,egfr_cys,egfr_mean,gfr_category,bsa,egfr_creat_ml_min,"
-                      "egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,clcr_cg_jaffe_ml_min,"
-                      "message\npaediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,\n")
+                      "egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,clcr_cg_jaffe_ml_min,bmi,"
+                      "ideal_weight,adjusted_weight,clcr_cg_ideal_ml_min,"
+                      "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,"
+                      "clcr_cg_adjusted_jaffe_ml_min,egfr_ckdepi2021,egfr_ckdepi2021_ml_min,"
+                      "reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,message,warnings\n"
+                      "paediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,,,,,,,,,,,,,,\n")
         << QByteArray() << 0;
     QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray() << versionLine.toUtf8()
                              << QByteArray() << 0;
@@ -479,8 +803,9 @@ void CommandLineTest::outputThatCannotBeWritten_data()
     QTest::addColumn<QString>("redirection");
     QTest::addColumn<QStringList>("arguments");
 
-    const QStringList calculation{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
-                                  u"--creatinine"_s,    u"0.8"_s};
+    const QStringList calculation{
+        u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s,        u"60"_s,
+        u"--weight"_s,        u"50"_s,         u"--creatinine"_s, u"0.8"_s};
     const QStringList batch{u"batch"_s, QFINDTESTDATA("data/patients.csv")};
     QTest::newRow("standard output closed") << u">&-"_s << calculation;
     QTest::newRow("a full disk") << u">/dev/full"_s << calculation;
@@ -502,6 +827,146 @@ void CommandLineTest::outputThatCannotBeWritten()
     const QString errors = QString::fromUtf8(shell.readAllStandardError());
     QVERIFY2(errors.startsWith(u"clcr: cannot write the output"_s), qPrintable(errors));
     QCOMPARE(shell.exitCode(), 2);
+}
+
+void CommandLineTest::controlCharactersAreEscaped_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("firstLine");
+
+    const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
+                         u"--creatinine"_s,    u"0.8"_s};
+    QTest::newRow("a sex that would turn the terminal red")
+        << cg + QStringList{u"--sex"_s, u"\x1b[31mRED"_s}
+        << u"clcr: sex \"\\x1b[31mRED\" is neither male nor female"_s;
+    QTest::newRow("a factor that would retitle the window")
+        << cg + QStringList{u"--sex=F"_s, u"--female-factor=\x1b]0;owned\x07"_s}
+        << u"clcr: female factor \"\\x1b]0;owned\\x07\" is neither 0.85 nor 0.80"_s;
+    QTest::newRow("a command that would clear the screen")
+        << QStringList{u"\x1b[2J"_s} << u"clcr: unknown command \"\\x1b[2J\""_s;
+    QTest::newRow("an option with a line break and a C1 control")
+        << cg + QStringList{u"--x\ny\u009b"_s} << u"clcr: Unknown option 'x\\x0ay\\x9b'."_s;
+    QTest::newRow("an encoding with a carriage return")
+        << QStringList{u"batch"_s, u"-"_s, u"--encoding=utf-8\r"_s}
+        << u"clcr: unknown encoding \"utf-8\\x0d\""_s;
+    QTest::newRow("a file name with a backspace")
+        << QStringList{u"batch"_s, u"no\bfile.csv"_s}
+        << u"clcr: cannot read no\\x08file.csv: No such file or directory"_s;
+}
+
+void CommandLineTest::controlCharactersAreEscaped()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, firstLine);
+
+    const auto run = runClcr(arguments);
+    QCOMPARE(QString::fromUtf8(run.errors).section(u'\n', 0, 0), firstLine);
+    QCOMPARE(run.status, 2);
+}
+
+void CommandLineTest::windowOptionsAreLeftToTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    const QStringList cg{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s,        u"60"_s,
+                         u"--weight"_s,        u"50"_s,         u"--creatinine"_s, u"0.8"_s};
+    QTest::newRow("before the command") << QStringList{u"-platform"_s, u"offscreen"_s} + cg;
+    QTest::newRow("after the command") << cg + QStringList{u"-reverse"_s, u"-style"_s, u"fusion"_s};
+    QTest::newRow("with two dashes and =")
+        << QStringList{u"--display=:9"_s} + cg + QStringList{u"--platform=offscreen"_s};
+    QTest::newRow("among the options")
+        << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s, u"60"_s,
+                       u"-widgetcount"_s,    u"--weight"_s,   u"50"_s,    u"-sync"_s,
+                       u"--creatinine=0.8"_s};
+}
+
+void CommandLineTest::windowOptionsAreLeftToTheWindow()
+{
+    QFETCH(QStringList, arguments);
+
+    // The real program, which tells a command from the window by its arguments first.
+    QProcess program;
+    program.start(QString::fromUtf8(CLCR_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(10000));
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.readAllStandardOutput(),
+             u"性別 男性\nCLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s.toUtf8());
+    QCOMPARE(program.exitCode(), 0);
+}
+
+void CommandLineTest::fileNamesThatAreNotUtf8_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("named");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QByteArray>("errors");
+    QTest::addColumn<int>("status");
+
+    // The shell's printf writes the bytes, octal escapes and all.
+    QTest::newRow("a Latin-1 byte") << QByteArray("\xff.csv") << QByteArray("\\377.csv")
+                                    << computedPatients << QByteArray() << 0;
+    QTest::newRow("a Shift_JIS name")
+        << QByteArray("\x8a\xb3\x8e\xd2.csv") << QByteArray("\\212\\263\\216\\322.csv")
+        << computedPatients << QByteArray() << 0;
+    QTest::newRow("UTF-8 and a stray byte")
+        << u"患者"_s.toUtf8() + "\xe9.csv" << u"患者"_s.toUtf8() + "\\351.csv" << computedPatients
+        << QByteArray() << 0;
+    QTest::newRow("missing, told with its byte")
+        << QByteArray("\xfe.csv") << QByteArray("\\376-missing.csv") << QByteArray()
+        << QByteArray("clcr: cannot read \\xfe-missing.csv: No such file or directory\n") << 2;
+}
+
+void CommandLineTest::fileNamesThatAreNotUtf8()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, named);
+    QFETCH(QByteArray, output);
+    QFETCH(QByteArray, errors);
+    QFETCH(int, status);
+
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), name, patients);
+    const ShellRun run = runInShell(
+        folder.path(), u"exec \"$0\" batch \"$(printf '%1')\""_s.arg(QString::fromUtf8(named)));
+    // QTemporaryDir would look for the file under another name.
+    ::unlink((QFile::encodeName(folder.path()) + '/' + name).constData());
+    QCOMPARE(run.errors, errors);
+    QCOMPARE(run.output, output);
+    QCOMPARE(run.status, status);
+}
+
+void CommandLineTest::outputIntoTheFileBeingRead_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("named");
+
+    QTest::newRow("appended to the file read")
+        << u"exec \"$0\" batch a.csv >> a.csv"_s << u"a.csv"_s;
+    QTest::newRow("written over it") << u"exec \"$0\" batch a.csv 1<> a.csv"_s << u"a.csv"_s;
+    QTest::newRow("read through a link")
+        << u"exec \"$0\" batch link.csv >> a.csv"_s << u"link.csv"_s;
+    QTest::newRow("read on standard input")
+        << u"exec \"$0\" batch - < a.csv >> a.csv"_s << u"standard input"_s;
+    QTest::newRow("with a window option before it")
+        << u"exec \"$0\" -platform offscreen batch a.csv >> a.csv"_s << u"a.csv"_s;
+}
+
+void CommandLineTest::outputIntoTheFileBeingRead()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, named);
+
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "a.csv", patients);
+    QVERIFY(QFile::link(u"a.csv"_s, folder.filePath(u"link.csv"_s)));
+    const ShellRun run = runInShell(folder.path(), script);
+    QCOMPARE(QString::fromUtf8(run.errors),
+             u"clcr: the output is the file being read (%1): write the results to another "
+             "file\n"_s.arg(named));
+    QCOMPARE(run.status, 2);
+    QFile file(folder.filePath(u"a.csv"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), patients);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -13,16 +13,20 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <bit>
 #include <functional>
 #include <limits>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #endif
@@ -201,6 +205,39 @@ bool giveToOtherUser(const QString& path)
 {
     return ::geteuid() == 0 && ::lchown(encoded(path).constData(), otherUser(), gid_t(-1)) == 0;
 }
+
+QString modeOf(const QString& path)
+{
+    struct stat status = {};
+    if (::stat(encoded(path).constData(), &status) != 0)
+        return u"<none>"_s;
+    return QString::number(status.st_mode & 07777, 8);
+}
+#endif
+
+#ifdef Q_OS_LINUX
+// Where the kernel says the thread waits: "wait_for_partner" while it opens a named pipe that no
+// one writes.
+QByteArray waitChannelOf(pid_t thread)
+{
+    QFile channel(u"/proc/self/task/%1/wchan"_s.arg(thread));
+    return channel.open(QIODevice::ReadOnly) ? channel.readAll() : QByteArray();
+}
+
+constexpr QByteArrayView waitingForAWriter = "wait_for_partner";
+
+pid_t currentThread()
+{
+    return pid_t(::syscall(SYS_gettid));
+}
+
+// Lets a thread that waits to open the pipe for reading go on, as a writer coming would.
+void releaseReaders(const QByteArray& pipe)
+{
+    const int writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+    if (writer >= 0)
+        ::close(writer);
+}
 #endif
 
 } // namespace
@@ -208,7 +245,19 @@ bool giveToOtherUser(const QString& path)
 class TestPrefs : public QObject {
     Q_OBJECT
 public:
-    enum class Stored { File, Nothing, Directory, UnreadableFile, DanglingLink, NamedPipe };
+    enum class Stored {
+        File,
+        Nothing,
+        Directory,
+        UnreadableFile,
+        DanglingLink,
+        NamedPipe,
+        LinkToOwnFile,
+        OtherUsersFile,
+        LinkToOtherUsersFile,
+        OtherUsersLink,
+        LinkToNamedPipe
+    };
     Q_ENUM(Stored)
     enum class Obstacle { ConfigHomeIsFile, ConfigHomeUnderFile, FileNameIsFolder, ReadOnlyFolder };
     Q_ENUM(Obstacle)
@@ -245,6 +294,7 @@ private Q_SLOTS:
     void readingBadFiles_data();
     void readingBadFiles();
     void releasedReadStreamClosesFile();
+    void linkSwappedToANamedPipeNeitherHangsNorRedirects();
 
     void saveCreatesMissingFolder();
     void saveInProgressLeavesOldFile();
@@ -255,6 +305,8 @@ private Q_SLOTS:
     void folderWithoutAnAbsoluteConfigHome();
     void failedWriteKeepsOldFile_data();
     void failedWriteKeepsOldFile();
+    void savedFileCanBeReadAgain_data();
+    void savedFileCanBeReadAgain();
 
     void saveThroughASymbolicLink_data();
     void saveThroughASymbolicLink();
@@ -584,6 +636,18 @@ void TestPrefs::readingBadFiles_data()
     QTest::newRow("dangling symbolic link")
         << Stored::DanglingLink << QByteArray() << false << QPoint();
     QTest::newRow("named pipe") << Stored::NamedPipe << QByteArray() << false << QPoint();
+    // What is read is what a save would replace: the user's own file, also through the user's own
+    // links, and nothing else.
+    QTest::newRow("link to the user's own file")
+        << Stored::LinkToOwnFile << left + top << true << QPoint(120, 45);
+    QTest::newRow("another user's file")
+        << Stored::OtherUsersFile << left + top << false << QPoint();
+    QTest::newRow("link to another user's file")
+        << Stored::LinkToOtherUsersFile << left + top << false << QPoint();
+    QTest::newRow("another user's link to the user's own file")
+        << Stored::OtherUsersLink << left + top << false << QPoint();
+    QTest::newRow("link to a named pipe")
+        << Stored::LinkToNamedPipe << QByteArray() << false << QPoint();
 }
 
 void TestPrefs::readingBadFiles()
@@ -620,6 +684,31 @@ void TestPrefs::readingBadFiles()
         QSKIP("named pipes are a POSIX matter");
 #endif
         break;
+    case Stored::LinkToOwnFile:
+    case Stored::OtherUsersFile:
+    case Stored::LinkToOtherUsersFile:
+    case Stored::OtherUsersLink:
+    case Stored::LinkToNamedPipe: {
+#ifdef Q_OS_UNIX
+        const QString target = clcr::test::preferencesFolder() + u"/target"_s;
+        const bool direct = stored == Stored::OtherUsersFile;
+        if (stored == Stored::LinkToNamedPipe)
+            QCOMPARE(::mkfifo(encoded(target).constData(), 0600), 0);
+        else
+            writeFile(direct ? prefFile() : target, content);
+        if (!direct)
+            QVERIFY(QFile::link(target, prefFile()));
+        const bool givenAway = stored == Stored::OtherUsersFile ||
+                               stored == Stored::LinkToOtherUsersFile ||
+                               stored == Stored::OtherUsersLink;
+        const QString given = stored == Stored::LinkToOtherUsersFile ? target : prefFile();
+        if (givenAway && !giveToOtherUser(given))
+            QSKIP("only root can give a file or a link to another user");
+#else
+        QSKIP("owners and links are a POSIX matter");
+#endif
+        break;
+    }
     }
 
     const std::optional<QPoint> restored = readWindowPosition();
@@ -642,6 +731,86 @@ void TestPrefs::releasedReadStreamClosesFile()
     QCOMPARE(openDescriptorsOf(prefFile()), 0);
 #else
     QSKIP("open descriptors are counted through /proc");
+#endif
+}
+
+void TestPrefs::linkSwappedToANamedPipeNeitherHangsNorRedirects()
+{
+#ifdef Q_OS_LINUX
+    const QString folder = clcr::test::preferencesFolder();
+    const QByteArray pipe = encoded(folder + u"/pipe"_s);
+    QCOMPARE(::mkfifo(pipe.constData(), 0600), 0);
+    writeFile(folder + u"/real"_s, bigEndian(120.0) + bigEndian(45.0));
+
+    {
+        // A thread that opens the pipe waits there, and the kernel must say so, or a hang below
+        // would go unseen (and never end).
+        std::atomic<pid_t> opener = 0;
+        std::thread waiting([&] {
+            opener = currentThread();
+            const int reader = ::open(pipe.constData(), O_RDONLY);
+            if (reader >= 0)
+                ::close(reader);
+        });
+        bool seen = false;
+        for (int look = 0; look < 500 && !seen; ++look) {
+            seen = opener != 0 && waitChannelOf(opener) == waitingForAWriter;
+            if (!seen)
+                QTest::qSleep(10);
+        }
+        releaseReaders(pipe);
+        waiting.join();
+        if (!seen)
+            QSKIP("this kernel does not tell where a thread waits");
+    }
+
+    // The name is swapped, again and again, between a link to the file and a link to the pipe,
+    // while the position is read; a read that waits on the pipe is counted and let go.
+    const pid_t reading = currentThread();
+    std::atomic<bool> done = false;
+    std::atomic<int> hangs = 0;
+    std::thread swapper([&] {
+        const QByteArray name = encoded(prefFile());
+        const QByteArray staged = encoded(folder + u"/staged"_s);
+        for (int swap = 0; !done; ++swap) {
+            ::symlink(swap % 2 == 0 ? "real" : "pipe", staged.constData());
+            ::rename(staged.constData(), name.constData());
+        }
+    });
+    std::thread watcher([&] {
+        while (!done) {
+            if (waitChannelOf(reading) == waitingForAWriter) {
+                ++hangs;
+                releaseReaders(pipe);
+            }
+        }
+    });
+    int positions = 0;
+    int nothing = 0;
+    QList<QPoint> others;
+    // Until both ends of the link were met, however seldom the swapping thread gets to run.
+    for (int read = 0; read < 2000 || ((positions == 0 || nothing == 0) && read < 1000000);
+         ++read) {
+        const std::optional<QPoint> position = readWindowPosition();
+        if (!position)
+            ++nothing;
+        else if (*position == QPoint(120, 45))
+            ++positions;
+        else
+            others.append(*position);
+    }
+    done = true;
+    swapper.join();
+    watcher.join();
+
+    QCOMPARE(hangs.load(), 0);
+    // Nothing but the file's own position, or none.
+    QCOMPARE(others, QList<QPoint>());
+    // Both ends of the link were met.
+    QVERIFY(positions > 0);
+    QVERIFY(nothing > 0);
+#else
+    QSKIP("where a thread waits is told through Linux's /proc");
 #endif
 }
 
@@ -832,6 +1001,45 @@ void TestPrefs::failedWriteKeepsOldFile()
     QCOMPARE(snapshot(clcr::test::preferencesFolder()), before);
 #else
     QSKIP("the full disk is simulated with a POSIX file size limit");
+#endif
+}
+
+void TestPrefs::savedFileCanBeReadAgain_data()
+{
+    // An old mode of -1 stands for no old file.
+    QTest::addColumn<int>("oldMode");
+    QTest::addColumn<int>("creationMask");
+    QTest::addColumn<int>("newMode");
+
+    QTest::newRow("the user's own file at mode 000") << 0000 << 0022 << 0600;
+    QTest::newRow("readable by its owner only") << 0400 << 0022 << 0600;
+    QTest::newRow("read-only for everyone") << 0444 << 0022 << 0644;
+    QTest::newRow("the group's reading kept") << 0640 << 0022 << 0640;
+    QTest::newRow("a new file under a mask that takes every right") << -1 << 0777 << 0600;
+    QTest::newRow("a new file under the usual mask") << -1 << 0022 << 0644;
+}
+
+void TestPrefs::savedFileCanBeReadAgain()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(int, oldMode);
+    QFETCH(int, creationMask);
+    QFETCH(int, newMode);
+    if (oldMode >= 0) {
+        writeFile(prefFile(), bigEndian(7.0) + bigEndian(8.0));
+        QCOMPARE(::chmod(encoded(prefFile()).constData(), mode_t(oldMode)), 0);
+    }
+    const int beeps = RuntimeBeepCount();
+
+    const mode_t previousMask = ::umask(mode_t(creationMask));
+    saveWindowPosition(QPoint(120, 45));
+    ::umask(previousMask);
+
+    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(modeOf(prefFile()), QString::number(newMode, 8));
+    QCOMPARE(readWindowPosition(), std::optional(QPoint(120, 45)));
+#else
+    QSKIP("file modes are a POSIX matter");
 #endif
 }
 
