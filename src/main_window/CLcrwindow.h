@@ -3,7 +3,9 @@
 #include "controls/Window.h"
 #include "main_window/pages/PageControls.h"
 
+#include <QAction>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -127,6 +129,9 @@ private:
     std::optional<SanakaControls> snkControls;
     std::optional<PaediatricControls> kidControls;
 
+    // The menu items this window enables; the menu bar may be made anew while it lives.
+    QPointer<QAction> aboutItem;
+    QPointer<QAction> copyResultItem;
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;

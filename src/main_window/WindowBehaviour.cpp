@@ -88,7 +88,8 @@ void CLcrwindow::moveEvent(QMoveEvent* event)
 
 void CLcrwindow::EnableMenuItems()
 {
-    Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
+    if (aboutItem)
+        aboutItem->setEnabled(true);
     updateCopyResultItem();
 }
 
@@ -121,7 +122,8 @@ void CLcrwindow::keepRecord(int page, const QString& record)
 
 void CLcrwindow::updateCopyResultItem()
 {
-    Menu::instance()->item(u"EditCopyResult"_s)->setEnabled(!shownRecord().isEmpty());
+    if (copyResultItem)
+        copyResultItem->setEnabled(!shownRecord().isEmpty());
 }
 
 void CLcrwindow::EditCopyResult_Action()
