@@ -23,23 +23,30 @@ constexpr std::array<RecordedEntry<E>, 3> recorded{{
 
 } // namespace
 
-FormOutcome<E> evaluateCockcroftGault(const CockcroftGaultEntries& entries)
+ComputedOutcome<E> computeCockcroftGault(const CockcroftGaultEntries& entries)
 {
     if (auto failure = firstFailure(checks, entries))
         return *failure;
-    const bool female = entries.sex == Sex::Female;
     // The factor's text is the list's own item: it is read, not checked.
-    const float factor = female ? float(runCDbl(entries.femaleFactor)) : 1.0f;
+    const float factor = entries.sex == Sex::Female ? float(runCDbl(entries.femaleFactor)) : 1.0f;
+    const double age = checkedValue(entries, E::Age);
+    const double weight = checkedValue(entries, E::Weight);
+    const double creatinine = checkedValue(entries, E::Creatinine);
     const CockcroftGault r =
-        cockcroftGault(entryValue(entries[E::Age]), entryValue(entries[E::Weight]),
-                       entryValue(entries[E::Creatinine]), factor);
-    ClearanceRecord record{u"Cockcroft & Gault式", recordedInputs(recorded, entries)};
-    record.inputs << recordedSex(female ? u"女性 (係数 "_s + entries.femaleFactor + u')'
-                                        : u"男性"_s);
-    const QStringList warnings =
-        rangeWarnings({{Measure::Age, checkedValue(entries, E::Age)},
-                       {Measure::Weight, checkedValue(entries, E::Weight)},
-                       {Measure::Creatinine, checkedValue(entries, E::Creatinine)}});
-    return clearanceOutcome(record, ImpossibleEstimateAt<E>{E::Age, E::Creatinine}, r.estimate,
+        cockcroftGault(toSingle(age), toSingle(weight), toSingle(creatinine), factor);
+    const QStringList warnings = rangeWarnings(
+        {{Measure::Age, age}, {Measure::Weight, weight}, {Measure::Creatinine, creatinine}});
+    return clearanceOutcome(ImpossibleEstimateAt<E>{E::Age, E::Creatinine}, r.estimate,
                             std::nullopt, warnings);
+}
+
+FormOutcome<E> evaluateCockcroftGault(const CockcroftGaultEntries& entries)
+{
+    return clearanceCalculated(computeCockcroftGault(entries), [&entries] {
+        ClearanceRecord record{u"Cockcroft & Gault式", recordedInputs(recorded, entries)};
+        record.inputs << recordedSex(entries.sex == Sex::Female
+                                         ? u"女性 (係数 "_s + entries.femaleFactor + u')'
+                                         : u"男性"_s);
+        return record;
+    });
 }

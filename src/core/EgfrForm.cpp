@@ -6,6 +6,8 @@
 #include "core/StringVal.h"
 #include "core/Warnings.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -29,7 +31,7 @@ bool emptyAt(const EgfrEntries& entries, E entry)
 
 bool notPositiveAt(const EgfrEntries& entries, E entry)
 {
-    return !positiveEntry(entries[entry]);
+    return !entries.positiveValue(entry);
 }
 
 // An entry that may be left empty, but holds a number above 0 when it is given.
@@ -40,7 +42,7 @@ bool givenAndNotPositive(const EgfrEntries& entries, E entry)
 
 bool underAge(const EgfrEntries& entries, E)
 {
-    return *positiveEntry(entries[E::Age]) < egfrMinimumAge;
+    return *entries.positiveValue(E::Age) < egfrMinimumAge;
 }
 
 bool noLaboratoryValue(const EgfrEntries& entries, E)
@@ -96,7 +98,7 @@ constexpr std::array<RecordedFigure, 10> recordedFigures{{
 // A value of an entry that has passed its check.
 double checkedValue(const EgfrEntries& entries, E entry)
 {
-    return positiveEntry(entries[entry]).value();
+    return entries.positiveValue(entry).value();
 }
 
 std::optional<double> givenValue(const EgfrEntries& entries, E entry)
@@ -115,34 +117,37 @@ bool isFinite(const std::optional<CockcroftGault>& clearance)
     return !clearance || std::isfinite(clearance->estimate);
 }
 
-void add(QList<FigureText>& figures, Figure figure, const std::optional<double>& value,
-         QString (*format)(double))
+using FigureValues = QVarLengthArray<FigureValue, 16>;
+
+void add(FigureValues& figures, Figure figure, const std::optional<double>& value,
+         NumberPattern pattern)
 {
     if (value)
-        figures.append({figure, format(*value)});
+        figures.append({figure, *value, pattern, {}});
 }
 
-void add(QList<FigureText>& figures, Figure figure, const std::optional<GfrEstimate>& estimate,
+void add(FigureValues& figures, Figure figure, const std::optional<GfrEstimate>& estimate,
          bool perBody)
 {
     if (estimate)
-        add(figures, figure, perBody ? estimate->perBody : estimate->perStandardBsa, mlPerMinText);
+        add(figures, figure, perBody ? estimate->perBody : estimate->perStandardBsa,
+            oneDecimalPattern);
 }
 
-void add(QList<FigureText>& figures, Figure figure, const std::optional<CockcroftGault>& r)
+void add(FigureValues& figures, Figure figure, const std::optional<CockcroftGault>& r)
 {
     if (r)
-        figures.append({figure, mlPerMinText(double(r->estimate))});
+        figures.append({figure, double(r->estimate), oneDecimalPattern, {}});
 }
 
-QList<FigureText> figuresOf(const EgfrResults& r)
+FigureValues figuresOf(const EgfrResults& r)
 {
-    QList<FigureText> figures;
+    FigureValues figures;
     add(figures, Figure::EgfrCreatinine, r.creatinineBased, false);
     add(figures, Figure::EgfrCystatinC, r.cystatinBased, false);
     add(figures, Figure::EgfrMean, r.mean, false);
-    figures.append({Figure::GfrCategory, gfrCategoryText(r.category).toString()});
-    add(figures, Figure::BodySurfaceArea, r.bsa, twoDecimalsText);
+    figures.append({Figure::GfrCategory, 0.0, {}, gfrCategoryText(r.category)});
+    add(figures, Figure::BodySurfaceArea, r.bsa, twoDecimalsPattern);
     add(figures, Figure::EgfrCreatinineMlPerMin, r.creatinineBased, true);
     add(figures, Figure::EgfrCystatinCMlPerMin, r.cystatinBased, true);
     add(figures, Figure::EgfrMeanMlPerMin, r.mean, true);
@@ -182,17 +187,18 @@ Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculat
     return record;
 }
 
-QStringList warningsOf(const EgfrEntries& entries, const QList<FigureText>& figures)
+QStringList warningsOf(const EgfrEntries& entries, const FigureValues& figures)
 {
-    QList<MeasuredValue> values;
+    QVarLengthArray<MeasuredValue, measuredEntries.size()> values;
     for (const auto& [measure, entry] : measuredEntries) {
         if (const auto value = givenValue(entries, entry))
             values << MeasuredValue{measure, *value};
     }
     QStringList warnings = rangeWarnings(values);
     const auto shown = [&figures](Figure figure) {
-        const auto found = std::ranges::find(figures, figure, &FigureText::figure);
-        return found == figures.end() ? std::nullopt : std::optional(StringVal(found->text));
+        const auto found = std::ranges::find(figures, figure, &FigureValue::figure);
+        return found == figures.end() ? std::nullopt
+                                      : std::optional(shownValue(found->number, found->pattern));
     };
     const std::optional<double> creatinineBased = shown(Figure::EgfrCreatinine);
     const std::optional<double> cystatinBased = shown(Figure::EgfrCystatinC);
@@ -201,6 +207,30 @@ QStringList warningsOf(const EgfrEntries& entries, const QList<FigureText>& figu
             warnings << *disagreement;
     }
     return warnings;
+}
+
+// The figures of entries that passed their checks, or the failure of an estimate that is no GFR.
+ComputedOutcome<E> outcomeOf(const EgfrEntries& entries, const EgfrResults& r)
+{
+    // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault: no such value is
+    // a GFR. Only extreme entries give one that is not finite (a weight too large for single
+    // precision over a creatinine close to 0).
+    // One outcome, made where it is returned, so that the figures are not copied on their way.
+    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
+    if (r.cystatinBased && !(r.cystatinBased->perStandardBsa > 0.0)) {
+        outcome = FormFailure<E>{E::CystatinC, noEstimateMessage};
+    } else if ((r.cockcroftGault && !(r.cockcroftGault->estimate > 0.0f)) ||
+               (r.cockcroftGaultJaffe && !(r.cockcroftGaultJaffe->estimate > 0.0f))) {
+        outcome = FormFailure<E>{E::Age, noEstimateMessage};
+    } else if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
+               !isFinite(r.cockcroftGault) || !isFinite(r.cockcroftGaultJaffe)) {
+        outcome = FormFailure<E>{E::Creatinine, noEstimateMessage};
+    } else {
+        Computed& computed = std::get<Computed>(outcome);
+        computed.figures = figuresOf(r);
+        computed.warnings = warningsOf(entries, computed.figures);
+    }
+    return outcome;
 }
 
 } // namespace
@@ -238,14 +268,21 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         // As the Cockcroft-Gault page reads its fields and its female factor.
         const float factor =
             entries.sex == Sex::Female ? float(runCDbl(cockcroftGaultFemaleFactors.front())) : 1.0f;
-        const float cgAge = entryValue(entries[E::Age]);
-        const float weight = entryValue(entries[E::Weight]);
+        const float cgAge = toSingle(age);
+        const float weight = toSingle(checkedValue(entries, E::Weight));
         r.cockcroftGault =
-            cockcroftGault(cgAge, weight, entryValue(entries[E::Creatinine]), factor);
+            cockcroftGault(cgAge, weight, toSingle(checkedValue(entries, E::Creatinine)), factor);
         r.cockcroftGaultJaffe = cockcroftGault(
             cgAge, weight, jaffeCreatinine(checkedValue(entries, E::Creatinine)), factor);
     }
     return r;
+}
+
+ComputedOutcome<E> computeEgfr(const EgfrEntries& entries)
+{
+    if (auto failure = checkEgfr(entries))
+        return *failure;
+    return outcomeOf(entries, egfrResults(entries));
 }
 
 FormOutcome<E> evaluateEgfr(const EgfrEntries& entries)
@@ -253,20 +290,7 @@ FormOutcome<E> evaluateEgfr(const EgfrEntries& entries)
     if (auto failure = checkEgfr(entries))
         return *failure;
     const EgfrResults r = egfrResults(entries);
-    // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault: no such value is
-    // a GFR. Only extreme entries give one that is not finite (a weight too large for single
-    // precision over a creatinine close to 0).
-    if (r.cystatinBased && !(r.cystatinBased->perStandardBsa > 0.0))
-        return FormFailure<E>{E::CystatinC, noEstimateMessage};
-    if ((r.cockcroftGault && !(r.cockcroftGault->estimate > 0.0f)) ||
-        (r.cockcroftGaultJaffe && !(r.cockcroftGaultJaffe->estimate > 0.0f)))
-        return FormFailure<E>{E::Age, noEstimateMessage};
-    if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
-        !isFinite(r.cockcroftGault) || !isFinite(r.cockcroftGaultJaffe))
-        return FormFailure<E>{E::Creatinine, noEstimateMessage};
-    Calculated calculated;
-    calculated.figures = figuresOf(r);
-    calculated.warnings = warningsOf(entries, calculated.figures);
-    calculated.record = recordOf(entries, r, calculated);
-    return calculated;
+    return calculatedOf(outcomeOf(entries, r), [&](const Calculated& calculated) {
+        return recordOf(entries, r, calculated);
+    });
 }

@@ -6,18 +6,57 @@
 
 #include <cmath>
 
+namespace {
+
+// The text the user sees, and where that is the text itself (nearly always), no copy of it.
+class VisibleText {
+public:
+    explicit VisibleText(QStringView text)
+        : text(text)
+        , plain(!holdsFormatCharacter(text))
+    {
+        if (!plain) {
+            visible = withoutInvisibleCharacters(text);
+            this->text = visible;
+        }
+    }
+
+    QStringView view() const { return text; }
+    // A text that is displayed in another order than it is read.
+    bool reorders() const { return !plain && holdsReorderingCharacter(text); }
+
+private:
+    QString visible;
+    QStringView text;
+    // Nothing in it shows nothing, and so nothing reorders it.
+    bool plain;
+};
+
+} // namespace
+
 bool isEmptyEntry(QStringView text)
 {
-    return withoutInvisibleCharacters(text).isEmpty();
+    // A first character before the first one that shows nothing is seen.
+    if (!text.isEmpty() && text.front().unicode() < firstFormatCharacter)
+        return false;
+    return VisibleText(text).view().isEmpty();
 }
 
 std::optional<double> positiveEntry(QStringView text)
 {
-    const QString visible = withoutInvisibleCharacters(text);
-    // A text that is displayed in another order than it is read is no number.
-    if (holdsReorderingCharacter(visible) || !StringValReadsWhole(visible))
+    // A text that reads whole as it is holds no character that shows nothing, so it is what the
+    // user sees: most texts are read once, as they are.
+    std::optional<double> read = wholeStringVal(text);
+    if (!read) {
+        const VisibleText visible(text);
+        if (visible.reorders())
+            return std::nullopt;
+        read = wholeStringVal(visible.view());
+    }
+    if (!read)
         return std::nullopt;
-    const double value = StringVal(visible);
+    // Taken out of the optional at once, which keeps it in a register.
+    const double value = *read;
     // The equations take the value in single precision: one that narrows to 0 or infinity there
     // would give a result the user did not ask for.
     if (!(value > 0.0))
@@ -26,9 +65,4 @@ std::optional<double> positiveEntry(QStringView text)
     if (single == 0.0f || std::isinf(single))
         return std::nullopt;
     return value;
-}
-
-float entryValue(QStringView text)
-{
-    return toSingle(StringVal(withoutInvisibleCharacters(text)));
 }

@@ -13,7 +13,3 @@ bool isEmptyEntry(QStringView text);
 // are not read, so the value is that of the text the user sees; a text holding a character that
 // reorders what is displayed is no number.
 std::optional<double> positiveEntry(QStringView text);
-
-// A checked entry's value as the clearance equations take it: read as above, then narrowed to
-// single.
-float entryValue(QStringView text);

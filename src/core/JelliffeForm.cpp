@@ -22,20 +22,26 @@ constexpr std::array<RecordedEntry<E>, 3> recorded{{
 
 } // namespace
 
-FormOutcome<E> evaluateJelliffe(const JelliffeEntries& entries)
+ComputedOutcome<E> computeJelliffe(const JelliffeEntries& entries)
 {
     if (auto failure = firstFailure(checks, entries))
         return *failure;
-    const bool female = entries.sex == Sex::Female;
-    const Jelliffe r =
-        jelliffe(entryValue(entries[E::Age]), entryValue(entries[E::Weight]),
-                 entryValue(entries[E::Creatinine]), female ? jelliffeFemaleFactor : 1.0f);
-    ClearanceRecord record{u"Jelliffe式", recordedInputs(recorded, entries)};
-    record.inputs << recordedSex(female ? u"女性"_s : u"男性"_s);
-    const QStringList warnings =
-        rangeWarnings({{Measure::Age, checkedValue(entries, E::Age)},
-                       {Measure::Weight, checkedValue(entries, E::Weight)},
-                       {Measure::Creatinine, checkedValue(entries, E::Creatinine)}});
-    return clearanceOutcome(record, ImpossibleEstimateAt<E>{E::Age, E::Creatinine}, r.estimate,
+    const double age = checkedValue(entries, E::Age);
+    const double weight = checkedValue(entries, E::Weight);
+    const double creatinine = checkedValue(entries, E::Creatinine);
+    const Jelliffe r = jelliffe(toSingle(age), toSingle(weight), toSingle(creatinine),
+                                entries.sex == Sex::Female ? jelliffeFemaleFactor : 1.0f);
+    const QStringList warnings = rangeWarnings(
+        {{Measure::Age, age}, {Measure::Weight, weight}, {Measure::Creatinine, creatinine}});
+    return clearanceOutcome(ImpossibleEstimateAt<E>{E::Age, E::Creatinine}, r.estimate,
                             r.estimateFor70kg, warnings);
+}
+
+FormOutcome<E> evaluateJelliffe(const JelliffeEntries& entries)
+{
+    return clearanceCalculated(computeJelliffe(entries), [&entries] {
+        ClearanceRecord record{u"Jelliffe式", recordedInputs(recorded, entries)};
+        record.inputs << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s);
+        return record;
+    });
 }

@@ -11,4 +11,6 @@ struct JelliffeEntries : EntryTexts<JelliffeEntry, 3> {
     Sex sex = Sex::Male;
 };
 
+// The figures as values, for the command line and the CSV batch; and as the page shows them.
+ComputedOutcome<JelliffeEntry> computeJelliffe(const JelliffeEntries& entries);
 FormOutcome<JelliffeEntry> evaluateJelliffe(const JelliffeEntries& entries);

@@ -1,19 +1,9 @@
 #include "core/ResultText.h"
 
-#include "core/Equations.h"
 #include "core/StringFormat.h"
+#include "core/StringVal.h"
 
-QString mlPerMinText(double value)
+double shownValue(double value, NumberPattern pattern)
 {
-    return StringFormat(value, u"**0.0");
-}
-
-QString twoDecimalsText(double value)
-{
-    return StringFormat(value, u"*0.00");
-}
-
-QString litresPerHourText(float estimate)
-{
-    return twoDecimalsText(litresPerHour(estimate));
+    return StringVal(formattedNumber(value, pattern).text());
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <QString>
+#include "core/StringFormat.h"
 
-// The texts of the result fields, as every window and the command line show them.
+// The patterns of the result fields, as every window and the command line show them.
 
-// mL/min (and mL/min/1.73 m²), with one decimal: "**0.0".
-QString mlPerMinText(double value);
+// One decimal: mL/min (and mL/min/1.73 m²), a body-mass index.
+inline constexpr NumberPattern oneDecimalPattern = numberPattern(u"**0.0");
+// Two decimals: a body surface area, or an L/hr figure.
+inline constexpr NumberPattern twoDecimalsPattern = numberPattern(u"*0.00");
 
-// Two decimals, "*0.00": a body surface area, or an L/hr figure.
-QString twoDecimalsText(double value);
-
-// An estimate's L/hr figure, from its single value as it is shown.
-QString litresPerHourText(float estimate);
+// The value as its text shows it by that pattern, read back: what a decision that must agree
+// with the digits shown looks at.
+double shownValue(double value, NumberPattern pattern);
