@@ -23,5 +23,5 @@ Outcome egfrOutcome(const Patient& patient)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
     auto entries = entriesOf<EgfrEntries>(patient, egfrInputs);
     entries.sex = *sex.sex;
-    return withSex(outcomeOf(evaluateEgfr(entries), egfrResultColumns), *sex.sex);
+    return withSex(outcomeOf(computeEgfr(entries), egfrResultColumns), *sex.sex);
 }

@@ -18,15 +18,21 @@ const InputName& nameOf(Input input)
 
 void Patient::set(Input input, const QString& text)
 {
-    texts[std::size_t(input)] = text;
+    given(input) = text;
+}
+
+QString& Patient::given(Input input)
+{
+    givenInputs[std::size_t(input)] = true;
+    return texts[std::size_t(input)];
 }
 
 bool Patient::has(Input input) const
 {
-    return texts[std::size_t(input)].has_value();
+    return givenInputs[std::size_t(input)];
 }
 
-QString Patient::text(Input input) const
+const QString& Patient::text(Input input) const
 {
-    return texts[std::size_t(input)].value_or(QString());
+    return texts[std::size_t(input)];
 }

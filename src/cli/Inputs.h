@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <optional>
 
 // What a patient's row or a command line can say: one value per input, as text.
 enum class Input { Age, Sex, Weight, Creatinine, FemaleFactor, Albumin, Height, CystatinC };
@@ -42,9 +41,13 @@ const InputName& nameOf(Input input);
 class Patient {
 public:
     void set(Input input, const QString& text);
+    // The input's text, to be written in place, given from then on: a batch fills one patient row
+    // after row, and a text keeps the room of the one before.
+    QString& given(Input input);
     bool has(Input input) const;
-    QString text(Input input) const;
+    const QString& text(Input input) const;
 
 private:
-    std::array<std::optional<QString>, inputNames.size()> texts;
+    std::array<QString, inputNames.size()> texts;
+    std::array<bool, inputNames.size()> givenInputs{};
 };
