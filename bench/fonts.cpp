@@ -1,6 +1,7 @@
 // Whether each candidate Japanese font shows every character of the interface, in its own glyphs
 // rather than a fallback font's, and whether it is proportional, as the formulas' Latin text needs.
-// The characters are those of every text of the main window, the About window and the menus.
+// The characters are those of every text of the main window, the About window, the calculation
+// windows and the menus.
 //
 // clcr-bench-fonts; exits with 1 when the font that the program chose fails either test.
 
@@ -12,6 +13,7 @@
 #include "windows/AboutDialog.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
+#include "windows/PaediatricEgfrWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -97,12 +99,13 @@ int main(int argc, char** argv)
     AboutDialog about;
     CLcrwindow mainWindow;
     CLcrwindow* window = &mainWindow;
-    // Every page made, not only the one the first paint shows; and the eGFR window.
+    // Every page made, not only the one the first paint shows; and the calculation windows.
     for (const ControlRow& row : mainWindowControls())
         window->findControl(row.name);
     window->egfrMenu_Action();
+    window->paediatricEgfrMenu_Action();
     const QList<char32_t> characters =
-        interfaceCharacters({window, &about, window->egfr()}, chosen);
+        interfaceCharacters({window, &about, window->egfr(), window->paediatricEgfr()}, chosen);
     const QStringList installed = QFontDatabase::families();
 
     summary::printHeader();

@@ -1,5 +1,6 @@
-// Renders the main window's four pages and the eGFR window, each with a worked example calculated,
-// to PNG files for the documentation. Run it through scripts/screenshots.sh.
+// Renders the main window's four pages, the eGFR window and the paediatric eGFR window, each with a
+// worked example calculated, to PNG files for the documentation. Run it through
+// scripts/screenshots.sh.
 
 #include "PageTables.h"
 #include "app/App.h"
@@ -7,6 +8,8 @@
 #include "main_window/CLcrwindow.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrWindow.h"
+#include "windows/PaediatricEgfrControlNames.h"
+#include "windows/PaediatricEgfrWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +32,17 @@ struct Shot {
 void press(Window& window, QStringView name)
 {
     RuntimeControlReference<QAbstractButton>(window, name)->click();
+}
+
+using Typed = std::initializer_list<std::pair<QStringView, QString>>;
+
+// Clicks the choice, types each field's text and presses the calculate button.
+void calculate(Window& window, QStringView choice, Typed typed, QStringView calculateButton)
+{
+    press(window, choice);
+    for (const auto& [field, text] : typed)
+        RuntimeControlReference<QLineEdit>(window, field)->setText(text);
+    press(window, calculateButton);
 }
 
 } // namespace
@@ -73,17 +87,34 @@ int main(int argc, char** argv)
             return 1;
     }
 
-    // The eGFR window, opened as its menu item opens it: a woman of 30 with every entry given.
+    // The eGFR window, opened as its menu item opens it, as a dosing sheet: a woman of 82 heavier
+    // than her ideal weight, with a low creatinine counted as 0.6 for Cockcroft-Gault.
     namespace n = egfrControl;
     window.egfrMenu_Action();
     EgfrWindow& egfr = *window.egfr();
-    press(egfr, n::FemaleButtonEgfr);
-    const std::pair<QStringView, QString> entries[] = {
-        {n::YEARegfr, u"30"_s}, {n::SCegfr, u"0.70"_s}, {n::CysCegfr, u"0.80"_s},
-        {n::HTegfr, u"145"_s},  {n::BWegfr, u"39"_s},
-    };
-    for (const auto& [field, text] : entries)
-        RuntimeControlReference<QLineEdit>(egfr, field)->setText(text);
-    press(egfr, n::EgfrCalcButton);
-    return save(egfr, "egfr") ? 0 : 1;
+    press(egfr, n::RoundUpBoxEgfr);
+    calculate(egfr, n::FemaleButtonEgfr,
+              {{n::YEARegfr, u"82"_s},
+               {n::SCegfr, u"0.52"_s},
+               {n::CysCegfr, u"1.20"_s},
+               {n::HTegfr, u"152"_s},
+               {n::BWegfr, u"68"_s}},
+              n::EgfrCalcButton);
+    if (!save(egfr, "egfr"))
+        return 1;
+
+    // The paediatric eGFR window: a boy of 10 years 3 months with every marker and the weight.
+    namespace k = paediatricEgfrControl;
+    window.paediatricEgfrMenu_Action();
+    PaediatricEgfrWindow& paediatric = *window.paediatricEgfr();
+    calculate(paediatric, k::BoyButtonKegfr,
+              {{k::YEARkegfr, u"10"_s},
+               {k::MONTHkegfr, u"3"_s},
+               {k::HTkegfr, u"140"_s},
+               {k::SCkegfr, u"0.50"_s},
+               {k::CysCkegfr, u"1.0"_s},
+               {k::B2MGkegfr, u"1.6"_s},
+               {k::BWkegfr, u"33"_s}},
+              k::KegfrCalcButton);
+    return save(paediatric, "paediatric-egfr") ? 0 : 1;
 }

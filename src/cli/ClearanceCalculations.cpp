@@ -2,6 +2,7 @@
 
 #include "cli/EntryMapping.h"
 #include "cli/SexText.h"
+#include "cli/SexedOutcome.h"
 #include "core/CockcroftGaultForm.h"
 #include "core/JelliffeForm.h"
 #include "core/PaediatricForm.h"
@@ -15,15 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr std::array<EntryInput<CockcroftGaultEntry>, 3> cockcroftGaultInputs{{
-    {CockcroftGaultEntry::Age, Input::Age},
-    {CockcroftGaultEntry::Weight, Input::Weight},
-    {CockcroftGaultEntry::Creatinine, Input::Creatinine},
-}};
-constexpr std::array<EntryInput<JelliffeEntry>, 3> jelliffeInputs{{
-    {JelliffeEntry::Age, Input::Age},
-    {JelliffeEntry::Weight, Input::Weight},
-    {JelliffeEntry::Creatinine, Input::Creatinine},
+// Cockcroft & Gault and Jelliffe.
+constexpr std::array<EntryInput<AdultEntry>, 3> adultInputs{{
+    {AdultEntry::Age, Input::Age},
+    {AdultEntry::Weight, Input::Weight},
+    {AdultEntry::Creatinine, Input::Creatinine},
 }};
 constexpr std::array<EntryInput<SanakaEntry>, 3> sanakaInputs{{
     {SanakaEntry::Weight, Input::Weight},
@@ -71,7 +68,7 @@ Outcome cockcroftGaultOutcome(const Patient& patient)
         return Outcome::failed(Outcome::Failure::Request,
                                u"female factor \"%1\" is neither 0.85 nor 0.80"_s.arg(
                                    patient.text(Input::FemaleFactor).trimmed()));
-    auto entries = entriesOf<CockcroftGaultEntries>(patient, cockcroftGaultInputs);
+    auto entries = entriesOf<CockcroftGaultEntries>(patient, adultInputs);
     entries.sex = *sex.sex;
     entries.femaleFactor = literalText(*factor);
     return withSex(outcomeOf(computeCockcroftGault(entries), clearanceResultColumns), *sex.sex);
@@ -79,22 +76,14 @@ Outcome cockcroftGaultOutcome(const Patient& patient)
 
 Outcome jelliffeOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient);
-    if (!sex.sex)
-        return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<JelliffeEntries>(patient, jelliffeInputs);
-    entries.sex = *sex.sex;
-    return withSex(outcomeOf(computeJelliffe(entries), jelliffeResultColumns), *sex.sex);
+    return sexedOutcome<AdultEntries>(patient, adultInputs, &computeJelliffe,
+                                      jelliffeResultColumns);
 }
 
 Outcome sanakaOutcome(const Patient& patient)
 {
-    const SexChoice sex = chosenSex(patient);
-    if (!sex.sex)
-        return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    auto entries = entriesOf<SanakaEntries>(patient, sanakaInputs);
-    entries.sex = *sex.sex;
-    return withSex(outcomeOf(computeSanaka(entries), clearanceResultColumns), *sex.sex);
+    return sexedOutcome<SanakaEntries>(patient, sanakaInputs, &computeSanaka,
+                                       clearanceResultColumns);
 }
 
 Outcome paediatricOutcome(const Patient& patient)

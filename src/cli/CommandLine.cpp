@@ -8,6 +8,7 @@
 #include "cli/OutcomeOutput.h"
 #include "cli/TextOutput.h"
 #include "cli/WindowOptions.h"
+#include "cli/YesNoText.h"
 #include "core/ProgramInfo.h"
 
 #include <QCommandLineParser>
@@ -39,8 +40,10 @@ const QCommandLineOption outputEncodingOption(
 QStringList optionsTakingValues()
 {
     QStringList names;
-    for (const InputName& name : inputNames)
-        names.append(name.option.toString());
+    for (const InputName& name : inputNames) {
+        if (!isChoice(name))
+            names.append(name.option.toString());
+    }
     for (const QCommandLineOption& option : {encodingOption, outputEncodingOption})
         names.append(option.names());
     return names;
@@ -159,9 +162,11 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
 
     Patient patient;
     for (const CommandInput& input : equation.inputs) {
-        const QString option = nameOf(input.input).option.toString();
+        const InputName& name = nameOf(input.input);
+        const QString option = name.option.toString();
         if (parser.isSet(option))
-            patient.set(input.input, parser.value(option));
+            patient.set(input.input,
+                        isChoice(name) ? givenChoiceText.toString() : parser.value(option));
     }
     const Outcome outcome = equation.calculate(patient);
     switch (outcome.failure) {
@@ -188,8 +193,9 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
     parser.setApplicationDescription(
         u"Reads one patient per CSV row and writes each row with its results, a message "
         "column and a warnings column.\nThe header line names the columns, in any order: "
-        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c (or in "
-        "Japanese 式,年齢,性別,体重,血清Cr値,女性係数,血清アルブミン値,身長,シスタチンC); other "
+        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c,"
+        "round_up_creatinine,months,beta2_microglobulin (or in Japanese 式,年齢,性別,体重,血清Cr値,"
+        "女性係数,血清アルブミン値,身長,シスタチンC,Cr0.6切り上げ,月,β2MG); other "
         "columns pass through. The "
         "output keeps the file's encoding (unless --output-encoding says otherwise), byte-order "
         "mark and line ends.\n"_s +

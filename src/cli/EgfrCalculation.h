@@ -29,9 +29,34 @@ inline constexpr ResultColumn cockcroftGaultMlPerMin{
 inline constexpr ResultColumn cockcroftGaultJaffeMlPerMin{
     Figure::CockcroftGaultJaffeMlPerMin, u"clcr_cg_jaffe_ml_min",
     u"CLcr (Cockcroft-Gault, creatinine + 0.2)", u"mL/min"};
+inline constexpr ResultColumn bodyMassIndex{Figure::BodyMassIndex, u"bmi", u"BMI", u"kg/m²"};
+inline constexpr ResultColumn idealWeight{Figure::IdealBodyWeight, u"ideal_weight",
+                                          u"Ideal body weight (Devine)", u"kg"};
+inline constexpr ResultColumn adjustedWeight{Figure::AdjustedBodyWeight, u"adjusted_weight",
+                                             u"Adjusted body weight", u"kg"};
+inline constexpr ResultColumn cockcroftGaultIdealMlPerMin{
+    Figure::CockcroftGaultIdealMlPerMin, u"clcr_cg_ideal_ml_min",
+    u"CLcr (Cockcroft-Gault, ideal body weight or the lower actual one)", u"mL/min"};
+inline constexpr ResultColumn cockcroftGaultIdealJaffeMlPerMin{
+    Figure::CockcroftGaultIdealJaffeMlPerMin, u"clcr_cg_ideal_jaffe_ml_min",
+    u"CLcr (Cockcroft-Gault, ideal body weight or the lower actual one, creatinine + 0.2)",
+    u"mL/min"};
+inline constexpr ResultColumn cockcroftGaultAdjustedMlPerMin{
+    Figure::CockcroftGaultAdjustedMlPerMin, u"clcr_cg_adjusted_ml_min",
+    u"CLcr (Cockcroft-Gault, adjusted body weight)", u"mL/min"};
+inline constexpr ResultColumn cockcroftGaultAdjustedJaffeMlPerMin{
+    Figure::CockcroftGaultAdjustedJaffeMlPerMin, u"clcr_cg_adjusted_jaffe_ml_min",
+    u"CLcr (Cockcroft-Gault, adjusted body weight, creatinine + 0.2)", u"mL/min"};
+inline constexpr ResultColumn egfrCkdEpi2021{Figure::EgfrCkdEpi2021, u"egfr_ckdepi2021",
+                                             u"CKD-EPI 2021 (reference)", u"mL/min/1.73m²"};
+inline constexpr ResultColumn egfrCkdEpi2021MlPerMin{Figure::EgfrCkdEpi2021MlPerMin,
+                                                     u"egfr_ckdepi2021_ml_min",
+                                                     u"CKD-EPI 2021 (reference)", u"mL/min"};
 } // namespace resultColumn
 
-inline constexpr std::array<const ResultColumn*, 10> egfrResultColumns{
+// Columns added later stand after the earlier ones, so that a file written before keeps its
+// columns' places.
+inline constexpr std::array<const ResultColumn*, 19> egfrResultColumns{
     &resultColumn::egfrCreatinine,
     &resultColumn::egfrCystatinC,
     &resultColumn::egfrMean,
@@ -42,6 +67,15 @@ inline constexpr std::array<const ResultColumn*, 10> egfrResultColumns{
     &resultColumn::egfrMeanMlPerMin,
     &resultColumn::cockcroftGaultMlPerMin,
     &resultColumn::cockcroftGaultJaffeMlPerMin,
+    &resultColumn::bodyMassIndex,
+    &resultColumn::idealWeight,
+    &resultColumn::adjustedWeight,
+    &resultColumn::cockcroftGaultIdealMlPerMin,
+    &resultColumn::cockcroftGaultIdealJaffeMlPerMin,
+    &resultColumn::cockcroftGaultAdjustedMlPerMin,
+    &resultColumn::cockcroftGaultAdjustedJaffeMlPerMin,
+    &resultColumn::egfrCkdEpi2021,
+    &resultColumn::egfrCkdEpi2021MlPerMin,
 };
 
 Outcome egfrOutcome(const Patient& patient);

@@ -5,7 +5,19 @@
 #include <array>
 
 // What a patient's row or a command line can say: one value per input, as text.
-enum class Input { Age, Sex, Weight, Creatinine, FemaleFactor, Albumin, Height, CystatinC };
+enum class Input {
+    Age,
+    Sex,
+    Weight,
+    Creatinine,
+    FemaleFactor,
+    Albumin,
+    Height,
+    CystatinC,
+    RoundUpCreatinine,
+    Months,
+    Beta2Microglobulin,
+};
 
 struct InputName {
     Input input;
@@ -14,14 +26,15 @@ struct InputName {
     // The CSV file's column, and its Japanese name, which a header may use instead.
     QStringView column;
     QStringView japaneseColumn;
+    // Empty for an option that takes no value: a yes-or-no choice, given or not.
     QStringView valueName;
     QStringView description;
 };
 
-inline constexpr std::array<InputName, 8> inputNames{{
+inline constexpr std::array<InputName, 11> inputNames{{
     {Input::Age, u"age", u"age", u"年齢", u"years", u"Age in years."},
     {Input::Sex, u"sex", u"sex", u"性別", u"sex",
-     u"Sex: male or female (also M/F, 男/女, 男性/女性)."},
+     u"Sex: male or female (also M/F, 男/女, 男性/女性, 男児/女児)."},
     {Input::Weight, u"weight", u"weight", u"体重", u"kg", u"Body weight in kg."},
     {Input::Creatinine, u"creatinine", u"creatinine", u"血清Cr値", u"mg/dL",
      u"Serum creatinine in mg/dL."},
@@ -32,7 +45,24 @@ inline constexpr std::array<InputName, 8> inputNames{{
     {Input::Height, u"height", u"height", u"身長", u"cm", u"Height in cm."},
     {Input::CystatinC, u"cystatin-c", u"cystatin_c", u"シスタチンC", u"mg/L",
      u"Serum cystatin C in mg/L."},
+    {Input::RoundUpCreatinine,
+     u"round-up-creatinine",
+     u"round_up_creatinine",
+     u"Cr0.6切り上げ",
+     {},
+     u"Count a creatinine below 0.6 mg/dL as 0.6 in the Cockcroft & Gault clearances (the eGFRs "
+     u"keep the value given); in a CSV file 1/0 or yes/no, empty for no."},
+    {Input::Months, u"months", u"months", u"月", u"months",
+     u"Months past the whole years of the age, 0 to 11 (none when left out)."},
+    {Input::Beta2Microglobulin, u"beta2-microglobulin", u"beta2_microglobulin", u"β2MG", u"mg/L",
+     u"Serum β2-microglobulin in mg/L."},
 }};
+
+// Whether the command line's option of the input is given alone, without a value.
+inline bool isChoice(const InputName& name)
+{
+    return name.valueName.isEmpty();
+}
 
 const InputName& nameOf(Input input);
 

@@ -11,15 +11,17 @@ using namespace Qt::StringLiterals;
 std::optional<Sex> sexFromText(QStringView text)
 {
     // The ASCII names first, which an ASCII text is compared with at once.
-    static constexpr std::array<std::pair<QStringView, Sex>, 8> names{{
+    static constexpr std::array<std::pair<QStringView, Sex>, 10> names{{
         {u"male", Sex::Male},
         {u"m", Sex::Male},
         {u"female", Sex::Female},
         {u"f", Sex::Female},
         {u"男", Sex::Male},
         {u"男性", Sex::Male},
+        {u"男児", Sex::Male},
         {u"女", Sex::Female},
         {u"女性", Sex::Female},
+        {u"女児", Sex::Female},
     }};
     const QStringView name = text.trimmed();
     for (const auto& [written, sex] : names) {

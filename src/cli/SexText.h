@@ -7,8 +7,8 @@
 #include <QStringView>
 #include <optional>
 
-// The sex as a spreadsheet or a command line writes it: male/female, M/F (any case), 男/女 or
-// 男性/女性, blanks around set aside; nullopt for anything else.
+// The sex as a spreadsheet or a command line writes it: male/female, M/F (any case), 男/女,
+// 男性/女性 or, for a child, 男児/女児, blanks around set aside; nullopt for anything else.
 std::optional<Sex> sexFromText(QStringView text);
 
 struct SexChoice {

@@ -12,6 +12,7 @@
 #include "controls/StaticText.h"
 #include "controls/Window.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +60,15 @@ template <class Field> Field* makeField(const ControlRow& row, QWidget* parent)
     return field;
 }
 
+// A radio button or a check box, checked as the row says.
+template <class Button> Button* makeCheckable(const ControlRow& row, QWidget* parent)
+{
+    auto* button = withFont(new Button(parent), row);
+    button->setText(row.text.toString());
+    button->setChecked(row.look.testFlag(Look::Selected));
+    return button;
+}
+
 QWidget* createControl(const ControlRow& row, QWidget* parent)
 {
     switch (row.kind) {
@@ -97,12 +107,10 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         field->Open();
         return field;
     }
-    case ControlKind::RadioButton: {
-        auto* radio = withFont(new QRadioButton(parent), row);
-        radio->setText(row.text.toString());
-        radio->setChecked(row.look.testFlag(Look::Selected));
-        return radio;
-    }
+    case ControlKind::RadioButton:
+        return makeCheckable<QRadioButton>(row, parent);
+    case ControlKind::CheckBox:
+        return makeCheckable<QCheckBox>(row, parent);
     case ControlKind::GroupBox: {
         auto* group = withFont(new QGroupBox(parent), row);
         group->setTitle(row.text.toString());

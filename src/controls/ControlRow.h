@@ -14,6 +14,7 @@ enum class ControlKind {
     EditField,
     NumbField,
     RadioButton,
+    CheckBox,
     GroupBox,
     PushButton,
     PopupMenu,
@@ -31,7 +32,7 @@ enum class Look : unsigned {
     ReadOnly = 1u << 4,
     DefaultButton = 1u << 5,
     RightAligned = 1u << 6,
-    // A radio button selected, a bevel button held down.
+    // A radio button selected, a check box checked, a bevel button held down.
     Selected = 1u << 7,
 };
 Q_DECLARE_FLAGS(Looks, Look)

@@ -17,6 +17,7 @@ bool takesTabStop(const ControlRow& row)
     case ControlKind::NumbField:
         return !row.look.testFlag(Look::ReadOnly);
     case ControlKind::RadioButton:
+    case ControlKind::CheckBox:
     case ControlKind::PushButton:
     case ControlKind::PopupMenu:
     case ControlKind::BevelButton:

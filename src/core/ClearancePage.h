@@ -4,7 +4,7 @@
 // at every value, an estimate in mL/min and L/hr (and, for Jelliffe, for 70 kg) that is shown
 // only when it is a possible clearance, and a record of the same shape.
 
-#include "core/EntryValue.h"
+#include "core/EntryChecks.h"
 #include "core/Form.h"
 #include "core/Quantity.h"
 
@@ -16,16 +16,6 @@ template <class Entry> struct QuantityEntry {
     Entry entry;
     const Quantity* quantity;
 };
-
-template <class Entries, class Entry> bool emptyAt(const Entries& entries, Entry entry)
-{
-    return isEmptyEntry(entries[entry]);
-}
-
-template <class Entries, class Entry> bool notPositiveAt(const Entries& entries, Entry entry)
-{
-    return !entries.positiveValue(entry);
-}
 
 // Every entry for emptiness first, then every value, each pass in its own order.
 template <class Entries, class Entry>
@@ -57,13 +47,6 @@ template <class Entry> struct ImpossibleEstimateAt {
     Entry notPositive;
     Entry notFinite;
 };
-
-// A checked value: the double the entry reads as, which the warnings take, and which the
-// equations take narrowed to single (toSingle).
-template <class Entries, class Entry> double checkedValue(const Entries& entries, Entry entry)
-{
-    return entries.positiveValue(entry).value();
-}
 
 // What a clearance calculation's record says beside its figures.
 struct ClearanceRecord {

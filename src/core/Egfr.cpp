@@ -3,6 +3,7 @@
 #include "core/ResultText.h"
 #include "core/RuntimePow.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -36,6 +37,21 @@ double egfrCystatinC(Sex sex, double age, double cystatinC)
     const double product = scaled * ageTerm;
     const double bySex = sex == Sex::Female ? product * 0.929 : product;
     return bySex - 8.0;
+}
+
+double egfrCkdEpi2021(Sex sex, double age, double creatinine)
+{
+    const bool female = sex == Sex::Female;
+    const double kappa = female ? 0.7 : 0.9;
+    const double alpha = female ? -0.241 : -0.302;
+    const double ratio = creatinine / kappa;
+    const double lowTerm = RuntimePow(std::min(ratio, 1.0), alpha);
+    const double highTerm = RuntimePow(std::max(ratio, 1.0), -1.200);
+    const double ageTerm = RuntimePow(0.9938, age);
+    const double scaled = 142.0 * lowTerm;
+    const double byCreatinine = scaled * highTerm;
+    const double estimate = byCreatinine * ageTerm;
+    return female ? estimate * 1.012 : estimate;
 }
 
 double deIndexed(double perStandardBsa, double bsa)

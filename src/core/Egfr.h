@@ -7,11 +7,12 @@
 
 // The Japanese Society of Nephrology's eGFR from creatinine and from cystatin C, their mean, the
 // GFR category, and the same de-indexed from the body surface area (mL/min) as dosing guidance
-// takes them; with the Cockcroft-Gault clearance beside them where the weight is known.
+// takes them; CKD-EPI 2021 beside them for comparison with foreign sources; with the weight, the
+// body measures and the Cockcroft-Gault clearance by the actual, the ideal and the adjusted weight.
 //
-// The eGFR equations take the entered values in double, as read: nothing is narrowed to single.
-// The Cockcroft-Gault rows take theirs narrowed, through the Cockcroft & Gault page's function, so
-// that they show the same digits as its page.
+// The eGFR equations and the body measures take the entered values in double, as read: nothing is
+// narrowed to single. The Cockcroft-Gault rows take theirs narrowed, through the Cockcroft & Gault
+// page's function, so that they show the same digits as its page for the same weight.
 
 enum class GfrCategory { G1, G2, G3a, G3b, G4, G5 };
 
@@ -19,6 +20,19 @@ enum class GfrCategory { G1, G2, G3a, G3b, G4, G5 };
 struct GfrEstimate {
     double perStandardBsa;
     std::optional<double> perBody;
+};
+
+// Cockcroft-Gault by one weight: with the creatinine as entered, and raised by 0.2 mg/dL, the
+// enzymatic value taken to the Jaffe value the equation was made with.
+struct ClearanceByWeight {
+    CockcroftGault enzymatic;
+    CockcroftGault jaffe;
+};
+
+// Devine's ideal weight, and the adjusted weight where the patient weighs more than that.
+struct DosingWeights {
+    double ideal;
+    std::optional<double> adjusted;
 };
 
 // What one calculation gives; an estimate whose inputs were not entered is absent.
@@ -29,10 +43,15 @@ struct EgfrResults {
     // Of the mean when both eGFRs are there, else of the one there is.
     GfrCategory category = GfrCategory::G1;
     std::optional<double> bsa;
-    std::optional<CockcroftGault> cockcroftGault;
-    // With the creatinine raised by 0.2 mg/dL: the enzymatic value taken to the Jaffe value the
-    // Cockcroft-Gault equation was made with.
-    std::optional<CockcroftGault> cockcroftGaultJaffe;
+    // A reference for comparison only: it takes no part in the category.
+    std::optional<GfrEstimate> ckdEpi2021;
+    std::optional<double> bodyMassIndex;
+    // From a height of 130 cm.
+    std::optional<DosingWeights> weights;
+    std::optional<ClearanceByWeight> byActualWeight;
+    // By the smaller of the actual and the ideal weight.
+    std::optional<ClearanceByWeight> byIdealWeight;
+    std::optional<ClearanceByWeight> byAdjustedWeight;
 };
 
 // eGFRcreat, mL/min/1.73 m² (Matsuo 2009): 194 × Scr^−1.094 × age^−0.287, × 0.739 for women.
@@ -40,6 +59,11 @@ double egfrCreatinine(Sex sex, double age, double creatinine);
 
 // eGFRcys, mL/min/1.73 m² (Horio 2013): 104 × CysC^−1.019 × 0.996^age, × 0.929 for women, − 8.
 double egfrCystatinC(Sex sex, double age, double cystatinC);
+
+// CKD-EPI 2021 without race, mL/min/1.73 m² (Inker et al., N Engl J Med 2021):
+// 142 × min(Scr/κ, 1)^α × max(Scr/κ, 1)^−1.200 × 0.9938^age, × 1.012 for women;
+// κ 0.7 and α −0.241 for women, κ 0.9 and α −0.302 for men.
+double egfrCkdEpi2021(Sex sex, double age, double creatinine);
 
 // An eGFR per 1.73 m² for a body of that surface area, in mL/min.
 double deIndexed(double perStandardBsa, double bsa);

@@ -1,5 +1,6 @@
 #include "core/EgfrForm.h"
 
+#include "core/BodyWeight.h"
 #include "core/EntryValue.h"
 #include "core/Quantity.h"
 #include "core/ResultText.h"
@@ -82,7 +83,7 @@ constexpr std::array<RecordedEntry<E>, 4> recordedLaboratoryAndBody{{
 
 constexpr QStringView categoryLabel = u"GFR区分";
 
-constexpr std::array<RecordedFigure, 10> recordedFigures{{
+constexpr std::array<RecordedFigure, 13> recordedFigures{{
     {Figure::EgfrCreatinine, u"eGFRcreat", u"mL/min/1.73 m²"},
     {Figure::EgfrCreatinineMlPerMin, u"eGFRcreat (体表面積未補正)", u"mL/min"},
     {Figure::EgfrCystatinC, u"eGFRcys", u"mL/min/1.73 m²"},
@@ -91,9 +92,58 @@ constexpr std::array<RecordedFigure, 10> recordedFigures{{
     {Figure::EgfrMeanMlPerMin, u"eGFR平均 (体表面積未補正)", u"mL/min"},
     {Figure::GfrCategory, categoryLabel, {}},
     {Figure::BodySurfaceArea, u"体表面積", u"m²"},
-    {Figure::CockcroftGaultMlPerMin, u"CCr Cockcroft-Gault (酵素法Cr)", u"mL/min"},
-    {Figure::CockcroftGaultJaffeMlPerMin, u"CCr Cockcroft-Gault (Cr+0.2)", u"mL/min"},
+    {Figure::EgfrCkdEpi2021, u"CKD-EPI 2021 (参考、GFR区分には用いない)", u"mL/min/1.73 m²"},
+    {Figure::EgfrCkdEpi2021MlPerMin, u"CKD-EPI 2021 (参考、体表面積未補正)", u"mL/min"},
+    {Figure::BodyMassIndex, u"BMI", u"kg/m²"},
+    {Figure::IdealBodyWeight, u"理想体重 (Devine)", u"kg"},
+    {Figure::AdjustedBodyWeight, u"補正体重", u"kg"},
 }};
+
+enum class WeightBasis { Actual, Ideal, Adjusted };
+
+// One Cockcroft-Gault row: by which weight, with which creatinine.
+struct ClearanceRow {
+    Figure figure;
+    QStringView label;
+    WeightBasis weight;
+    bool jaffe;
+};
+
+constexpr std::array<ClearanceRow, 6> clearanceRows{{
+    {Figure::CockcroftGaultMlPerMin, u"CCr Cockcroft-Gault", WeightBasis::Actual, false},
+    {Figure::CockcroftGaultJaffeMlPerMin, u"CCr Cockcroft-Gault (Cr+0.2)", WeightBasis::Actual,
+     true},
+    {Figure::CockcroftGaultIdealMlPerMin, u"CCr 理想体重", WeightBasis::Ideal, false},
+    {Figure::CockcroftGaultIdealJaffeMlPerMin, u"CCr 理想体重 (Cr+0.2)", WeightBasis::Ideal, true},
+    {Figure::CockcroftGaultAdjustedMlPerMin, u"CCr 補正体重", WeightBasis::Adjusted, false},
+    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, u"CCr 補正体重 (Cr+0.2)", WeightBasis::Adjusted,
+     true},
+}};
+
+const std::optional<ClearanceByWeight>& clearanceBy(const EgfrResults& r, WeightBasis weight)
+{
+    switch (weight) {
+    case WeightBasis::Ideal:
+        return r.byIdealWeight;
+    case WeightBasis::Adjusted:
+        return r.byAdjustedWeight;
+    case WeightBasis::Actual:
+        break;
+    }
+    return r.byActualWeight;
+}
+
+float estimateOf(const ClearanceByWeight& clearance, bool jaffe)
+{
+    return (jaffe ? clearance.jaffe : clearance.enzymatic).estimate;
+}
+
+// The ideal weight's row takes the actual weight of a patient lighter than the ideal one, so that
+// a thin patient's dose is never raised by a weight they do not have.
+bool lighterThanIdeal(double weight, const DosingWeights& weights)
+{
+    return weight < weights.ideal;
+}
 
 // A value of an entry that has passed its check.
 double checkedValue(const EgfrEntries& entries, E entry)
@@ -112,9 +162,13 @@ bool isFinite(const std::optional<GfrEstimate>& estimate)
                          (!estimate->perBody || std::isfinite(*estimate->perBody)));
 }
 
-bool isFinite(const std::optional<CockcroftGault>& clearance)
+// Whether every Cockcroft-Gault estimate given passes the test.
+bool everyClearance(const EgfrResults& r, bool (*passes)(float estimate))
 {
-    return !clearance || std::isfinite(clearance->estimate);
+    return std::ranges::all_of(clearanceRows, [&r, passes](const ClearanceRow& row) {
+        const std::optional<ClearanceByWeight>& clearance = clearanceBy(r, row.weight);
+        return !clearance || passes(estimateOf(*clearance, row.jaffe));
+    });
 }
 
 using FigureValues = QVarLengthArray<FigureValue, 16>;
@@ -134,12 +188,6 @@ void add(FigureValues& figures, Figure figure, const std::optional<GfrEstimate>&
             oneDecimalPattern);
 }
 
-void add(FigureValues& figures, Figure figure, const std::optional<CockcroftGault>& r)
-{
-    if (r)
-        figures.append({figure, double(r->estimate), oneDecimalPattern, {}});
-}
-
 FigureValues figuresOf(const EgfrResults& r)
 {
     FigureValues figures;
@@ -151,8 +199,18 @@ FigureValues figuresOf(const EgfrResults& r)
     add(figures, Figure::EgfrCreatinineMlPerMin, r.creatinineBased, true);
     add(figures, Figure::EgfrCystatinCMlPerMin, r.cystatinBased, true);
     add(figures, Figure::EgfrMeanMlPerMin, r.mean, true);
-    add(figures, Figure::CockcroftGaultMlPerMin, r.cockcroftGault);
-    add(figures, Figure::CockcroftGaultJaffeMlPerMin, r.cockcroftGaultJaffe);
+    add(figures, Figure::EgfrCkdEpi2021, r.ckdEpi2021, false);
+    add(figures, Figure::EgfrCkdEpi2021MlPerMin, r.ckdEpi2021, true);
+    add(figures, Figure::BodyMassIndex, r.bodyMassIndex, oneDecimalPattern);
+    if (r.weights) {
+        add(figures, Figure::IdealBodyWeight, r.weights->ideal, oneDecimalPattern);
+        add(figures, Figure::AdjustedBodyWeight, r.weights->adjusted, oneDecimalPattern);
+    }
+    for (const ClearanceRow& row : clearanceRows) {
+        if (const std::optional<ClearanceByWeight>& clearance = clearanceBy(r, row.weight))
+            figures.append(
+                {row.figure, double(estimateOf(*clearance, row.jaffe)), oneDecimalPattern, {}});
+    }
     return figures;
 }
 
@@ -173,13 +231,53 @@ QString categoryBasis(const EgfrResults& r)
     return r.creatinineBased ? u"（eGFRcreatによる）"_s : u"（eGFRcysによる）"_s;
 }
 
+QString weightBasis(const EgfrEntries& entries, const EgfrResults& r, WeightBasis weight)
+{
+    switch (weight) {
+    case WeightBasis::Ideal:
+        return lighterThanIdeal(checkedValue(entries, E::Weight), *r.weights)
+                   ? u"実体重：理想体重未満のため"_s
+                   : u"理想体重"_s;
+    case WeightBasis::Adjusted:
+        return u"補正体重"_s;
+    case WeightBasis::Actual:
+        break;
+    }
+    return u"実体重"_s;
+}
+
+QString creatinineBasis(const EgfrEntries& entries, bool jaffe)
+{
+    if (roundsUpCreatinine(entries))
+        return roundedUpCreatinineNote.toString() + (jaffe ? u"、+0.2"_s : QString());
+    return jaffe ? u"Cr+0.2"_s : u"酵素法Cr"_s;
+}
+
+// Each Cockcroft-Gault row given, with the weight and the creatinine it was computed by, so that a
+// query to a prescriber says which weight was used.
+QList<RecordValue> recordedClearances(const EgfrEntries& entries, const EgfrResults& r,
+                                      const Calculated& calculated)
+{
+    QList<RecordValue> values;
+    for (const ClearanceRow& row : clearanceRows) {
+        const QString text = calculated.text(row.figure);
+        if (!text.isEmpty())
+            values << RecordValue{row.label.toString(), text,
+                                  u"mL/min（"_s + weightBasis(entries, r, row.weight) + u"、"_s +
+                                      creatinineBasis(entries, row.jaffe) + u"）"_s};
+    }
+    return values;
+}
+
 Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculated& calculated)
 {
     Record record{egfrTitle.toString(),
                   recordedInputs(recordedAge, entries)
                       << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)
                       << recordedInputs(recordedLaboratoryAndBody, entries),
-                  recordedResults(recordedFigures, calculated.figures), calculated.warnings};
+                  recordedResults(recordedFigures, calculated.figures)
+                      << recordedClearances(entries, r, calculated),
+                  calculated.warnings};
     for (RecordValue& result : record.results) {
         if (result.label == categoryLabel)
             result.text += categoryBasis(r);
@@ -212,18 +310,20 @@ QStringList warningsOf(const EgfrEntries& entries, const FigureValues& figures)
 // The figures of entries that passed their checks, or the failure of an estimate that is no GFR.
 ComputedOutcome<E> outcomeOf(const EgfrEntries& entries, const EgfrResults& r)
 {
+    // One outcome, made where it is returned, so that the figures are not copied on their way.
+    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
     // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault: no such value is
     // a GFR. Only extreme entries give one that is not finite (a weight too large for single
     // precision over a creatinine close to 0).
-    // One outcome, made where it is returned, so that the figures are not copied on their way.
-    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
     if (r.cystatinBased && !(r.cystatinBased->perStandardBsa > 0.0)) {
         outcome = FormFailure<E>{E::CystatinC, noEstimateMessage};
-    } else if ((r.cockcroftGault && !(r.cockcroftGault->estimate > 0.0f)) ||
-               (r.cockcroftGaultJaffe && !(r.cockcroftGaultJaffe->estimate > 0.0f))) {
+    } else if (!everyClearance(r, [](float estimate) { return estimate > 0.0f; }) ||
+               (r.ckdEpi2021 && !(r.ckdEpi2021->perStandardBsa > 0.0))) {
+        // An age far past any life takes CKD-EPI's 0.9938^age to 0.
         outcome = FormFailure<E>{E::Age, noEstimateMessage};
     } else if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
-               !isFinite(r.cockcroftGault) || !isFinite(r.cockcroftGaultJaffe)) {
+               !isFinite(r.ckdEpi2021) ||
+               !everyClearance(r, [](float estimate) { return std::isfinite(estimate); })) {
         outcome = FormFailure<E>{E::Creatinine, noEstimateMessage};
     } else {
         Computed& computed = std::get<Computed>(outcome);
@@ -240,19 +340,37 @@ std::optional<FormFailure<E>> checkEgfr(const EgfrEntries& entries)
     return firstFailure(checks, entries);
 }
 
+bool roundsUpCreatinine(const EgfrEntries& entries)
+{
+    return entries.roundUpCreatinine && given(entries, E::Creatinine) &&
+           checkedValue(entries, E::Creatinine) < lowestCountedCreatinine;
+}
+
 EgfrResults egfrResults(const EgfrEntries& entries)
 {
     EgfrResults r;
     const double age = checkedValue(entries, E::Age);
-    if (given(entries, E::Height) && given(entries, E::Weight))
-        r.bsa = duBois(checkedValue(entries, E::Height), checkedValue(entries, E::Weight)).bsa;
+    const std::optional<double> creatinine = givenValue(entries, E::Creatinine);
+    const std::optional<double> height = givenValue(entries, E::Height);
+    const std::optional<double> weight = givenValue(entries, E::Weight);
+    if (height && weight) {
+        r.bsa = duBois(*height, *weight).bsa;
+        r.bodyMassIndex = bodyMassIndex(*height, *weight);
+        if (*height >= idealWeightLowestHeight) {
+            const double ideal = idealBodyWeight(entries.sex, *height);
+            r.weights = DosingWeights{ideal, *weight > ideal
+                                                 ? std::optional(adjustedBodyWeight(ideal, *weight))
+                                                 : std::nullopt};
+        }
+    }
     const auto estimate = [&r](double perStandard) {
         return GfrEstimate{perStandard,
                            r.bsa ? std::optional(deIndexed(perStandard, *r.bsa)) : std::nullopt};
     };
-    if (given(entries, E::Creatinine))
-        r.creatinineBased =
-            estimate(egfrCreatinine(entries.sex, age, checkedValue(entries, E::Creatinine)));
+    if (creatinine) {
+        r.creatinineBased = estimate(egfrCreatinine(entries.sex, age, *creatinine));
+        r.ckdEpi2021 = estimate(egfrCkdEpi2021(entries.sex, age, *creatinine));
+    }
     if (given(entries, E::CystatinC))
         r.cystatinBased =
             estimate(egfrCystatinC(entries.sex, age, checkedValue(entries, E::CystatinC)));
@@ -264,16 +382,27 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         r.mean ? *r.mean : (r.creatinineBased ? *r.creatinineBased : *r.cystatinBased);
     r.category = gfrCategory(categorised.perStandardBsa);
 
-    if (given(entries, E::Weight) && given(entries, E::Creatinine)) {
-        // As the Cockcroft-Gault page reads its fields and its female factor.
+    if (weight && creatinine) {
+        // As the Cockcroft-Gault page reads its fields and its female factor, whichever weight
+        // stands in its weight field.
         const float factor =
             entries.sex == Sex::Female ? float(runCDbl(cockcroftGaultFemaleFactors.front())) : 1.0f;
         const float cgAge = toSingle(age);
-        const float weight = toSingle(checkedValue(entries, E::Weight));
-        r.cockcroftGault =
-            cockcroftGault(cgAge, weight, toSingle(checkedValue(entries, E::Creatinine)), factor);
-        r.cockcroftGaultJaffe = cockcroftGault(
-            cgAge, weight, jaffeCreatinine(checkedValue(entries, E::Creatinine)), factor);
+        const double counted = roundsUpCreatinine(entries) ? lowestCountedCreatinine : *creatinine;
+        const float enzymatic = toSingle(counted);
+        const float jaffe = jaffeCreatinine(counted);
+        const auto byWeight = [&](double kilograms) {
+            const float single = toSingle(kilograms);
+            return ClearanceByWeight{cockcroftGault(cgAge, single, enzymatic, factor),
+                                     cockcroftGault(cgAge, single, jaffe, factor)};
+        };
+        r.byActualWeight = byWeight(*weight);
+        if (r.weights) {
+            r.byIdealWeight =
+                byWeight(lighterThanIdeal(*weight, *r.weights) ? *weight : r.weights->ideal);
+            if (r.weights->adjusted)
+                r.byAdjustedWeight = byWeight(*r.weights->adjusted);
+        }
     }
     return r;
 }

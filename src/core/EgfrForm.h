@@ -6,12 +6,21 @@
 #include <optional>
 
 // The Japanese eGFR: age and sex, the enzymatic creatinine and/or cystatin C, and optionally
-// height and weight for the body surface area, the mL/min values and Cockcroft-Gault.
+// height and weight for the body surface area, the mL/min values, the body measures and
+// Cockcroft-Gault.
 enum class EgfrEntry { Age, Creatinine, CystatinC, Height, Weight };
 
 struct EgfrEntries : EntryTexts<EgfrEntry, 5> {
     Sex sex = Sex::Male;
+    // Whether Cockcroft-Gault counts a creatinine below lowestCountedCreatinine as that value: a
+    // ward habit for the low creatinine of a frail patient, disputed, so a choice and never the
+    // default. The eGFRs always take the creatinine as entered.
+    bool roundUpCreatinine = false;
 };
+
+inline constexpr double lowestCountedCreatinine = 0.6;
+// What the Cockcroft-Gault rows say when they took that value for the one entered.
+inline constexpr QStringView roundedUpCreatinineNote = u"Cr 0.6として計算";
 
 // The youngest age the equations were made for.
 inline constexpr double egfrMinimumAge = 18.0;
@@ -27,6 +36,10 @@ inline constexpr QStringView egfrTitle = u"推算GFR（日本人）";
 
 // The first check the entries fail, in their order, or nullopt.
 std::optional<FormFailure<EgfrEntry>> checkEgfr(const EgfrEntries& entries);
+
+// Whether the Cockcroft-Gault rows take lowestCountedCreatinine for the creatinine entered: the
+// choice is on, and a creatinine below it is given. The entries must have passed their checks.
+bool roundsUpCreatinine(const EgfrEntries& entries);
 
 // Every result the entries allow, as numbers; the entries must have passed their checks.
 EgfrResults egfrResults(const EgfrEntries& entries);

@@ -42,20 +42,29 @@ bool isEmptyEntry(QStringView text)
     return VisibleText(text).view().isEmpty();
 }
 
-std::optional<double> positiveEntry(QStringView text)
+namespace {
+
+// The number the text the user sees is wholly made of; nullopt when it is not one number.
+std::optional<double> wholeTextNumber(QStringView text)
 {
     // A text that reads whole as it is holds no character that shows nothing, so it is what the
     // user sees: most texts are read once, as they are.
-    std::optional<double> read = wholeStringVal(text);
-    if (!read) {
-        const VisibleText visible(text);
-        if (visible.reorders())
-            return std::nullopt;
-        read = wholeStringVal(visible.view());
-    }
+    if (std::optional<double> value = wholeStringVal(text))
+        return value;
+    const VisibleText visible(text);
+    // A text that is displayed in another order than it is read is no number.
+    if (visible.reorders())
+        return std::nullopt;
+    return wholeStringVal(visible.view());
+}
+
+} // namespace
+
+std::optional<double> positiveEntry(QStringView text)
+{
+    const std::optional<double> read = wholeTextNumber(text);
     if (!read)
         return std::nullopt;
-    // Taken out of the optional at once, which keeps it in a register.
     const double value = *read;
     // The equations take the value in single precision: one that narrows to 0 or infinity there
     // would give a result the user did not ask for.
@@ -65,4 +74,13 @@ std::optional<double> positiveEntry(QStringView text)
     if (single == 0.0f || std::isinf(single))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> wholeNumberEntry(QStringView text)
+{
+    const std::optional<double> value = wholeTextNumber(text);
+    if (!value || !std::isfinite(*value) || *value < 0.0 || std::trunc(*value) != *value)
+        return std::nullopt;
+    // "-0" is 0.
+    return *value + 0.0;
 }

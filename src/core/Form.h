@@ -183,6 +183,3 @@ QList<RecordValue> recordedInputs(const std::array<RecordedEntry<Entry>, N>& rec
 
 // The line of the record that says which sex was computed; its text as given.
 RecordValue recordedSex(const QString& text);
-
-// The line of the record that says which sex was computed; its text as given.
-RecordValue recordedSex(const QString& text);

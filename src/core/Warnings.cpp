@@ -1,5 +1,6 @@
 #include "core/Warnings.h"
 
+#include "core/BodyWeight.h"
 #include "core/ResultText.h"
 
 #include <algorithm>
@@ -51,13 +52,6 @@ std::optional<double> valueOf(std::span<const MeasuredValue> values, Measure mea
 
 } // namespace
 
-double bodyMassIndex(double height, double weight)
-{
-    const double metres = height / 100.0;
-    const double square = metres * metres;
-    return weight / square;
-}
-
 QStringList rangeWarnings(std::span<const MeasuredValue> values)
 {
     QStringList warnings;
@@ -76,7 +70,7 @@ QStringList rangeWarnings(std::span<const MeasuredValue> values)
     const std::optional<double> height = valueOf(values, Measure::Height);
     const std::optional<double> weight = valueOf(values, Measure::Weight);
     if (height && weight) {
-        // Decided on the index as it is shown, as the warning shows it.
+        // Decided on the index as it is shown, in the warning and in a window's BMI field.
         const double bmi = bodyMassIndex(*height, *weight);
         const double index = shownValue(bmi, oneDecimalPattern);
         if (index < lowestBodyMassIndex || index > highestBodyMassIndex)

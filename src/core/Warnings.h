@@ -31,6 +31,3 @@ template <std::size_t N> QStringList rangeWarnings(const MeasuredValue (&values)
 
 // Two eGFRs of the same patient, as shown (mL/min/1.73 m²), that differ by more than 30 %.
 std::optional<QString> markerDisagreement(double creatinineBased, double cystatinBased);
-
-// Weight ÷ (height in m)², from the height in cm and the weight in kg.
-double bodyMassIndex(double height, double weight);

@@ -14,6 +14,7 @@
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
+#include "windows/PaediatricEgfrWindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -57,11 +58,15 @@ void CLcrwindow::CreateControls()
     // What the first paint shows: the title, the page panel, the page buttons and page 0.
     makePages({outsidePanel, 0});
     bindKeys();
-    connect(Menu::instance()->item(u"aboutMenu"_s), &QAction::triggered, this,
+    aboutItem = Menu::instance()->item(u"aboutMenu"_s);
+    copyResultItem = Menu::instance()->item(u"EditCopyResult"_s);
+    connect(aboutItem, &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
     connect(Menu::instance()->item(u"egfrMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
-    connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
+    connect(Menu::instance()->item(u"paediatricEgfrMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
+    connect(copyResultItem, &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
     // Which record the item copies follows the window the user works in.
     connect(qApp, &QGuiApplication::focusWindowChanged, this,

@@ -3,7 +3,9 @@
 #include "controls/Window.h"
 #include "main_window/pages/PageControls.h"
 
+#include <QAction>
 #include <QList>
+#include <QPointer>
 #include <QTimer>
 
 #include <array>
@@ -14,7 +16,9 @@
 
 class BevelButton;
 class EgfrWindow;
+class FormWindow;
 class Mini;
+class PaediatricEgfrWindow;
 class PagePanel;
 class QAbstractButton;
 
@@ -33,6 +37,8 @@ public:
     bool aboutMenu_Action();
     // Opens the eGFR window, or brings it to the front; it lives as long as this window.
     void egfrMenu_Action();
+    // Opens the paediatric eGFR window, or brings it to the front; it lives as long as this window.
+    void paediatricEgfrMenu_Action();
     void EditCopyResult_Action();
 
     // Control events.
@@ -60,9 +66,11 @@ public:
     Mini* mini();
     // The eGFR window, once the menu has opened it.
     EgfrWindow* egfr() const { return egfrWindow.get(); }
+    // The paediatric eGFR window, once the menu has opened it.
+    PaediatricEgfrWindow* paediatricEgfr() const { return paediatricEgfrWindow.get(); }
 
-    // The record of the last calculation the page on show shows, or the eGFR window while it is
-    // the active window; empty when it shows none.
+    // The record of the last calculation the page on show shows, or of the eGFR or the
+    // paediatric eGFR window while it is the active window; empty when it shows none.
     QString shownRecord() const;
 
     // The page on show, 0 to 3.
@@ -106,6 +114,8 @@ private:
     // What the page's results were computed from, or empty once it shows none.
     void keepRecord(int page, const QString& record);
     void updateCopyResultItem();
+    // 結果をコピー follows what the window shows.
+    void followRecordOf(const FormWindow& window);
 
     PagePanel* panel = nullptr;
     std::array<BevelButton*, 4> pageButtonControls{};
@@ -119,8 +129,12 @@ private:
     std::optional<SanakaControls> snkControls;
     std::optional<PaediatricControls> kidControls;
 
+    // The menu items this window enables; the menu bar may be made anew while it lives.
+    QPointer<QAction> aboutItem;
+    QPointer<QAction> copyResultItem;
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
+    std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;
     // Made pages, outsidePanel first.
     std::array<bool, 5> pageMade{};
     bool restScheduled = false;

@@ -6,6 +6,7 @@
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
+#include "windows/PaediatricEgfrWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -87,7 +88,8 @@ void CLcrwindow::moveEvent(QMoveEvent* event)
 
 void CLcrwindow::EnableMenuItems()
 {
-    Menu::instance()->item(u"aboutMenu"_s)->setEnabled(true);
+    if (aboutItem)
+        aboutItem->setEnabled(true);
     updateCopyResultItem();
 }
 
@@ -103,9 +105,12 @@ Mini* CLcrwindow::mini()
 
 QString CLcrwindow::shownRecord() const
 {
-    // The eGFR window's own while it is the one the user works in.
-    if (egfrWindow && egfrWindow->isActiveWindow())
-        return egfrWindow->resultRecord();
+    // A calculation window's own while it is the one the user works in.
+    for (const FormWindow* window : {static_cast<const FormWindow*>(egfrWindow.get()),
+                                     static_cast<const FormWindow*>(paediatricEgfrWindow.get())}) {
+        if (window && window->isActiveWindow())
+            return window->resultRecord();
+    }
     return records[std::size_t(shownPage())];
 }
 
@@ -117,7 +122,8 @@ void CLcrwindow::keepRecord(int page, const QString& record)
 
 void CLcrwindow::updateCopyResultItem()
 {
-    Menu::instance()->item(u"EditCopyResult"_s)->setEnabled(!shownRecord().isEmpty());
+    if (copyResultItem)
+        copyResultItem->setEnabled(!shownRecord().isEmpty());
 }
 
 void CLcrwindow::EditCopyResult_Action()
@@ -141,10 +147,24 @@ void CLcrwindow::egfrMenu_Action()
 {
     if (!egfrWindow) {
         egfrWindow = std::make_unique<EgfrWindow>();
-        connect(egfrWindow.get(), &EgfrWindow::recordChanged, this,
-                [this] { runGuarded([this] { updateCopyResultItem(); }); });
+        followRecordOf(*egfrWindow);
     }
     egfrWindow->present();
+}
+
+void CLcrwindow::paediatricEgfrMenu_Action()
+{
+    if (!paediatricEgfrWindow) {
+        paediatricEgfrWindow = std::make_unique<PaediatricEgfrWindow>();
+        followRecordOf(*paediatricEgfrWindow);
+    }
+    paediatricEgfrWindow->present();
+}
+
+void CLcrwindow::followRecordOf(const FormWindow& window)
+{
+    connect(&window, &FormWindow::recordChanged, this,
+            [this] { runGuarded([this] { updateCopyResultItem(); }); });
 }
 
 void CLcrwindow::MiniButton_Action()

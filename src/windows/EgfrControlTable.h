@@ -9,8 +9,8 @@
 // The eGFR window's settings.
 namespace egfrWindowSettings {
 inline constexpr QStringView title = egfrTitle;
-inline constexpr int width = 372;
-inline constexpr int height = 492;
+inline constexpr int width = 380;
+inline constexpr int height = 704;
 } // namespace egfrWindowSettings
 
 // All controls of the eGFR window, in creation order, which is also the order of the Tab key.

@@ -1,49 +1,40 @@
 #pragma once
 
 #include "controls/FormView.h"
-#include "controls/Window.h"
 #include "core/EgfrForm.h"
+#include "windows/FormWindow.h"
 
 #include <array>
 
 class QAbstractButton;
+class QCheckBox;
 class QRadioButton;
 class StaticText;
 
 // The Japanese Society of Nephrology's eGFR, from creatinine and cystatin C, with its category,
-// the values de-indexed from the body surface area for dosing, and Cockcroft-Gault beside them.
-// Closing it only hides it: what was typed stays for the run.
-class EgfrWindow : public Window {
+// the values de-indexed from the body surface area for dosing, CKD-EPI 2021 for comparison, and a
+// dosing sheet beside them: the body weights and Cockcroft-Gault by each. What was chosen stays
+// for the run, as what was typed does.
+class EgfrWindow : public FormWindow {
     Q_OBJECT
 public:
     explicit EgfrWindow(QWidget* parent = nullptr);
 
-    // Shows the window, or brings it to the front if it is showing.
-    void present();
-
     void EgfrCalcButton_Action();
     void EgfrClearButton_Action();
 
-    // The record of the calculation the window shows; empty when it shows none.
-    QString resultRecord() const { return shownRecord; }
-
-Q_SIGNALS:
-    void recordChanged();
-
 private:
-    void Layout();
-    void CreateControls();
     void findControls();
     void bindEvents();
 
-    void resultsOutdated();
-    void keepRecord(const QString& record);
+    void resultsOutdated() override;
 
     EntryFields<EgfrEntry, 5> entries;
     QRadioButton* femaleButton = nullptr;
+    QCheckBox* roundUpBox = nullptr;
     QAbstractButton* calculateButton = nullptr;
     QAbstractButton* clearButton = nullptr;
-    std::array<FigureField, 10> results{};
+    std::array<FigureField, 19> results{};
     StaticText* alert = nullptr;
-    QString shownRecord;
+    StaticText* roundedUpNote = nullptr;
 };

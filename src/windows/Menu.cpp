@@ -44,6 +44,8 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"aboutMenu", u"CLcrについて...", Qt::Key_unknown, QAction::AboutRole},
     {Row::Title, u"", u"計算", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"egfrMenu", u"推算GFR（日本人）...", Qt::Key_E, QAction::NoRole},
+    {Row::Item, u"paediatricEgfrMenu", u"小児eGFR（日本人）...", Qt::Key_E, QAction::NoRole,
+     Qt::ShiftModifier},
 };
 
 bool editable(const QLineEdit& field)
@@ -102,7 +104,8 @@ Menu::Menu()
 {
     buildMenus();
     bindCommands();
-    new MenuShortcutPriority({item(u"FileQuit"_s), item(u"egfrMenu"_s)}, this);
+    new MenuShortcutPriority(
+        {item(u"FileQuit"_s), item(u"egfrMenu"_s), item(u"paediatricEgfrMenu"_s)}, this);
 }
 
 QAction* Menu::item(const QString& name) const

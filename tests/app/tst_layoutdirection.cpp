@@ -6,6 +6,8 @@
 #include "main_window/CLcrwindow.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrWindow.h"
+#include "windows/PaediatricEgfrControlNames.h"
+#include "windows/PaediatricEgfrWindow.h"
 
 #include <QRadioButton>
 #include <memory>
@@ -20,7 +22,7 @@ class LayoutDirectionTest : public QObject {
 
 private:
     std::unique_ptr<CLcrwindow> window;
-    // The window named, its pages and the eGFR window made.
+    // The window named, its pages and the calculation windows made.
     const Window& windowNamed(const QString& name) const;
 
 private Q_SLOTS:
@@ -40,6 +42,8 @@ void LayoutDirectionTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     window->egfrMenu_Action();
     QVERIFY(window->egfr());
+    window->paediatricEgfrMenu_Action();
+    QVERIFY(window->paediatricEgfr());
     // Every page made: the paediatric page has no sex buttons to ask for.
     for (const clcr::test::PageTable& page : clcr::test::pageTables())
         RuntimeControlReference<QWidget>(*window, page.inputs.first());
@@ -54,6 +58,8 @@ const Window& LayoutDirectionTest::windowNamed(const QString& name) const
 {
     if (name == u"eGFR")
         return *window->egfr();
+    if (name == u"paediatric eGFR")
+        return *window->paediatricEgfr();
     return *window;
 }
 
@@ -70,6 +76,9 @@ void LayoutDirectionTest::sexButtonsShowTheirDotBeforeTheirText_data()
     }
     for (const QStringView button : {egfrControl::MaleButtonEgfr, egfrControl::FemaleButtonEgfr})
         QTest::newRow(qPrintable(button.toString())) << u"eGFR"_s << button.toString();
+    for (const QStringView button :
+         {paediatricEgfrControl::BoyButtonKegfr, paediatricEgfrControl::GirlButtonKegfr})
+        QTest::newRow(qPrintable(button.toString())) << u"paediatric eGFR"_s << button.toString();
 }
 
 void LayoutDirectionTest::sexButtonsShowTheirDotBeforeTheirText()
@@ -94,6 +103,7 @@ void LayoutDirectionTest::everyControlIsLeftToRight_data()
     QTest::addColumn<QString>("windowName");
     QTest::newRow("main window") << u"main"_s;
     QTest::newRow("eGFR window") << u"eGFR"_s;
+    QTest::newRow("paediatric eGFR window") << u"paediatric eGFR"_s;
 }
 
 void LayoutDirectionTest::everyControlIsLeftToRight()

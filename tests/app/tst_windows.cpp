@@ -15,6 +15,8 @@
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
+#include "windows/PaediatricEgfrControlNames.h"
+#include "windows/PaediatricEgfrWindow.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -115,10 +117,14 @@ private Q_SLOTS:
     void aboutEquationListKeepsItsSize();
     void picturesAreReadOnce();
     void windowIconHasEverySizeWithoutAnIconTheme();
-    void egfrItemOpensOneWindowAndRaisesIt();
-    void egfrWindowTakesTheMenuShortcuts();
+    void calculationItemOpensOneWindowAndRaisesIt_data();
+    void calculationItemOpensOneWindowAndRaisesIt();
+    void calculationWindowTakesTheMenuShortcuts_data();
+    void calculationWindowTakesTheMenuShortcuts();
     void copyResultFollowsTheActiveWindow();
-    void egfrWindowLeavesThePreferenceFileAsItWas();
+    void copyResultFollowsThePaediatricEgfrWindow();
+    void calculationWindowLeavesThePreferenceFileAsItWas_data();
+    void calculationWindowLeavesThePreferenceFileAsItWas();
     void egfrCockcroftGaultRowsMatchTheMainPage_data();
     void egfrCockcroftGaultRowsMatchTheMainPage();
 };
@@ -514,12 +520,13 @@ void WindowsTest::windowIconHasEverySizeWithoutAnIconTheme()
 
 namespace {
 
-QList<EgfrWindow*> egfrWindows()
+// The calculation windows of the class given that are open, shown or hidden.
+QList<QWidget*> windowsOfClass(const QString& className)
 {
-    QList<EgfrWindow*> found;
+    QList<QWidget*> found;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* egfr = qobject_cast<EgfrWindow*>(top))
-            found << egfr;
+        if (className == QString::fromLatin1(top->metaObject()->className()))
+            found << top;
     return found;
 }
 
@@ -528,46 +535,95 @@ QLineEdit* egfrField(EgfrWindow& egfr, QStringView name)
     return RuntimeControlReference<QLineEdit>(egfr, name);
 }
 
+// The calculation window that the 計算 menu's item opens, once it has.
+FormWindow* calculationWindow(const CLcrwindow& window, const QString& item)
+{
+    if (item == u"egfrMenu")
+        return window.egfr();
+    return window.paediatricEgfr();
+}
+
+// The 計算 menu's items: the item, the keys pressed with Ctrl, the window's class, its title and
+// its first field.
+void calculationItems()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("firstField");
+    QTest::newRow("推算GFR, Ctrl+E") << u"egfrMenu"_s << false << u"EgfrWindow"_s
+                                     << u"推算GFR（日本人）"_s << egfrControl::YEARegfr.toString();
+    QTest::newRow("小児eGFR, Ctrl+Shift+E")
+        << u"paediatricEgfrMenu"_s << true << u"PaediatricEgfrWindow"_s << u"小児eGFR（日本人）"_s
+        << paediatricEgfrControl::YEARkegfr.toString();
+}
+
+void pressItemKeys(bool shift)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E,
+                    shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
+}
+
 } // namespace
 
-void WindowsTest::egfrItemOpensOneWindowAndRaisesIt()
+void WindowsTest::calculationItemOpensOneWindowAndRaisesIt_data()
 {
+    calculationItems();
+}
+
+void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, shift);
+    QFETCH(QString, className);
+    QFETCH(QString, title);
+    QFETCH(QString, firstField);
+
     openWindow();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QVERIFY(!window->egfr());
+    QVERIFY(!calculationWindow(*window, item));
 
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
-    EgfrWindow* egfr = window->egfr();
-    QVERIFY(egfr);
-    QVERIFY(QTest::qWaitForWindowActive(egfr));
-    QCOMPARE(egfr->windowTitle(), u"推算GFR（日本人）"_s);
-    QCOMPARE(QApplication::focusWidget(), egfrField(*egfr, egfrControl::YEARegfr));
-    QTest::keyClicks(QApplication::focusWidget(), u"60"_s);
+    pressItemKeys(shift);
+    FormWindow* opened = calculationWindow(*window, item);
+    QVERIFY(opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(opened->windowTitle(), title);
+    QCOMPARE(QApplication::focusWidget(), RuntimeControlReference<QLineEdit>(*opened, firstField));
+    QTest::keyClicks(QApplication::focusWidget(), u"6"_s);
 
     // Closed, it is only hidden; the item brings back the same window with what was typed.
-    QVERIFY(egfr->close());
-    QVERIFY(egfr->isHidden());
+    QVERIFY(opened->close());
+    QVERIFY(opened->isHidden());
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    Menu::instance()->item(u"egfrMenu"_s)->trigger();
-    QCOMPARE(window->egfr(), egfr);
-    QVERIFY(QTest::qWaitForWindowActive(egfr));
-    QCOMPARE(egfrField(*egfr, egfrControl::YEARegfr)->text(), u"60"_s);
+    Menu::instance()->item(item)->trigger();
+    QCOMPARE(calculationWindow(*window, item), opened);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(RuntimeControlReference<QLineEdit>(*opened, firstField)->text(), u"6"_s);
 
     // Open already: it comes to the front, and stays the only one.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
-    QVERIFY(QTest::qWaitForWindowActive(egfr));
-    QCOMPARE(egfrWindows(), QList<EgfrWindow*>{egfr});
+    pressItemKeys(shift);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
+    QCOMPARE(windowsOfClass(className), QList<QWidget*>{opened});
     // The main window is as it was.
     QVERIFY(window->isVisible());
     QCOMPARE(window->shownPage(), 0);
 }
 
-void WindowsTest::egfrWindowTakesTheMenuShortcuts()
+void WindowsTest::calculationWindowTakesTheMenuShortcuts_data()
 {
+    calculationItems();
+}
+
+void WindowsTest::calculationWindowTakesTheMenuShortcuts()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, shift);
+
     openWindow();
     // A result on the main window's page, so that its record could be copied.
     RuntimeControlReference<QLineEdit>(*window, u"YEARcg"_s)->setText(u"60"_s);
@@ -575,12 +631,12 @@ void WindowsTest::egfrWindowTakesTheMenuShortcuts()
     RuntimeControlReference<QLineEdit>(*window, u"SCcg"_s)->setText(u"0.8"_s);
     RuntimeControlReference<QPushButton>(*window, u"CGCalcButton"_s)->click();
     QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
-    window->egfrMenu_Action();
-    EgfrWindow* egfr = window->egfr();
-    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    Menu::instance()->item(item)->trigger();
+    FormWindow* opened = calculationWindow(*window, item);
+    QVERIFY(QTest::qWaitForWindowActive(opened));
     QSignalSpy quit(Menu::instance()->item(u"FileQuit"_s), &QAction::triggered);
-    QSignalSpy reopen(Menu::instance()->item(u"egfrMenu"_s), &QAction::triggered);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E, Qt::ControlModifier);
+    QSignalSpy reopen(Menu::instance()->item(item), &QAction::triggered);
+    pressItemKeys(shift);
     QCOMPARE(reopen.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(quit.size(), 1);
@@ -630,14 +686,72 @@ void WindowsTest::copyResultFollowsTheActiveWindow()
     QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"Cockcroft & Gault式\n"_s));
 }
 
-void WindowsTest::egfrWindowLeavesThePreferenceFileAsItWas()
+void WindowsTest::copyResultFollowsThePaediatricEgfrWindow()
 {
+    namespace k = paediatricEgfrControl;
+    openWindow();
+    window->egfrMenu_Action();
+    EgfrWindow* egfr = window->egfr();
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    egfrField(*egfr, egfrControl::YEARegfr)->setText(u"60"_s);
+    egfrField(*egfr, egfrControl::SCegfr)->setText(u"0.8"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+    // Opened with its keys from the adults' window, the paediatric window computes the worked
+    // boy of 10 years and copies its own record while it is the active window.
+    pressItemKeys(true);
+    PaediatricEgfrWindow* paediatric = window->paediatricEgfr();
+    QVERIFY(paediatric);
+    QVERIFY(QTest::qWaitForWindowActive(paediatric));
+    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    for (const auto& [name, text] : {std::pair{k::YEARkegfr, u"10"_s},
+                                     {k::HTkegfr, u"140"_s},
+                                     {k::SCkegfr, u"0.50"_s},
+                                     {k::BWkegfr, u"33"_s}}) {
+        QLineEdit* field = RuntimeControlReference<QLineEdit>(*paediatric, name);
+        field->setFocus();
+        QTest::keyClicks(field, text);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    const QStringList record = QGuiApplication::clipboard()->text().split(u'\n');
+    QCOMPARE(record.value(0), u"小児eGFR（日本人）"_s);
+    QCOMPARE(
+        record.value(1),
+        u"年齢 10 歳 0 か月、性別 男児、身長 140 cm、血清Cr値 (酵素法) 0.50 mg/dL、体重 33 kg"_s);
+    QVERIFY(record.contains(u"eGFRcreat 102.8 mL/min/1.73 m²"_s));
+    QVERIFY(record.contains(u"体表面積 1.14 m²"_s));
+    QVERIFY(record.contains(u"eGFRcreat (体表面積未補正) 67.9 mL/min"_s));
+
+    // The adults' window, active again, copies its own.
+    egfr->present();
+    QVERIFY(QTest::qWaitForWindowActive(egfr));
+    Menu::instance()->item(u"EditCopyResult"_s)->trigger();
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(u"推算GFR（日本人）\n"_s));
+
+    // An edit in the paediatric window takes its record away.
+    paediatric->present();
+    QVERIFY(QTest::qWaitForWindowActive(paediatric));
+    QTest::keyClick(RuntimeControlReference<QLineEdit>(*paediatric, k::BWkegfr), Qt::Key_5);
+    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+}
+
+void WindowsTest::calculationWindowLeavesThePreferenceFileAsItWas_data()
+{
+    calculationItems();
+}
+
+void WindowsTest::calculationWindowLeavesThePreferenceFileAsItWas()
+{
+    QFETCH(QString, item);
     openWindow();
     placeAt(*window, {120, 45});
-    window->egfrMenu_Action();
-    window->egfr()->move(400, 300);
-    window->egfr()->close();
-    window->egfrMenu_Action();
+    Menu::instance()->item(item)->trigger();
+    calculationWindow(*window, item)->move(400, 300);
+    calculationWindow(*window, item)->close();
+    Menu::instance()->item(item)->trigger();
     window->close();
     QCOMPARE(readPreferenceFile(), positionFile(120.0, 45.0));
 }

@@ -2,24 +2,22 @@
 # A user on a real X display, with no window manager (none hands out the focus) or with one,
 # starts the program and types a calculation with real keystrokes: the values, Tab from field to
 # field, Return, then 結果をコピー (Ctrl+Shift+C) and Ctrl+Q. What another program pastes must be
-# the result of what was typed.
+# the result of what was typed. The calculation is the Cockcroft & Gault page's, or
+# ("paediatric-egfr") the paediatric eGFR window's, opened with Ctrl+Shift+E.
+#
+#   typed-calculation.sh PROGRAM CLIPBOARD_READER [cockcroft-gault|paediatric-egfr]
+# run under tests/support/with-window-manager.sh, which brings the window manager or none.
 set -euo pipefail
 program=$1
 reader=$2
-manager=${3:-none}
+calculation=${3:-cockcroft-gault}
 work=$(mktemp -d)
 export XDG_CONFIG_HOME=$work
 cleanup() {
-    [ -n "${manager_pid:-}" ] && kill "$manager_pid" 2>/dev/null || true
     [ -n "${pid:-}" ] && kill -KILL "$pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-if [ "$manager" = openbox ]; then
-    openbox --config-file /dev/null >/dev/null 2>&1 &
-    manager_pid=$!
-    sleep 1
-fi
 
 QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
@@ -30,12 +28,27 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "the main window did not appear"; exit 1; }
 sleep 0.5
-# The first page's first field has the focus; Tab goes on in reading order.
-xdotool type --delay 30 "60"
-xdotool key Tab
-xdotool type --delay 30 "50"
-xdotool key Tab
-xdotool type --delay 30 "0.8"
+# Types each value into the field that has the focus, then Tab to the next in reading order.
+type_fields() {
+    for value in "$@"; do
+        [ -n "$value" ] && xdotool type --delay 30 "$value"
+        xdotool key Tab
+    done
+}
+if [ "$calculation" = paediatric-egfr ]; then
+    # The window opens with the focus in its first field: years, months, the sex, height,
+    # creatinine, cystatin C, β2-microglobulin, weight.
+    xdotool key ctrl+shift+e
+    sleep 1
+    type_fields 10 "" "" 140 0.50 "" "" 33
+    inputs="年齢 10 歳 0 か月、性別 男児、身長 140 cm、血清Cr値 (酵素法) 0.50 mg/dL、体重 33 kg"
+    result="eGFRcreat (体表面積未補正) 67.9 mL/min"
+else
+    # The first page's first field has the focus.
+    type_fields 60 50 0.8
+    inputs="年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 男性"
+    result="推定CLcr 69.4 mL/min"
+fi
 xdotool key Return
 sleep 0.5
 xdotool key ctrl+shift+c
@@ -54,8 +67,7 @@ status=0
 wait "$pid" || status=$?
 pid=""
 echo "$record"
-grep -qx "年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 男性" <<<"$record" ||
-    { echo "the record is not that of the typed values"; exit 1; }
-grep -qx "推定CLcr 69.4 mL/min" <<<"$record" || { echo "no result of the typed values"; exit 1; }
+grep -qx "$inputs" <<<"$record" || { echo "the record is not that of the typed values"; exit 1; }
+grep -qx "$result" <<<"$record" || { echo "no result of the typed values"; exit 1; }
 [ "$status" -eq 0 ] || { echo "Ctrl+Q ended the program with status $status"; exit 1; }
-echo "typed, calculated with Return, copied and quit with real keys ($manager)"
+echo "typed, calculated with Return, copied and quit with real keys ($calculation)"

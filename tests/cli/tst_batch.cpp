@@ -22,7 +22,19 @@ const QList<QByteArray> resultColumns{"clcr_ml_min",
                                       "egfr_cys_ml_min",
                                       "egfr_mean_ml_min",
                                       "clcr_cg_ml_min",
-                                      "clcr_cg_jaffe_ml_min"};
+                                      "clcr_cg_jaffe_ml_min",
+                                      "bmi",
+                                      "ideal_weight",
+                                      "adjusted_weight",
+                                      "clcr_cg_ideal_ml_min",
+                                      "clcr_cg_ideal_jaffe_ml_min",
+                                      "clcr_cg_adjusted_ml_min",
+                                      "clcr_cg_adjusted_jaffe_ml_min",
+                                      "egfr_ckdepi2021",
+                                      "egfr_ckdepi2021_ml_min",
+                                      "reference_creatinine",
+                                      "egfr_b2mg",
+                                      "egfr_b2mg_ml_min"};
 
 using Figures = QList<std::pair<QByteArray, QByteArray>>;
 
@@ -160,8 +172,16 @@ void BatchTest::files_data()
                           {"egfr_cys_ml_min", "72.3"},
                           {"egfr_mean_ml_min", "73.6"},
                           {"clcr_cg_ml_min", "83.3"},
-                          {"clcr_cg_jaffe_ml_min", "66.7"}}) +
-               "\n" + out(egfrCreatinineOnly, {{"egfr_creat", "56.5"}, {"gfr_category", "G3a"}}) +
+                          {"clcr_cg_jaffe_ml_min", "66.7"},
+                          {"bmi", "20.8"},
+                          {"ideal_weight", "65.9"},
+                          {"clcr_cg_ideal_ml_min", "83.3"},
+                          {"clcr_cg_ideal_jaffe_ml_min", "66.7"},
+                          {"egfr_ckdepi2021", "101.3"},
+                          {"egfr_ckdepi2021_ml_min", "99.3"}}) +
+               "\n" +
+               out(egfrCreatinineOnly,
+                   {{"egfr_creat", "56.5"}, {"gfr_category", "G3a"}, {"egfr_ckdepi2021", "84.3"}}) +
                "\n" + out(jfWithoutSex, {}, utf8(u"性別を入力して下さい"_s)) + "\n"
         << u"clcr: 1 of 8 rows have a message\n"_s << 1;
     QTest::newRow("utf-8 with a byte-order mark, kept in the output")
@@ -339,8 +359,53 @@ void BatchTest::files_data()
                out(utf8(u"egfr,60,男性,,0.8,,,,1.0"_s), {{"egfr_creat", "76.5"},
                                                          {"egfr_cys", "73.8"},
                                                          {"egfr_mean", "75.1"},
-                                                         {"gfr_category", "G2"}}) +
+                                                         {"gfr_category", "G2"},
+                                                         {"egfr_ckdepi2021", "101.3"}}) +
                "\n"
+        << QString() << 0;
+    // The low-creatinine choice: 1/0, yes/no in any case, empty for no; anything else is the
+    // row's message. A woman of 85, 148 cm, 38 kg, Scr 0.45: 0.6 in the clearances when chosen.
+    const QByteArray thin = "egfr,F,85,38,0.45,148,";
+    const Figures thinSheet{{"egfr_creat", "96.0"},
+                            {"gfr_category", "G1"},
+                            {"bsa", "1.26"},
+                            {"egfr_creat_ml_min", "70.0"},
+                            {"bmi", "17.3"},
+                            {"ideal_weight", "41.5"},
+                            {"egfr_ckdepi2021", "94.2"},
+                            {"egfr_ckdepi2021_ml_min", "68.8"}};
+    const auto withClearances = [&thinSheet](const QByteArray& enzymatic, const QByteArray& jaffe) {
+        return thinSheet + Figures{{"clcr_cg_ml_min", enzymatic},
+                                   {"clcr_cg_jaffe_ml_min", jaffe},
+                                   {"clcr_cg_ideal_ml_min", enzymatic},
+                                   {"clcr_cg_ideal_jaffe_ml_min", jaffe}};
+    };
+    const Figures entered = withClearances("54.8", "38.0");
+    const Figures roundedUp = withClearances("41.1", "30.8");
+    const QByteArray choiceHeader = "equation,sex,age,weight,creatinine,height,round_up_creatinine";
+    QByteArray choiceFile = choiceHeader + "\n";
+    QByteArray choiceOutput = outHeader(choiceHeader) + "\n";
+    for (const auto& [cell, figures] : QList<std::pair<QByteArray, Figures>>{{"1", roundedUp},
+                                                                             {"yes", roundedUp},
+                                                                             {" YES ", roundedUp},
+                                                                             {"0", entered},
+                                                                             {"no", entered},
+                                                                             {"No", entered},
+                                                                             {"", entered}}) {
+        choiceFile += thin + cell + "\n";
+        choiceOutput += out(thin + cell, figures) + "\n";
+    }
+    choiceFile += thin + "maybe\n";
+    choiceOutput += out(thin + "maybe", {},
+                        "\"round_up_creatinine \"\"maybe\"\" is neither yes nor no (1 or 0)\"") +
+                    "\n";
+    QTest::newRow("the low-creatinine choice") << choiceFile << QStringList() << choiceOutput
+                                               << u"clcr: 1 of 8 rows have a message\n"_s << 1;
+    QTest::newRow("the low-creatinine choice, its Japanese column name")
+        << utf8(u"式,性別,年齢,体重,血清Cr値,身長,Cr0.6切り上げ\negfr,F,85,38,0.45,148,1\n"_s)
+        << QStringList()
+        << outHeader(utf8(u"式,性別,年齢,体重,血清Cr値,身長,Cr0.6切り上げ"_s)) + "\n" +
+               out(thin + "1", roundedUp) + "\n"
         << QString() << 0;
     // The row's warnings in their column; the run succeeds, unless --strict.
     const QByteArray micromoles = "cockcroft-gault,M,15,50,80";
@@ -356,6 +421,24 @@ void BatchTest::files_data()
                        twoWarnings) +
                    "\n"
             << u"clcr: 1 of 2 rows have a warning\n"_s << (strict ? 3 : 0);
+    // The columns under their English names, and the same result columns as the adult eGFR's.
+    QTest::newRow("paediatric eGFR, English column names")
+        << QByteArray("equation,sex,age,months,height,weight,creatinine,cystatin_c,"
+                      "beta2_microglobulin\npaediatric-egfr,M,1,6,80,10.5,0.20,1.1,2.2\n")
+        << QStringList()
+        << outHeader("equation,sex,age,months,height,weight,creatinine,cystatin_c,"
+                     "beta2_microglobulin") +
+               "\n" +
+               out("paediatric-egfr,M,1,6,80,10.5,0.20,1.1,2.2", {{"reference_creatinine", "0.23"},
+                                                                  {"egfr_creat", "125.3"},
+                                                                  {"egfr_cys", "86.8"},
+                                                                  {"egfr_b2mg", "76.9"},
+                                                                  {"bsa", "0.47"},
+                                                                  {"egfr_creat_ml_min", "33.9"},
+                                                                  {"egfr_cys_ml_min", "23.5"},
+                                                                  {"egfr_b2mg_ml_min", "20.8"}}) +
+               "\n"
+        << QString() << 0;
     QTest::newRow("egfr checks")
         << QByteArray("equation,sex,age,creatinine,height,weight\negfr,M,12,0.8,,\n"
                       "egfr,M,60,0.8,170,\n")
@@ -414,6 +497,11 @@ void BatchTest::fixtures_data()
     QTest::newRow("utf-8 written as shift_jis: a character without a code of its own refused")
         << u"utf-8-to-shift-jis.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
         << u"utf-8-to-shift-jis.expected.csv"_s << u"clcr: 3 of 4 rows have a message\n"_s << 1;
+    // The paediatric eGFR under its Japanese column names beside an adult eGFR row: the worked
+    // values, each marker alone and all three, the checks, the sex required, a warning.
+    QTest::newRow("paediatric eGFR, Japanese column names")
+        << u"paediatric-egfr.csv"_s << QStringList() << u"paediatric-egfr.expected.csv"_s
+        << u"clcr: 2 of 10 rows have a message\nclcr: 1 of 10 rows have a warning\n"_s << 1;
     QTest::newRow("control characters in cells: kept in the cells, escaped in the messages")
         << u"control-characters.csv"_s << QStringList() << u"control-characters.expected.csv"_s
         << u"clcr: 2 of 2 rows have a message\n"_s << 1;

@@ -23,9 +23,10 @@ const QByteArray patients = "equation,sex,age,weight,creatinine\ncockcroft-gault
 const QByteArray computedPatients =
     "equation,sex,age,weight,creatinine,clcr_ml_min,clcr_l_hr,clcr_70kg_ml_min,egfr_creat,"
     "egfr_cys,egfr_mean,gfr_category,bsa,egfr_creat_ml_min,egfr_cys_ml_min,egfr_mean_ml_min,"
-    "clcr_cg_ml_min,clcr_cg_jaffe_ml_min,message,warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17,,,"
-    ",,"
-    ",,,,,,,,\n";
+    "clcr_cg_ml_min,clcr_cg_jaffe_ml_min,bmi,ideal_weight,adjusted_weight,clcr_cg_ideal_ml_min,"
+    "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,clcr_cg_adjusted_jaffe_ml_min,"
+    "egfr_ckdepi2021,egfr_ckdepi2021_ml_min,reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
+    "message,warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 
 // What the real program did when a shell ran it.
 struct ShellRun {
@@ -166,7 +167,8 @@ void CommandLineTest::results_data()
     // Only the figures the entries allow are shown.
     QTest::newRow("egfr creatinine only")
         << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
-        << male + u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\n"_s;
+        << male + u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\nCKD-EPI 2021 (reference) 101.3 "
+                  "mL/min/1.73m²\n"_s;
     QTest::newRow("egfr cystatin C only")
         << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--cystatin-c"_s, u"1.0"_s}
         << male + u"eGFRcys 73.8 mL/min/1.73m²\nGFR category G2\n"_s;
@@ -179,14 +181,19 @@ void CommandLineTest::results_data()
                u"eGFRcreat 76.5 mL/min/1.73m²\neGFRcys 73.8 mL/min/1.73m²\neGFRmean 75.1 "
                "mL/min/1.73m²\nGFR category G2\nBSA 1.69 m²\neGFRcreat 74.9 mL/min\neGFRcys 72.3 "
                "mL/min\neGFRmean 73.6 mL/min\nCLcr (Cockcroft-Gault) 83.3 mL/min\nCLcr "
-               "(Cockcroft-Gault, creatinine + 0.2) 66.7 mL/min\n"_s;
+               "(Cockcroft-Gault, creatinine + 0.2) 66.7 mL/min\nBMI 20.8 kg/m²\nIdeal body "
+               "weight (Devine) 65.9 kg\nCLcr (Cockcroft-Gault, ideal body weight or the lower "
+               "actual one) 83.3 mL/min\nCLcr (Cockcroft-Gault, ideal body weight or the lower "
+               "actual one, creatinine + 0.2) 66.7 mL/min\nCKD-EPI 2021 (reference) 101.3 "
+               "mL/min/1.73m²\nCKD-EPI 2021 (reference) 99.3 mL/min\n"_s;
     // The Cockcroft-Gault rows take the factor for women the page starts with, 0.85.
     // A weight alone gives Cockcroft-Gault.
     QTest::newRow("egfr weight without height")
         << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--creatinine=0.8"_s,
                        u"--weight=50"_s}
         << male + u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\nCLcr (Cockcroft-Gault) 69.4 "
-                  "mL/min\nCLcr (Cockcroft-Gault, creatinine + 0.2) 55.6 mL/min\n"_s;
+                  "mL/min\nCLcr (Cockcroft-Gault, creatinine + 0.2) 55.6 mL/min\nCKD-EPI 2021 "
+                  "(reference) 101.3 mL/min/1.73m²\n"_s;
     QTest::newRow("egfr woman with height and weight")
         << QStringList{u"egfr"_s, u"--age"_s,        u"30"_s,   u"--sex"_s,
                        u"女性"_s, u"--creatinine"_s, u"0.70"_s, u"--height"_s,
@@ -194,7 +201,71 @@ void CommandLineTest::results_data()
         << female +
                u"eGFRcreat 79.8 mL/min/1.73m²\nGFR category G2\nBSA 1.26 m²\neGFRcreat 58.0 "
                "mL/min\nCLcr (Cockcroft-Gault) 72.4 mL/min\nCLcr (Cockcroft-Gault, creatinine + "
-               "0.2) 56.3 mL/min\n"_s;
+               "0.2) 56.3 mL/min\nBMI 18.5 kg/m²\nIdeal body weight (Devine) 38.8 kg\nAdjusted "
+               "body weight 38.9 kg\nCLcr (Cockcroft-Gault, ideal body weight or the lower actual "
+               "one) 72.0 mL/min\nCLcr (Cockcroft-Gault, ideal body weight or the lower actual "
+               "one, creatinine + 0.2) 56.0 mL/min\nCLcr (Cockcroft-Gault, adjusted body weight) "
+               "72.1 mL/min\nCLcr (Cockcroft-Gault, adjusted body weight, creatinine + 0.2) 56.1 "
+               "mL/min\nCKD-EPI 2021 (reference) 119.2 mL/min/1.73m²\nCKD-EPI 2021 (reference) "
+               "86.7 mL/min\n"_s;
+    // The dosing sheet: a creatinine below 0.6 counted as 0.6 in every clearance, by choice; the
+    // eGFRs keep the 0.45 given.
+    const QStringList thin{u"egfr"_s,         u"--sex=female"_s,
+                           u"--age=85"_s,     u"--creatinine=0.45"_s,
+                           u"--height=148"_s, u"--weight=38"_s};
+    const QString thinEgfr = u"性別 女性\neGFRcreat 96.0 mL/min/1.73m²\nGFR category G1\nBSA 1.26 "
+                             "m²\neGFRcreat 70.0 mL/min\n"_s;
+    const QString thinRest = u"BMI 17.3 kg/m²\nIdeal body weight (Devine) 41.5 kg\n"_s;
+    const QString thinCkdEpi = u"CKD-EPI 2021 (reference) 94.2 mL/min/1.73m²\nCKD-EPI 2021 "
+                               "(reference) 68.8 mL/min\n"_s;
+    const auto clearances = [](const QString& enzymatic, const QString& jaffe) {
+        return u"CLcr (Cockcroft-Gault) %1 mL/min\nCLcr (Cockcroft-Gault, creatinine + 0.2) %2 "
+               "mL/min\n"_s.arg(enzymatic, jaffe);
+    };
+    const auto ideal = [](const QString& enzymatic, const QString& jaffe) {
+        return u"CLcr (Cockcroft-Gault, ideal body weight or the lower actual one) %1 mL/min\nCLcr "
+               "(Cockcroft-Gault, ideal body weight or the lower actual one, creatinine + 0.2) %2 "
+               "mL/min\n"_s.arg(enzymatic, jaffe);
+    };
+    // The choice takes no value: a window option after it is dropped as any other is.
+    QTest::newRow("egfr thin woman, a window option after the choice")
+        << thin + QStringList{u"--round-up-creatinine"_s, u"-reverse"_s}
+        << thinEgfr + clearances(u"41.1"_s, u"30.8"_s) + thinRest + ideal(u"41.1"_s, u"30.8"_s) +
+               thinCkdEpi;
+    QTest::newRow("egfr thin woman") << thin
+                                     << thinEgfr + clearances(u"54.8"_s, u"38.0"_s) + thinRest +
+                                            ideal(u"54.8"_s, u"38.0"_s) + thinCkdEpi;
+    QTest::newRow("egfr thin woman, creatinine rounded up")
+        << thin + QStringList{u"--round-up-creatinine"_s}
+        << thinEgfr + clearances(u"41.1"_s, u"30.8"_s) + thinRest + ideal(u"41.1"_s, u"30.8"_s) +
+               thinCkdEpi;
+    // The paediatric eGFR: the worked boy of 10 years, 140 cm, Cr 0.50, with 33 kg; the boy of
+    // 1 year 0 months (× R); each marker alone and all of them, as the window shows them.
+    const auto kidEgfr = [](const QStringList& options) {
+        return QStringList{u"paediatric-egfr"_s} + options;
+    };
+    QTest::newRow("kid egfr boy 10 y, 140 cm, 33 kg, Cr 0.50")
+        << kidEgfr({u"--sex=male"_s, u"--age=10"_s, u"--height=140"_s, u"--creatinine=0.50"_s,
+                    u"--weight=33"_s})
+        << male + u"reference creatinine 0.45 mg/dL\neGFRcreat 102.8 mL/min/1.73m²\nBSA 1.14 "
+                  "m²\neGFRcreat 67.9 mL/min\n"_s;
+    QTest::newRow("kid egfr boy 1 y 0 m, 75 cm, Cr 0.25")
+        << kidEgfr({u"--sex=男"_s, u"--age=1"_s, u"--months=0"_s, u"--height=75"_s,
+                    u"--creatinine=0.25"_s})
+        << male + u"reference creatinine 0.22 mg/dL\neGFRcreat 90.9 mL/min/1.73m²\n"_s;
+    QTest::newRow("kid egfr girl 6 months, cystatin C 1.5")
+        << kidEgfr({u"--sex=F"_s, u"--age=0"_s, u"--months=6"_s, u"--cystatin-c=1.5"_s})
+        << female + u"eGFRcys 61.6 mL/min/1.73m²\n"_s;
+    QTest::newRow("kid egfr girl 10 y, β2-microglobulin 3.0")
+        << kidEgfr({u"--sex=女児"_s, u"--age=10"_s, u"--beta2-microglobulin=3.0"_s})
+        << female + u"eGFRβ2MG 58.8 mL/min/1.73m²\n"_s;
+    QTest::newRow("kid egfr boy 15 y 11 m, every entry")
+        << kidEgfr({u"--sex=male"_s, u"--age=15"_s, u"--months=11"_s, u"--height=170"_s,
+                    u"--creatinine=0.80"_s, u"--cystatin-c=0.90"_s, u"--beta2-microglobulin=1.8"_s,
+                    u"--weight=55"_s})
+        << male + u"reference creatinine 0.70 mg/dL\neGFRcreat 99.3 mL/min/1.73m²\neGFRcys 107.9 "
+                  "mL/min/1.73m²\neGFRβ2MG 91.9 mL/min/1.73m²\nBSA 1.63 m²\neGFRcreat 93.7 "
+                  "mL/min\neGFRcys 101.8 mL/min\neGFRβ2MG 86.8 mL/min\n"_s;
 }
 
 void CommandLineTest::results()
@@ -246,6 +317,81 @@ void CommandLineTest::json_data()
                {u"warnings"_s,
                 QJsonArray{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
                            u"注意：身長と体重の組み合わせを確認して下さい（BMI 62500.0）"_s}}};
+    // The dosing sheet under the keys a script reads: a man of 70, 170 cm, 95 kg, Scr 1.2.
+    const QStringList obese{u"egfr"_s,       u"--json"_s,           u"--sex=male"_s,
+                            u"--age=70"_s,   u"--creatinine=1.2"_s, u"--height=170"_s,
+                            u"--weight=95"_s};
+    const QJsonObject obeseSheet{{u"equation"_s, u"egfr"_s},
+                                 {u"sex"_s, u"male"_s},
+                                 {u"egfr_creat"_s, u"46.9"_s},
+                                 {u"gfr_category"_s, u"G3a"_s},
+                                 {u"bsa"_s, u"2.06"_s},
+                                 {u"egfr_creat_ml_min"_s, u"55.9"_s},
+                                 {u"clcr_cg_ml_min"_s, u"77.0"_s},
+                                 {u"clcr_cg_jaffe_ml_min"_s, u"66.0"_s},
+                                 {u"bmi"_s, u"32.9"_s},
+                                 {u"ideal_weight"_s, u"65.9"_s},
+                                 {u"adjusted_weight"_s, u"77.6"_s},
+                                 {u"clcr_cg_ideal_ml_min"_s, u"53.4"_s},
+                                 {u"clcr_cg_ideal_jaffe_ml_min"_s, u"45.8"_s},
+                                 {u"clcr_cg_adjusted_ml_min"_s, u"62.8"_s},
+                                 {u"clcr_cg_adjusted_jaffe_ml_min"_s, u"53.9"_s},
+                                 {u"egfr_ckdepi2021"_s, u"65.1"_s},
+                                 {u"egfr_ckdepi2021_ml_min"_s, u"77.5"_s},
+                                 {u"warnings"_s, QJsonArray()}};
+    QTest::newRow("egfr dosing sheet") << obese << obeseSheet;
+    // A creatinine of 1.2 is not below 0.6: the choice changes nothing.
+    QTest::newRow("egfr dosing sheet, the choice given")
+        << obese + QStringList{u"--round-up-creatinine"_s} << obeseSheet;
+    QTest::newRow("egfr short woman: no ideal weight under 130 cm")
+        << QStringList{u"egfr"_s,
+                       u"--json"_s,
+                       u"--sex=f"_s,
+                       u"--age=80"_s,
+                       u"--creatinine=0.7"_s,
+                       u"--height=128"_s,
+                       u"--weight=35"_s,
+                       u"--round-up-creatinine"_s}
+        << QJsonObject{{u"equation"_s, u"egfr"_s},
+                       {u"sex"_s, u"female"_s},
+                       {u"egfr_creat"_s, u"60.2"_s},
+                       {u"gfr_category"_s, u"G2"_s},
+                       {u"bsa"_s, u"1.10"_s},
+                       {u"egfr_creat_ml_min"_s, u"38.2"_s},
+                       {u"clcr_cg_ml_min"_s, u"35.4"_s},
+                       {u"clcr_cg_jaffe_ml_min"_s, u"27.5"_s},
+                       {u"bmi"_s, u"21.4"_s},
+                       {u"egfr_ckdepi2021"_s, u"87.4"_s},
+                       {u"egfr_ckdepi2021_ml_min"_s, u"55.4"_s},
+                       {u"warnings"_s, QJsonArray()}};
+    QTest::newRow("kid egfr every marker, with the weight")
+        << QStringList{u"paediatric-egfr"_s,  u"--json"_s,
+                       u"--sex=male"_s,       u"--age=10"_s,
+                       u"--height=140"_s,     u"--creatinine=0.50"_s,
+                       u"--cystatin-c=1.5"_s, u"--beta2-microglobulin=3.0"_s,
+                       u"--weight=33"_s}
+        << QJsonObject{{u"equation"_s, u"paediatric-egfr"_s},
+                       {u"sex"_s, u"male"_s},
+                       {u"reference_creatinine"_s, u"0.45"_s},
+                       {u"egfr_creat"_s, u"102.8"_s},
+                       {u"egfr_cys"_s, u"61.6"_s},
+                       {u"egfr_b2mg"_s, u"58.8"_s},
+                       {u"bsa"_s, u"1.14"_s},
+                       {u"egfr_creat_ml_min"_s, u"67.9"_s},
+                       {u"egfr_cys_ml_min"_s, u"40.7"_s},
+                       {u"egfr_b2mg_ml_min"_s, u"38.8"_s},
+                       {u"warnings"_s, QJsonArray()}};
+    QTest::newRow("kid egfr girl, a creatinine in µmol/L")
+        << QStringList{u"paediatric-egfr"_s, u"--json"_s,       u"--sex=female"_s,   u"--age=8"_s,
+                       u"--months=6"_s,      u"--height=128"_s, u"--creatinine=35"_s}
+        << QJsonObject{
+               {u"equation"_s, u"paediatric-egfr"_s},
+               {u"sex"_s, u"female"_s},
+               {u"reference_creatinine"_s, u"0.39"_s},
+               {u"egfr_creat"_s, u"4.1"_s},
+               {u"warnings"_s,
+                QJsonArray{
+                    u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s}}};
 }
 
 void CommandLineTest::json()
@@ -399,6 +545,33 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("egfr height without weight")
         << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s})
         << u"身長と体重を両方入力して下さい"_s;
+    // The paediatric eGFR: each check of its window, in its order.
+    const auto kidEgfr = [](const QStringList& options) {
+        return QStringList{u"paediatric-egfr"_s, u"--sex=male"_s} + options;
+    };
+    QTest::newRow("kid egfr nothing given") << kidEgfr({}) << u"年齢を入力して下さい"_s;
+    QTest::newRow("kid egfr years a fraction")
+        << kidEgfr({u"--age=10.5"_s, u"--cystatin-c=1"_s}) << u"年齢を正しく入力して下さい"_s;
+    QTest::newRow("kid egfr months 12")
+        << kidEgfr({u"--age=1"_s, u"--months=12"_s, u"--cystatin-c=1"_s})
+        << u"月を正しく入力して下さい"_s;
+    QTest::newRow("kid egfr 19 years") << kidEgfr({u"--age=19"_s, u"--cystatin-c=1"_s})
+                                       << u"1か月から18歳までの年齢を入力して下さい"_s;
+    QTest::newRow("kid egfr under 1 month") << kidEgfr({u"--age=0"_s, u"--cystatin-c=1"_s})
+                                            << u"1か月から18歳までの年齢を入力して下さい"_s;
+    QTest::newRow("kid egfr no marker")
+        << kidEgfr({u"--age=10"_s, u"--height=140"_s, u"--weight=33"_s})
+        << u"血清Cr値、シスタチンC、β2ミクログロブリンのいずれかを入力して下さい"_s;
+    QTest::newRow("kid egfr β2-microglobulin 0")
+        << kidEgfr({u"--age=10"_s, u"--beta2-microglobulin=0"_s})
+        << u"β2ミクログロブリンを正しく入力して下さい"_s;
+    QTest::newRow("kid egfr creatinine without height")
+        << kidEgfr({u"--age=10"_s, u"--creatinine=0.5"_s}) << height;
+    QTest::newRow("kid egfr weight without height")
+        << kidEgfr({u"--age=10"_s, u"--cystatin-c=1"_s, u"--weight=33"_s})
+        << u"身長と体重を両方入力して下さい"_s;
+    QTest::newRow("kid egfr cystatin C 14")
+        << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s}) << u"入力値を確認して下さい"_s;
 }
 
 void CommandLineTest::failedChecks()
@@ -441,7 +614,7 @@ void CommandLineTest::usageErrors_data()
         << QStringList{u"sanaka"_s, u"--weight"_s,     u"50"_s, u"--albumin"_s,
                        u"4"_s,      u"--creatinine"_s, u"0.8"_s}
         << u"性別を入力して下さい"_s;
-    for (const char* command : {"cockcroft-gault", "jelliffe", "egfr"})
+    for (const char* command : {"cockcroft-gault", "jelliffe", "egfr", "paediatric-egfr"})
         QTest::addRow("%s without the sex", command)
             << QStringList{QString::fromLatin1(command), u"--age=60"_s, u"--weight=50"_s,
                            u"--creatinine=0.8"_s}
@@ -449,6 +622,14 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("egfr takes no factor for women")
         << QStringList{u"egfr"_s, u"--age"_s, u"60"_s, u"--female-factor"_s, u"0.80"_s}
         << u"'female-factor'"_s;
+    const QStringList thinEgfr{u"egfr"_s, u"--sex=f"_s, u"--age=85"_s, u"--creatinine=0.45"_s,
+                               u"--weight=38"_s};
+    QTest::newRow("egfr: the low-creatinine choice takes no value")
+        << thinEgfr + QStringList{u"--round-up-creatinine=yes"_s}
+        << u"Unexpected value after '--round-up-creatinine'."_s;
+    QTest::newRow("cg takes no low-creatinine choice")
+        << cg + QStringList{u"--sex=f"_s, u"--round-up-creatinine"_s}
+        << u"Unknown option 'round-up-creatinine'."_s;
     QTest::newRow("batch without a file") << QStringList{u"batch"_s} << u"file to read"_s;
     QTest::newRow("batch with two files")
         << QStringList{u"batch"_s, u"a.csv"_s, u"b.csv"_s} << u"\"b.csv\""_s;
@@ -494,6 +675,8 @@ void CommandLineTest::helpAndVersion_data()
                        u"sanaka"_s,
                        u"paediatric"_s,
                        u"egfr --sex --age [--creatinine]"_s,
+                       u"paediatric-egfr --sex --age [--months] [--height] [--creatinine] "
+                       "[--cystatin-c] [--beta2-microglobulin] [--weight]"_s,
                        u"batch FILE.csv"_s,
                        u"Exit status"_s};
     QTest::newRow("-h") << QStringList{u"-h"_s} << QStringList{u"Usage: "_s, u"sanaka"_s};
@@ -578,8 +761,12 @@ void CommandLineTest::realProgramWithoutDisplay_data()
         << QByteArray("equation,height,weight,creatinine\npaediatric,100,16,0.4\n")
         << QByteArray("equation,height,weight,creatinine,clcr_ml_min,clcr_l_hr,clcr_70kg_ml_min,"
                       "egfr_creat,egfr_cys,egfr_mean,gfr_category,bsa,egfr_creat_ml_min,"
-                      "egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,clcr_cg_jaffe_ml_min,"
-                      "message,warnings\npaediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,,\n")
+                      "egfr_cys_ml_min,egfr_mean_ml_min,clcr_cg_ml_min,clcr_cg_jaffe_ml_min,bmi,"
+                      "ideal_weight,adjusted_weight,clcr_cg_ideal_ml_min,"
+                      "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,"
+                      "clcr_cg_adjusted_jaffe_ml_min,egfr_ckdepi2021,egfr_ckdepi2021_ml_min,"
+                      "reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,message,warnings\n"
+                      "paediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,,,,,,,,,,,,,,\n")
         << QByteArray() << 0;
     QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray() << versionLine.toUtf8()
                              << QByteArray() << 0;

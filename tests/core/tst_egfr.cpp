@@ -1,9 +1,12 @@
 #include "Exact.h"
+#include "FormChecks.h"
 
 #include "core/EgfrForm.h"
+#include "core/ProgramInfo.h"
 #include "core/Quantity.h"
 #include "core/StringVal.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -11,6 +14,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(Sex)
 Q_DECLARE_METATYPE(GfrCategory)
 Q_DECLARE_METATYPE(EgfrEntry)
+Q_DECLARE_METATYPE(EgfrEntries)
 
 namespace {
 
@@ -64,6 +68,15 @@ private Q_SLOTS:
     void warnings();
     void recordSaysWhereTheCategoryComesFrom_data();
     void recordSaysWhereTheCategoryComesFrom();
+    void ckdEpi2021_data();
+    void ckdEpi2021();
+    void ckdEpi2021TakesNoPartInTheCategory();
+    void dosingSheetWorkedValues();
+    void dosingSheet_data();
+    void dosingSheet();
+    void roundingUpLeavesTheEgfrsAlone();
+    void recordGivesEveryClearanceItsBasis_data();
+    void recordGivesEveryClearanceItsBasis();
 };
 
 void EgfrTest::creatinineBased_data()
@@ -224,12 +237,12 @@ void EgfrTest::cockcroftGaultAsTheMainPage()
     QFETCH(double, jaffeEstimate);
 
     const EgfrResults r = egfrResults(entries(u"60"_s, sex, u"0.8"_s, {}, u"160"_s, u"50"_s));
-    QVERIFY(r.cockcroftGault && r.cockcroftGaultJaffe);
-    CLCR_COMPARE_EXACT(r.cockcroftGault->estimate, estimate);
-    CLCR_COMPARE_EXACT(r.cockcroftGault->divisor, 57.600000858306885);
-    CLCR_COMPARE_EXACT(r.cockcroftGaultJaffe->estimate, jaffeEstimate);
+    QVERIFY(r.byActualWeight);
+    CLCR_COMPARE_EXACT(r.byActualWeight->enzymatic.estimate, estimate);
+    CLCR_COMPARE_EXACT(r.byActualWeight->enzymatic.divisor, 57.600000858306885);
+    CLCR_COMPARE_EXACT(r.byActualWeight->jaffe.estimate, jaffeEstimate);
     // 0.8 + 0.2 is the creatinine of "1.0" typed into the main page.
-    CLCR_COMPARE_EXACT(r.cockcroftGaultJaffe->divisor, 72.0);
+    CLCR_COMPARE_EXACT(r.byActualWeight->jaffe.divisor, 72.0);
     QCOMPARE(jaffeCreatinine(StringVal(u"0.7")), float(0.9));
 }
 
@@ -305,6 +318,7 @@ void EgfrTest::checks_data()
     QTest::newRow("eGFRcys below 0")               << u"60"_s << u""_s << u"10"_s << u""_s << u""_s << cys << noEstimate;
     QTest::newRow("eGFRcys below 0 beside eGFRcreat") << u"60"_s << u"0.8"_s << u"12"_s << u""_s << u""_s << cys << noEstimate;
     QTest::newRow("Cockcroft-Gault past age 140")  << u"150"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << age << noEstimate;
+    QTest::newRow("CKD-EPI 2021 0 past any life")  << u"200000"_s << u"0.8"_s << u""_s << u""_s << u""_s << age << noEstimate;
     QTest::newRow("age 150 without a weight")      << u"150"_s << u"0.8"_s << u""_s << u""_s << u""_s << EgfrEntry() << QString();
     QTest::newRow("creatinine behind an override") << u"60"_s << u"\u202E8.0"_s << u""_s << u""_s << u""_s << scr << scrInvalid;
     QTest::newRow("invalid height without weight") << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u""_s << bw << pair;
@@ -330,24 +344,7 @@ void EgfrTest::checks()
     QFETCH(QString, message);
 
     const EgfrEntries given = entries(age, Sex::Male, creatinine, cystatinC, height, weight);
-    const auto failure = checkEgfr(given);
-    const auto result = evaluateEgfr(given);
-    if (message.isEmpty()) {
-        QVERIFY(!failure);
-        QVERIFY(std::holds_alternative<Calculated>(result));
-        return;
-    }
-    // An impossible estimate passes the checks of the entries, and fails once computed.
-    if (message == noEstimateMessage) {
-        QVERIFY(!failure);
-    } else {
-        QVERIFY(failure);
-        QCOMPARE(failure->entry, entry);
-        QCOMPARE(failure->message.toString(), message);
-    }
-    QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
-    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, entry);
-    QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message.toString(), message);
+    clcr::test::compareChecks(checkEgfr(given), evaluateEgfr(given), entry, message);
 }
 
 void EgfrTest::notFiniteIsNeverShown()
@@ -431,6 +428,274 @@ void EgfrTest::recordSaysWhereTheCategoryComesFrom()
     QVERIFY(recordText(calculated.record, {}).contains(u"\nGFR区分 "_s + line + u'\n'));
     // The field shows the category alone.
     QCOMPARE(calculated.text(Figure::GfrCategory), line.left(line.indexOf(u'（')));
+}
+
+void EgfrTest::ckdEpi2021_data()
+{
+    QTest::addColumn<Sex>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<double>("estimate");
+    QTest::addColumn<QString>("shown");
+
+    // Below κ the α term counts, above it the −1.200 term.
+    QTest::newRow("woman 55 y, Scr 0.9")
+        << Sex::Female << u"55"_s << u"0.9"_s << 75.49880473189417 << u"75.5"_s;
+    QTest::newRow("man 60 y, Scr 1.0")
+        << Sex::Male << u"60"_s << u"1.0"_s << 86.16262077966914 << u"86.2"_s;
+    QTest::newRow("woman 40 y, Scr 0.5, below κ")
+        << Sex::Female << u"40"_s << u"0.5"_s << 121.51934217125232 << u"121.5"_s;
+    QTest::newRow("man 30 y, Scr 0.7, below κ")
+        << Sex::Male << u"30"_s << u"0.7"_s << 127.12171591498485 << u"127.1"_s;
+    QTest::newRow("woman 75 y, Scr 2.4")
+        << Sex::Female << u"75"_s << u"2.4"_s << 20.547426970844207 << u"20.5"_s;
+    QTest::newRow("man 80 y, Scr 3.1")
+        << Sex::Male << u"80"_s << u"3.1"_s << 19.57332989373235 << u"19.6"_s;
+}
+
+void EgfrTest::ckdEpi2021()
+{
+    QFETCH(Sex, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, creatinine);
+    QFETCH(double, estimate);
+    QFETCH(QString, shown);
+
+    CLCR_COMPARE_EXACT(egfrCkdEpi2021(sex, StringVal(age), StringVal(creatinine)), estimate);
+    const Calculated texts = ::shown(entries(age, sex, creatinine));
+    QCOMPARE(texts.text(Figure::EgfrCkdEpi2021), shown);
+    // Without height and weight, no body surface area to de-index it with.
+    QCOMPARE(texts.text(Figure::EgfrCkdEpi2021MlPerMin), QString());
+}
+
+void EgfrTest::ckdEpi2021TakesNoPartInTheCategory()
+{
+    // A man of 60 with Scr 1.0: eGFRcreat 59.9 (G3a), CKD-EPI 2021 86.2 (G2).
+    const EgfrEntries given = entries(u"60"_s, Sex::Male, u"1.0"_s, {}, u"170"_s, u"60"_s);
+    const EgfrResults r = egfrResults(given);
+    QVERIFY(r.ckdEpi2021 && r.ckdEpi2021->perBody && r.bsa);
+    CLCR_COMPARE_EXACT(*r.ckdEpi2021->perBody, deIndexed(r.ckdEpi2021->perStandardBsa, *r.bsa));
+    const Calculated texts = shown(given);
+    QCOMPARE(texts.text(Figure::EgfrCreatinine), u"59.9"_s);
+    QCOMPARE(texts.text(Figure::EgfrCkdEpi2021), u"86.2"_s);
+    QCOMPARE(texts.text(Figure::EgfrCkdEpi2021MlPerMin), u"84.4"_s);
+    QCOMPARE(texts.text(Figure::GfrCategory), u"G3a"_s);
+    QVERIFY(recordText(texts.record, {}).contains(u"\nGFR区分 G3a（eGFRcreatによる）\n"_s));
+}
+
+void EgfrTest::dosingSheetWorkedValues()
+{
+    // A man of 70, 170 cm, 95 kg, Scr 1.2.
+    const EgfrEntries obese = entries(u"70"_s, Sex::Male, u"1.2"_s, {}, u"170"_s, u"95"_s);
+    const EgfrResults r = egfrResults(obese);
+    QVERIFY(r.bodyMassIndex && r.weights && r.weights->adjusted);
+    CLCR_COMPARE_EXACT(*r.bodyMassIndex, 32.871972318339104);
+    CLCR_COMPARE_EXACT(r.weights->ideal, 65.93700787401575);
+    CLCR_COMPARE_EXACT(*r.weights->adjusted, 77.56220472440945);
+    QVERIFY(r.byActualWeight && r.byIdealWeight && r.byAdjustedWeight);
+    CLCR_COMPARE_EXACT(r.byActualWeight->enzymatic.estimate, 76.96759033203125);
+    CLCR_COMPARE_EXACT(r.byIdealWeight->enzymatic.estimate, 53.421180725097656);
+    // Each weight goes into the Cockcroft & Gault page's function as its weight field gives it.
+    const auto page = [](float weight, float creatinine) {
+        return cockcroftGault(70.0f, weight, creatinine, 1.0f).estimate;
+    };
+    CLCR_COMPARE_EXACT(r.byIdealWeight->enzymatic.estimate,
+                       page(float(65.93700787401575), float(1.2)));
+    CLCR_COMPARE_EXACT(r.byAdjustedWeight->enzymatic.estimate,
+                       page(float(77.56220472440945), float(1.2)));
+    CLCR_COMPARE_EXACT(r.byAdjustedWeight->jaffe.estimate,
+                       page(float(77.56220472440945), float(1.4)));
+    const Calculated texts = shown(obese);
+    QCOMPARE(texts.text(Figure::BodyMassIndex), u"32.9"_s);
+    QCOMPARE(texts.text(Figure::IdealBodyWeight), u"65.9"_s);
+    QCOMPARE(texts.text(Figure::AdjustedBodyWeight), u"77.6"_s);
+    QCOMPARE(texts.text(Figure::CockcroftGaultMlPerMin), u"77.0"_s);
+    QCOMPARE(texts.text(Figure::CockcroftGaultIdealMlPerMin), u"53.4"_s);
+    QCOMPARE(texts.text(Figure::CockcroftGaultAdjustedMlPerMin), u"62.8"_s);
+
+    // A woman of 85, 148 cm, 38 kg, Scr 0.45: lighter than her ideal 41.5 kg, so the ideal row
+    // takes her 38 kg; with the choice on, every row takes Scr 0.6 (0.8 in the Jaffe rows), as if
+    // 0.6 and 0.8 were typed into the page.
+    EgfrEntries thin = entries(u"85"_s, Sex::Female, u"0.45"_s, {}, u"148"_s, u"38"_s);
+    const float womanFactor = float(0.85);
+    const auto womanPage = [womanFactor](float creatinine) {
+        return cockcroftGault(85.0f, 38.0f, creatinine, womanFactor).estimate;
+    };
+    for (const bool roundUp : {false, true}) {
+        thin.roundUpCreatinine = roundUp;
+        const EgfrResults w = egfrResults(thin);
+        QVERIFY(w.weights && !w.weights->adjusted && w.byIdealWeight && !w.byAdjustedWeight);
+        QCOMPARE(shown(thin).text(Figure::IdealBodyWeight), u"41.5"_s);
+        const float enzymatic = roundUp ? float(0.6) : float(0.45);
+        const float jaffe = roundUp ? float(0.8) : float(0.65);
+        CLCR_COMPARE_EXACT(w.byActualWeight->enzymatic.estimate, womanPage(enzymatic));
+        CLCR_COMPARE_EXACT(w.byActualWeight->jaffe.estimate, womanPage(jaffe));
+        CLCR_COMPARE_EXACT(w.byIdealWeight->enzymatic.estimate, womanPage(enzymatic));
+        CLCR_COMPARE_EXACT(w.byIdealWeight->jaffe.estimate, womanPage(jaffe));
+        QCOMPARE(roundsUpCreatinine(thin), roundUp);
+    }
+}
+
+void EgfrTest::dosingSheet_data()
+{
+    QTest::addColumn<Sex>("sex");
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<bool>("roundUp");
+    // BMI, ideal weight, adjusted weight; Cockcroft-Gault by the actual, the ideal and the
+    // adjusted weight, each with the creatinine and with it + 0.2; CKD-EPI 2021 per 1.73 m² and
+    // in mL/min. Worked out apart from the program, one double operation at a time.
+    QTest::addColumn<QStringList>("expected");
+
+    using L = QStringList;
+    const bool on = true;
+    const bool off = false;
+    const Sex man = Sex::Male;
+    const Sex woman = Sex::Female;
+    // clang-format off
+    QTest::newRow("obese man")
+        << man << u"70"_s << u"170"_s << u"95"_s << u"1.2"_s << off
+        << L{u"32.9"_s, u"65.9"_s, u"77.6"_s, u"77.0"_s, u"66.0"_s, u"53.4"_s, u"45.8"_s, u"62.8"_s, u"53.9"_s, u"65.1"_s, u"77.5"_s};
+    QTest::newRow("obese woman")
+        << woman << u"62"_s << u"155"_s << u"88"_s << u"0.9"_s << off
+        << L{u"36.6"_s, u"47.9"_s, u"63.9"_s, u"90.0"_s, u"73.7"_s, u"49.0"_s, u"40.1"_s, u"65.4"_s, u"53.5"_s, u"72.3"_s, u"77.9"_s};
+    QTest::newRow("thin woman: the ideal row by her actual weight")
+        << woman << u"85"_s << u"148"_s << u"38"_s << u"0.45"_s << off
+        << L{u"17.3"_s, u"41.5"_s, {}, u"54.8"_s, u"38.0"_s, u"54.8"_s, u"38.0"_s, {}, {}, u"94.2"_s, u"68.8"_s};
+    QTest::newRow("thin woman, Scr 0.45 counted as 0.6")
+        << woman << u"85"_s << u"148"_s << u"38"_s << u"0.45"_s << on
+        << L{u"17.3"_s, u"41.5"_s, {}, u"41.1"_s, u"30.8"_s, u"41.1"_s, u"30.8"_s, {}, {}, u"94.2"_s, u"68.8"_s};
+    QTest::newRow("thin man")
+        << man << u"78"_s << u"165"_s << u"45"_s << u"0.5"_s << off
+        << L{u"16.5"_s, u"61.4"_s, {}, u"77.5"_s, u"55.4"_s, u"77.5"_s, u"55.4"_s, {}, {}, u"104.4"_s, u"88.6"_s};
+    QTest::newRow("thin man, Scr 0.5 counted as 0.6")
+        << man << u"78"_s << u"165"_s << u"45"_s << u"0.5"_s << on
+        << L{u"16.5"_s, u"61.4"_s, {}, u"64.6"_s, u"48.4"_s, u"64.6"_s, u"48.4"_s, {}, {}, u"104.4"_s, u"88.6"_s};
+    // The same clearances as Scr 0.6 typed; the eGFRs keep the 0.55 entered.
+    QTest::newRow("obese man, Scr 0.55 counted as 0.6")
+        << man << u"66"_s << u"175"_s << u"110"_s << u"0.55"_s << on
+        << L{u"35.9"_s, u"70.5"_s, u"86.3"_s, u"188.4"_s, u"141.3"_s, u"120.7"_s, u"90.5"_s, u"147.8"_s, u"110.8"_s, u"109.3"_s, u"141.5"_s};
+    QTest::newRow("obese man, Scr 0.6 typed")
+        << man << u"66"_s << u"175"_s << u"110"_s << u"0.6"_s << on
+        << L{u"35.9"_s, u"70.5"_s, u"86.3"_s, u"188.4"_s, u"141.3"_s, u"120.7"_s, u"90.5"_s, u"147.8"_s, u"110.8"_s, u"106.5"_s, u"137.8"_s};
+    QTest::newRow("Scr 1.2 is not raised")
+        << man << u"70"_s << u"170"_s << u"95"_s << u"1.2"_s << on
+        << L{u"32.9"_s, u"65.9"_s, u"77.6"_s, u"77.0"_s, u"66.0"_s, u"53.4"_s, u"45.8"_s, u"62.8"_s, u"53.9"_s, u"65.1"_s, u"77.5"_s};
+    QTest::newRow("short woman, under 130 cm: no ideal weight")
+        << woman << u"80"_s << u"128"_s << u"35"_s << u"0.7"_s << off
+        << L{u"21.4"_s, {}, {}, u"35.4"_s, u"27.5"_s, {}, {}, {}, {}, u"87.4"_s, u"55.4"_s};
+    QTest::newRow("man of 130 cm")
+        << man << u"75"_s << u"130"_s << u"40"_s << u"0.9"_s << off
+        << L{u"23.7"_s, u"29.7"_s, u"33.8"_s, u"40.1"_s, u"32.8"_s, u"29.8"_s, u"24.4"_s, u"33.9"_s, u"27.8"_s, u"89.1"_s, u"60.5"_s};
+    QTest::newRow("woman, weight without height")
+        << woman << u"50"_s << u""_s << u"60"_s << u"0.8"_s << off
+        << L{{}, {}, {}, u"79.7"_s, u"63.8"_s, {}, {}, {}, {}, u"89.7"_s, {}};
+    // clang-format on
+}
+
+void EgfrTest::dosingSheet()
+{
+    QFETCH(Sex, sex);
+    QFETCH(QString, age);
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    QFETCH(QString, creatinine);
+    QFETCH(bool, roundUp);
+    QFETCH(QStringList, expected);
+
+    EgfrEntries given = entries(age, sex, creatinine, {}, height, weight);
+    given.roundUpCreatinine = roundUp;
+    const Calculated texts = shown(given);
+    QStringList figures;
+    for (const Figure figure :
+         {Figure::BodyMassIndex, Figure::IdealBodyWeight, Figure::AdjustedBodyWeight,
+          Figure::CockcroftGaultMlPerMin, Figure::CockcroftGaultJaffeMlPerMin,
+          Figure::CockcroftGaultIdealMlPerMin, Figure::CockcroftGaultIdealJaffeMlPerMin,
+          Figure::CockcroftGaultAdjustedMlPerMin, Figure::CockcroftGaultAdjustedJaffeMlPerMin,
+          Figure::EgfrCkdEpi2021, Figure::EgfrCkdEpi2021MlPerMin})
+        figures << texts.text(figure);
+    QCOMPARE(figures, expected);
+}
+
+void EgfrTest::roundingUpLeavesTheEgfrsAlone()
+{
+    EgfrEntries given = entries(u"85"_s, Sex::Female, u"0.45"_s, u"1.1"_s, u"148"_s, u"38"_s);
+    const Calculated off = shown(given);
+    given.roundUpCreatinine = true;
+    const Calculated on = shown(given);
+    for (const Figure figure :
+         {Figure::EgfrCreatinine, Figure::EgfrCreatinineMlPerMin, Figure::EgfrCystatinC,
+          Figure::EgfrMean, Figure::EgfrMeanMlPerMin, Figure::GfrCategory, Figure::EgfrCkdEpi2021,
+          Figure::EgfrCkdEpi2021MlPerMin}) {
+        QVERIFY(!on.text(figure).isEmpty());
+        QCOMPARE(on.text(figure), off.text(figure));
+    }
+    QCOMPARE(off.text(Figure::CockcroftGaultMlPerMin), u"54.8"_s);
+    QCOMPARE(on.text(Figure::CockcroftGaultMlPerMin), u"41.1"_s);
+
+    // Without a creatinine there is nothing to raise, and no Cockcroft-Gault.
+    const EgfrEntries cystatinOnly = [] {
+        EgfrEntries e = entries(u"85"_s, Sex::Female, {}, u"1.1"_s, u"148"_s, u"38"_s);
+        e.roundUpCreatinine = true;
+        return e;
+    }();
+    QVERIFY(!roundsUpCreatinine(cystatinOnly));
+    QCOMPARE(shown(cystatinOnly).text(Figure::CockcroftGaultMlPerMin), QString());
+}
+
+void EgfrTest::recordGivesEveryClearanceItsBasis_data()
+{
+    QTest::addColumn<EgfrEntries>("given");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("obese man")
+        << entries(u"70"_s, Sex::Male, u"1.2"_s, {}, u"170"_s, u"95"_s)
+        << QStringList{u"体表面積 2.06 m²"_s,
+                       u"CKD-EPI 2021 (参考、GFR区分には用いない) 65.1 mL/min/1.73 m²"_s,
+                       u"CKD-EPI 2021 (参考、体表面積未補正) 77.5 mL/min"_s,
+                       u"BMI 32.9 kg/m²"_s,
+                       u"理想体重 (Devine) 65.9 kg"_s,
+                       u"補正体重 77.6 kg"_s,
+                       u"CCr Cockcroft-Gault 77.0 mL/min（実体重、酵素法Cr）"_s,
+                       u"CCr Cockcroft-Gault (Cr+0.2) 66.0 mL/min（実体重、Cr+0.2）"_s,
+                       u"CCr 理想体重 53.4 mL/min（理想体重、酵素法Cr）"_s,
+                       u"CCr 理想体重 (Cr+0.2) 45.8 mL/min（理想体重、Cr+0.2）"_s,
+                       u"CCr 補正体重 62.8 mL/min（補正体重、酵素法Cr）"_s,
+                       u"CCr 補正体重 (Cr+0.2) 53.9 mL/min（補正体重、Cr+0.2）"_s};
+    EgfrEntries thin = entries(u"85"_s, Sex::Female, u"0.45"_s, {}, u"148"_s, u"38"_s);
+    thin.roundUpCreatinine = true;
+    QTest::newRow("thin woman, Scr counted as 0.6")
+        << thin
+        << QStringList{
+               u"体表面積 1.26 m²"_s,
+               u"CKD-EPI 2021 (参考、GFR区分には用いない) 94.2 mL/min/1.73 m²"_s,
+               u"CKD-EPI 2021 (参考、体表面積未補正) 68.8 mL/min"_s,
+               u"BMI 17.3 kg/m²"_s,
+               u"理想体重 (Devine) 41.5 kg"_s,
+               u"CCr Cockcroft-Gault 41.1 mL/min（実体重、Cr 0.6として計算）"_s,
+               u"CCr Cockcroft-Gault (Cr+0.2) 30.8 mL/min（実体重、Cr 0.6として計算、+0.2）"_s,
+               u"CCr 理想体重 41.1 mL/min（実体重：理想体重未満のため、Cr 0.6として計算）"_s,
+               u"CCr 理想体重 (Cr+0.2) 30.8 mL/min（実体重：理想体重未満のため、Cr 0.6として計算、+0.2）"_s};
+    QTest::newRow("weight without height")
+        << entries(u"50"_s, Sex::Female, u"0.8"_s, {}, {}, u"60"_s)
+        << QStringList{u"CKD-EPI 2021 (参考、GFR区分には用いない) 89.7 mL/min/1.73 m²"_s,
+                       u"CCr Cockcroft-Gault 79.7 mL/min（実体重、酵素法Cr）"_s,
+                       u"CCr Cockcroft-Gault (Cr+0.2) 63.8 mL/min（実体重、Cr+0.2）"_s};
+}
+
+void EgfrTest::recordGivesEveryClearanceItsBasis()
+{
+    QFETCH(EgfrEntries, given);
+    QFETCH(QStringList, lines);
+
+    // The lines after the eGFRs and the category, up to the time stamp.
+    QStringList record = recordText(shown(given).record, {}).split(u'\n');
+    const qsizetype category = record.indexOf(QRegularExpression(u"GFR区分 .*"_s));
+    QVERIFY(category > 0);
+    QCOMPARE(record.mid(category + 1, lines.size()), lines);
+    QVERIFY(record.value(category + 1 + lines.size()).contains(programName));
 }
 
 QTEST_GUILESS_MAIN(EgfrTest)

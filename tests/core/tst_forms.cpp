@@ -57,14 +57,14 @@ Outcome evaluate(Form form, const QStringList& texts, Sex sex = Sex::Male,
     switch (form) {
     case Form::CockcroftGault: {
         CockcroftGaultEntries entries;
-        fill(entries, CockcroftGaultEntry{});
+        fill(entries, AdultEntry{});
         entries.sex = sex;
         entries.femaleFactor = femaleFactor;
         return outcomeOf(evaluateCockcroftGault(entries));
     }
     case Form::Jelliffe: {
-        JelliffeEntries entries;
-        fill(entries, JelliffeEntry{});
+        AdultEntries entries;
+        fill(entries, AdultEntry{});
         entries.sex = sex;
         return outcomeOf(evaluateJelliffe(entries));
     }

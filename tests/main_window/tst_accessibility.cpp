@@ -1,3 +1,4 @@
+#include "AccessibleTree.h"
 #include "MainWindowFixture.h"
 #include "WidgetTest.h"
 
@@ -17,18 +18,6 @@ QList<QPair<QObject*, QAccessible::Event>> announced;
 void recordUpdate(QAccessibleEvent* event)
 {
     announced.append({event->object(), event->type()});
-}
-
-// Every interface below root, as a screen reader walks the tree.
-void collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& found)
-{
-    for (int i = 0; i < root->childCount(); ++i) {
-        QAccessibleInterface* child = root->child(i);
-        if (!child)
-            continue;
-        found << child;
-        collect(child, found);
-    }
 }
 
 } // namespace
@@ -65,8 +54,7 @@ private Q_SLOTS:
 
 void AccessibilityTest::everyFieldOnShowIsNamedAndDescribed()
 {
-    QList<QAccessibleInterface*> found;
-    collect(QAccessible::queryAccessibleInterface(window.get()), found);
+    const QList<QAccessibleInterface*> found = clcr::test::accessibleTree(window.get());
     QStringList names;
     for (QAccessibleInterface* node : found) {
         if (node->role() != QAccessible::EditableText || node->state().invisible)

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TabChain.h"
 #include "WidgetTest.h"
 
 #include "controls/BevelButton.h"
@@ -520,20 +521,7 @@ void MainWindowTest::tabFollowsReadingOrder()
         QTest::mouseClick(control<QRadioButton>(button), Qt::LeftButton);
     }
     control<QWidget>(stops.first())->setFocus(Qt::TabFocusReason);
-    QStringList forward;
-    for (qsizetype step = 0; step < stops.size(); ++step) {
-        forward << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(forward, stops);
-    QCOMPARE(QApplication::focusWidget()->objectName(), stops.first());
-    // Shift+Tab goes back the same way.
-    QStringList backward;
-    for (qsizetype step = 0; step < stops.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        backward.prepend(QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(backward, stops);
+    clcr::test::compareTabChain(stops);
 }
 
 void MainWindowTest::controlKeysShowThePages()

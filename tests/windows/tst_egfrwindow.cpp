@@ -1,5 +1,8 @@
+#include "FormWindowFixture.h"
+#include "TabChain.h"
 #include "WidgetTest.h"
 
+#include "controls/AlertLine.h"
 #include "controls/StaticText.h"
 #include "core/RuntimeBeep.h"
 #include "windows/EgfrControlNames.h"
@@ -8,6 +11,7 @@
 #include "windows/Menu.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +35,17 @@ const QStringList resultFields{n::GFRcreat.toString(), n::GFRcreatBody.toString(
                                n::GFRmean.toString(),  n::GFRmeanBody.toString(),
                                n::GFRstage.toString(), n::BSAegfr.toString(),
                                n::CCrEgfr.toString(),  n::CCrJaffeEgfr.toString()};
+// The dosing sheet's results, in the order of the expected texts of its rows.
+const QStringList dosingFields{n::GFRckdepi.toString(),
+                               n::GFRckdepiBody.toString(),
+                               n::BMIegfr.toString(),
+                               n::IBWegfr.toString(),
+                               n::ABWegfr.toString(),
+                               n::CCrIdealEgfr.toString(),
+                               n::CCrIdealJaffeEgfr.toString(),
+                               n::CCrAdjustedEgfr.toString(),
+                               n::CCrAdjustedJaffeEgfr.toString()};
+const QStringList everyResultField = resultFields + dosingFields;
 
 // What a screen reader calls each field.
 const QStringList entryNames{u"年齢"_s, u"血清Cr値"_s, u"シスタチンC"_s, u"身長"_s, u"体重"_s};
@@ -44,41 +59,33 @@ const QStringList resultNames{u"eGFRcreat"_s,
                               u"体表面積"_s,
                               u"CCr Cockcroft-Gault"_s,
                               u"CCr Cockcroft-Gault (Cr+0.2)"_s};
-
-void collect(QAccessibleInterface* root, QList<QAccessibleInterface*>& found)
-{
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (QAccessibleInterface* child = root->child(i)) {
-            found << child;
-            collect(child, found);
-        }
-    }
-}
+const QStringList dosingNames{u"CKD-EPI 2021"_s,
+                              u"CKD-EPI 2021 (mL/min)"_s,
+                              u"BMI"_s,
+                              u"理想体重"_s,
+                              u"補正体重"_s,
+                              u"CCr 理想体重"_s,
+                              u"CCr 理想体重 (Cr+0.2)"_s,
+                              u"CCr 補正体重"_s,
+                              u"CCr 補正体重 (Cr+0.2)"_s};
+const QString roundUpName = u"Cr 0.6未満は0.6としてCCrを計算"_s;
 
 } // namespace
 
 // The eGFR window driven as a user drives it: typed keys, clicks, Return.
-class EgfrWindowTest : public QObject {
+class EgfrWindowTest : public QObject, clcr::test::FormWindowFixture<EgfrWindow> {
     Q_OBJECT
 
 private:
-    template <class T> T* control(QStringView name)
-    {
-        return RuntimeControlReference<T>(*window, name);
-    }
-    QLineEdit* field(QStringView name) { return control<QLineEdit>(name); }
     QString alert() { return control<StaticText>(n::EgfrAlart)->text(); }
-    QStringList results()
-    {
-        QStringList texts;
-        for (const QString& name : resultFields)
-            texts << field(name)->text();
-        return texts;
-    }
+    QStringList results() { return texts(resultFields); }
+    QStringList everyResult() { return texts(everyResultField); }
+    QCheckBox* roundUpBox() { return control<QCheckBox>(n::RoundUpBoxEgfr); }
+    QString roundedUpNote() { return control<StaticText>(n::RoundedUpNoteEgfr)->text(); }
+    // Tabs from the last entry to the check box and presses Space there, as a user toggles it.
+    void toggleRoundUpByKeys();
     // Clicks the sex, types each entry over what its field held, and presses Return in the last.
     void typeAndReturn(bool female, const Typed& typed);
-
-    std::unique_ptr<EgfrWindow> window;
 
 private Q_SLOTS:
     void init();
@@ -100,47 +107,50 @@ private Q_SLOTS:
     void closingHidesAndKeepsTheTyping();
     void everyEntryAndResultIsNamedForAScreenReader();
     void alertIsRedAndNotesAreBlue();
+    void dosingSheet_data();
+    void dosingSheet();
+    void roundUpIsAnEntryKeptForTheWindowsLife();
+    void recordGivesEveryClearanceItsBasis();
+    void everyTextIsShownWhole();
+    void aHeightInMetresShowsItsBmiAndWarnings();
 };
 
 void EgfrWindowTest::init()
 {
-    window = std::make_unique<EgfrWindow>();
-    window->present();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(openWindow());
 }
 
 void EgfrWindowTest::cleanup()
 {
-    window.reset();
+    closeWindow();
 }
 
 void EgfrWindowTest::typeAndReturn(bool female, const Typed& typed)
 {
-    QTest::mouseClick(control<QRadioButton>(female ? n::FemaleButtonEgfr : n::MaleButtonEgfr),
-                      Qt::LeftButton);
-    QLineEdit* last = field(n::YEARegfr);
-    for (const QString& entry : typed) {
-        last = field(entry.section(u'=', 0, 0));
-        last->setFocus(Qt::TabFocusReason);
-        last->selectAll();
-        QTest::keyClick(last, Qt::Key_Backspace);
-        QTest::keyClicks(last, entry.section(u'=', 1));
-        QCOMPARE(last->text(), entry.section(u'=', 1));
-    }
-    QTest::keyClick(last, Qt::Key_Return);
+    clickTypeAndReturn(female ? n::FemaleButtonEgfr : n::MaleButtonEgfr, typed, n::YEARegfr);
+}
+
+void EgfrWindowTest::toggleRoundUpByKeys()
+{
+    field(n::BWegfr)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(field(n::BWegfr), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), roundUpBox());
+    QTest::keyClick(roundUpBox(), Qt::Key_Space);
 }
 
 void EgfrWindowTest::anOrdinaryFixedWindow()
 {
-    QCOMPARE(window->windowTitle(), u"推算GFR（日本人）"_s);
-    QVERIFY(window->isWindow());
-    QVERIFY(!window->parentWidget());
-    QCOMPARE(window->minimumSize(), window->maximumSize());
-    QCOMPARE(window->content()->size(),
-             QSize(egfrWindowSettings::width, egfrWindowSettings::height));
+    verifyOwnFixedWindow(u"推算GFR（日本人）"_s,
+                         QSize(egfrWindowSettings::width, egfrWindowSettings::height));
     QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
     QVERIFY(control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
-    QCOMPARE(results(), QStringList(resultFields.size(), QString()));
+    QVERIFY(!roundUpBox()->isChecked());
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
+    // In the middle of the screen; on one lower than the window (tst_egfrwindow_xvfb_640x480),
+    // with its top on the screen.
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY(qAbs(window->geometry().center().x() - area.center().x()) <= 1);
+    QVERIFY(window->geometry().top() >= area.top());
 }
 
 void EgfrWindowTest::calculations_data()
@@ -241,31 +251,20 @@ void EgfrWindowTest::failedChecks()
     QCOMPARE(RuntimeBeepCount(), beeps + 1);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
-    QCOMPARE(results(), QStringList(before.size(), QString()));
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QVERIFY(window->resultRecord().isEmpty());
 }
 
 void EgfrWindowTest::tabFollowsReadingOrder()
 {
-    // Top to bottom: the entries, the sex as one stop, then the buttons; the results take none.
-    const QStringList stops{n::YEARegfr.toString(),       n::MaleButtonEgfr.toString(),
-                            n::SCegfr.toString(),         n::CysCegfr.toString(),
-                            n::HTegfr.toString(),         n::BWegfr.toString(),
-                            n::EgfrCalcButton.toString(), n::EgfrClearButton.toString()};
+    // Top to bottom: the entries, the sex as one stop, the check box, then the buttons; the
+    // results take none.
+    const QStringList stops{
+        n::YEARegfr.toString(),       n::MaleButtonEgfr.toString(), n::SCegfr.toString(),
+        n::CysCegfr.toString(),       n::HTegfr.toString(),         n::BWegfr.toString(),
+        n::RoundUpBoxEgfr.toString(), n::EgfrCalcButton.toString(), n::EgfrClearButton.toString()};
     field(n::YEARegfr)->setFocus(Qt::TabFocusReason);
-    QStringList forward;
-    for (qsizetype step = 0; step < stops.size(); ++step) {
-        forward << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    QCOMPARE(forward, stops);
-    QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
-    QStringList backward;
-    for (qsizetype step = 0; step < stops.size(); ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        backward.prepend(QApplication::focusWidget()->objectName());
-    }
-    QCOMPARE(backward, stops);
+    clcr::test::compareTabChain(stops);
 }
 
 void EgfrWindowTest::editingTakesTheResultsAway_data()
@@ -273,6 +272,7 @@ void EgfrWindowTest::editingTakesTheResultsAway_data()
     QTest::addColumn<QString>("edit");
     QTest::newRow("a digit typed") << n::BWegfr.toString();
     QTest::newRow("the sex") << n::FemaleButtonEgfr.toString();
+    QTest::newRow("the check box") << n::RoundUpBoxEgfr.toString();
 }
 
 void EgfrWindowTest::editingTakesTheResultsAway()
@@ -283,11 +283,13 @@ void EgfrWindowTest::editingTakesTheResultsAway()
     QVERIFY(!window->resultRecord().isEmpty());
     if (edit == n::FemaleButtonEgfr) {
         QTest::mouseClick(control<QRadioButton>(edit), Qt::LeftButton);
+    } else if (edit == n::RoundUpBoxEgfr) {
+        toggleRoundUpByKeys();
     } else {
         field(edit)->setFocus();
         QTest::keyClick(field(edit), Qt::Key_5);
     }
-    QCOMPARE(results(), QStringList(resultFields.size(), QString()));
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QVERIFY(window->resultRecord().isEmpty());
 }
 
@@ -336,7 +338,7 @@ void EgfrWindowTest::clearEmptiesEverythingButTheSex()
     QTest::mouseClick(control<QPushButton>(n::EgfrClearButton), Qt::LeftButton);
     for (const QString& name : entryFields)
         QCOMPARE(field(name)->text(), QString());
-    QCOMPARE(results(), QStringList(resultFields.size(), QString()));
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QCOMPARE(alert(), QString());
     QVERIFY(control<QRadioButton>(n::FemaleButtonEgfr)->isChecked());
 
@@ -350,12 +352,7 @@ void EgfrWindowTest::clearEmptiesEverythingButTheSex()
 void EgfrWindowTest::closingHidesAndKeepsTheTyping()
 {
     typeAndReturn(false, {u"YEARegfr=60"_s, u"CysCegfr=1.0"_s});
-    const QPointer<EgfrWindow> alive = window.get();
-    QVERIFY(window->close());
-    QVERIFY(alive);
-    QVERIFY(window->isHidden());
-    window->present();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    closeAndPresentAgain();
     QCOMPARE(field(n::YEARegfr)->text(), u"60"_s);
     QCOMPARE(field(n::CysCegfr)->text(), u"1.0"_s);
     QCOMPARE(field(n::GFRcys)->text(), u"73.8"_s);
@@ -365,28 +362,25 @@ void EgfrWindowTest::everyEntryAndResultIsNamedForAScreenReader()
 {
     typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=1.0"_s, u"HTegfr=170"_s,
                           u"BWegfr=60"_s});
-    QList<QAccessibleInterface*> found;
-    collect(QAccessible::queryAccessibleInterface(window.get()), found);
-    QHash<QString, QAccessibleInterface*> byName;
-    for (QAccessibleInterface* node : found)
-        byName.insert(node->text(QAccessible::Name), node);
-
-    for (qsizetype i = 0; i < entryNames.size(); ++i) {
-        QAccessibleInterface* node = byName.value(entryNames[i]);
-        QVERIFY2(node, qPrintable(entryNames[i]));
-        QCOMPARE(node->object(), field(entryFields[i]));
-        QCOMPARE(node->role(), QAccessible::EditableText);
-        QVERIFY(!node->state().readOnly);
-        QVERIFY(!node->text(QAccessible::Description).isEmpty());
+    const QList<QAccessibleInterface*> found = clcr::test::accessibleTree(window.get());
+    const QHash<QString, QAccessibleInterface*> byName = accessibleByName();
+    verifyNamedFields(entryNames, entryFields, false);
+    verifyNamedFields(resultNames, resultFields, true);
+    // The labels beside the dosing fields say the same words: the field is the editable node.
+    for (qsizetype i = 0; i < dosingNames.size(); ++i) {
+        const auto node = std::find_if(found.begin(), found.end(), [&](QAccessibleInterface* n) {
+            return n->text(QAccessible::Name) == dosingNames[i] &&
+                   n->role() == QAccessible::EditableText;
+        });
+        QVERIFY2(node != found.end(), qPrintable(dosingNames[i]));
+        QCOMPARE((*node)->object(), field(dosingFields[i]));
+        QVERIFY((*node)->state().readOnly);
+        QVERIFY(!(*node)->text(QAccessible::Description).isEmpty());
+        QCOMPARE((*node)->text(QAccessible::Value), field(dosingFields[i])->text());
     }
-    for (qsizetype i = 0; i < resultNames.size(); ++i) {
-        QAccessibleInterface* node = byName.value(resultNames[i]);
-        QVERIFY2(node, qPrintable(resultNames[i]));
-        QCOMPARE(node->object(), field(resultFields[i]));
-        QCOMPARE(node->role(), QAccessible::EditableText);
-        QVERIFY(node->state().readOnly);
-        QCOMPARE(node->text(QAccessible::Value), field(resultFields[i])->text());
-    }
+    QVERIFY2(byName.value(roundUpName), qPrintable(roundUpName));
+    QCOMPARE(byName.value(roundUpName)->object(), roundUpBox());
+    QCOMPARE(byName.value(roundUpName)->role(), QAccessible::CheckBox);
     for (const QString& sex : {u"男性"_s, u"女性"_s}) {
         QVERIFY2(byName.value(sex), qPrintable(sex));
         QCOMPARE(byName.value(sex)->role(), QAccessible::RadioButton);
@@ -408,6 +402,151 @@ void EgfrWindowTest::alertIsRedAndNotesAreBlue()
                  QColor::fromRgb(0x11, 0x45, 0xFF));
     QVERIFY(control<StaticText>(n::DosingNoteEgfr)->text().contains(u"体表面積未補正"_s));
     QVERIFY(control<QPushButton>(n::EgfrCalcButton)->isDefault());
+}
+
+void EgfrWindowTest::dosingSheet_data()
+{
+    QTest::addColumn<bool>("female");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<bool>("roundUp");
+    // CKD-EPI 2021 and in mL/min, BMI, the ideal and the adjusted weight, Cockcroft-Gault by the
+    // ideal and by the adjusted weight, each also with Cr + 0.2; then the actual weight's two.
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("note");
+
+    using L = QStringList;
+    const Typed thin{u"YEARegfr=85"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s};
+    // clang-format off
+    QTest::newRow("obese man 70 y, 170 cm, 95 kg, Scr 1.2")
+        << false << Typed{u"YEARegfr=70"_s, u"SCegfr=1.2"_s, u"HTegfr=170"_s, u"BWegfr=95"_s} << false
+        << L{u"65.1"_s, u"77.5"_s, u"32.9"_s, u"65.9"_s, u"77.6"_s, u"53.4"_s, u"45.8"_s, u"62.8"_s, u"53.9"_s, u"77.0"_s, u"66.0"_s}
+        << QString();
+    QTest::newRow("thin woman 85 y, 148 cm, 38 kg, Scr 0.45")
+        << true << thin << false
+        << L{u"94.2"_s, u"68.8"_s, u"17.3"_s, u"41.5"_s, {}, u"54.8"_s, u"38.0"_s, {}, {}, u"54.8"_s, u"38.0"_s}
+        << QString();
+    QTest::newRow("the same, Scr counted as 0.6")
+        << true << thin << true
+        << L{u"94.2"_s, u"68.8"_s, u"17.3"_s, u"41.5"_s, {}, u"41.1"_s, u"30.8"_s, {}, {}, u"41.1"_s, u"30.8"_s}
+        << u"Cr 0.6として計算"_s;
+    QTest::newRow("the choice on, Scr 1.2 not raised")
+        << false << Typed{u"YEARegfr=70"_s, u"SCegfr=1.2"_s, u"HTegfr=170"_s, u"BWegfr=95"_s} << true
+        << L{u"65.1"_s, u"77.5"_s, u"32.9"_s, u"65.9"_s, u"77.6"_s, u"53.4"_s, u"45.8"_s, u"62.8"_s, u"53.9"_s, u"77.0"_s, u"66.0"_s}
+        << QString();
+    QTest::newRow("short woman, 128 cm: no ideal weight")
+        << true << Typed{u"YEARegfr=80"_s, u"SCegfr=0.7"_s, u"HTegfr=128"_s, u"BWegfr=35"_s} << false
+        << L{u"87.4"_s, u"55.4"_s, u"21.4"_s, {}, {}, {}, {}, {}, {}, u"35.4"_s, u"27.5"_s}
+        << QString();
+    QTest::newRow("woman, weight without height")
+        << true << Typed{u"YEARegfr=50"_s, u"SCegfr=0.8"_s, u"BWegfr=60"_s} << true
+        << L{u"89.7"_s, {}, {}, {}, {}, {}, {}, {}, {}, u"79.7"_s, u"63.8"_s}
+        << QString();
+    QTest::newRow("cystatin C only, the choice on")
+        << false << Typed{u"YEARegfr=60"_s, u"CysCegfr=1.0"_s, u"HTegfr=170"_s, u"BWegfr=60"_s} << true
+        << L{{}, {}, u"20.8"_s, u"65.9"_s, {}, {}, {}, {}, {}, {}, {}}
+        << QString();
+    // clang-format on
+}
+
+void EgfrWindowTest::dosingSheet()
+{
+    QFETCH(bool, female);
+    QFETCH(Typed, typed);
+    QFETCH(bool, roundUp);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, note);
+
+    if (roundUp)
+        toggleRoundUpByKeys();
+    QCOMPARE(roundUpBox()->isChecked(), roundUp);
+    const int beeps = RuntimeBeepCount();
+    typeAndReturn(female, typed);
+    QCOMPARE(alert(), QString());
+    QCOMPARE(texts(dosingFields + QStringList{n::CCrEgfr.toString(), n::CCrJaffeEgfr.toString()}),
+             expected);
+    QCOMPARE(roundedUpNote(), note);
+    QCOMPARE(RuntimeBeepCount(), beeps);
+}
+
+void EgfrWindowTest::roundUpIsAnEntryKeptForTheWindowsLife()
+{
+    const Typed thin{u"YEARegfr=85"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s};
+    typeAndReturn(true, thin);
+    QCOMPARE(field(n::CCrEgfr)->text(), u"54.8"_s);
+
+    // Checked by its key: the results of the unchecked box go until Return computes again.
+    toggleRoundUpByKeys();
+    QVERIFY(roundUpBox()->isChecked());
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
+    QVERIFY(window->resultRecord().isEmpty());
+    QTest::keyClick(roundUpBox(), Qt::Key_Return);
+    QCOMPARE(field(n::CCrEgfr)->text(), u"41.1"_s);
+    QCOMPARE(roundedUpNote(), u"Cr 0.6として計算"_s);
+
+    // An edit takes the note with the results.
+    QTest::keyClick(field(n::SCegfr), Qt::Key_End);
+    QTest::keyClick(field(n::SCegfr), Qt::Key_1);
+    QCOMPARE(field(n::CCrEgfr)->text(), QString());
+    QCOMPARE(roundedUpNote(), QString());
+
+    // クリア keeps the choice, as it keeps the sex, and so do closing and opening again.
+    QTest::mouseClick(control<QPushButton>(n::EgfrClearButton), Qt::LeftButton);
+    QVERIFY(roundUpBox()->isChecked());
+    QVERIFY(window->close());
+    window->present();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(roundUpBox()->isChecked());
+    typeAndReturn(true, thin);
+    QCOMPARE(field(n::CCrEgfr)->text(), u"41.1"_s);
+    QCOMPARE(field(n::GFRcreat)->text(), u"96.0"_s);
+
+    // Unchecked again: the entered creatinine, and the eGFRs as before.
+    toggleRoundUpByKeys();
+    QVERIFY(!roundUpBox()->isChecked());
+    QTest::keyClick(roundUpBox(), Qt::Key_Return);
+    QCOMPARE(field(n::CCrEgfr)->text(), u"54.8"_s);
+    QCOMPARE(field(n::GFRcreat)->text(), u"96.0"_s);
+    QCOMPARE(roundedUpNote(), QString());
+}
+
+void EgfrWindowTest::recordGivesEveryClearanceItsBasis()
+{
+    toggleRoundUpByKeys();
+    typeAndReturn(true, {u"YEARegfr=85"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s});
+    const QStringList record = window->resultRecord().split(u'\n');
+    for (
+        const QString& line :
+        {u"CKD-EPI 2021 (参考、GFR区分には用いない) 94.2 mL/min/1.73 m²"_s, u"BMI 17.3 kg/m²"_s,
+         u"理想体重 (Devine) 41.5 kg"_s,
+         u"CCr Cockcroft-Gault 41.1 mL/min（実体重、Cr 0.6として計算）"_s,
+         u"CCr Cockcroft-Gault (Cr+0.2) 30.8 mL/min（実体重、Cr 0.6として計算、+0.2）"_s,
+         u"CCr 理想体重 41.1 mL/min（実体重：理想体重未満のため、Cr 0.6として計算）"_s,
+         u"CCr 理想体重 (Cr+0.2) 30.8 mL/min（実体重：理想体重未満のため、Cr 0.6として計算、+0.2）"_s})
+        QVERIFY2(record.contains(line), qPrintable(line));
+    // Shown rows only: no adjusted weight for a patient lighter than her ideal one.
+    QVERIFY(!window->resultRecord().contains(u"補正体重"_s));
+}
+
+void EgfrWindowTest::everyTextIsShownWhole()
+{
+    // The fullest sheet: every row, the note of the raised creatinine, a warning.
+    toggleRoundUpByKeys();
+    typeAndReturn(true, {u"YEARegfr=82"_s, u"SCegfr=0.52"_s, u"CysCegfr=1.20"_s, u"HTegfr=152"_s,
+                         u"BWegfr=68"_s});
+    QVERIFY(!roundedUpNote().isEmpty());
+    QVERIFY(showsWarnings(control<StaticText>(n::EgfrAlart)));
+    verifyShownWhole(everyResultField);
+    QVERIFY(roundUpBox()->sizeHint().width() <= roundUpBox()->width());
+}
+
+void EgfrWindowTest::aHeightInMetresShowsItsBmiAndWarnings()
+{
+    // The BMI of 1.6 "cm" is far too high, and is what the warning names: its field shows it.
+    typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=1.6"_s, u"BWegfr=60"_s});
+    QCOMPARE(field(n::BMIegfr)->text(), u"234375.0"_s);
+    QCOMPARE(field(n::IBWegfr)->text(), QString());
+    QVERIFY(alert().contains(u"BMI 234375.0"_s));
+    QVERIFY(alert().contains(u"cmで入力して下さい"_s));
 }
 
 CLCR_TEST_MAIN(EgfrWindowTest)

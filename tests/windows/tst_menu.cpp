@@ -168,7 +168,7 @@ void TestMenu::menuTitles()
     QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s, u"計算"_s}));
     QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 1);
     QCOMPARE(editMenu()->actions().size(), 9);
-    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 1);
+    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 2);
 }
 
 void TestMenu::items_data()
@@ -198,6 +198,8 @@ void TestMenu::items_data()
         QAction::AboutRole);
     row("eGFR window", 2, 0, u"egfrMenu"_s, u"推算GFR（日本人）..."_s, u"Ctrl+E"_s,
         QAction::NoRole);
+    row("paediatric eGFR window, under the adults'", 2, 1, u"paediatricEgfrMenu"_s,
+        u"小児eGFR（日本人）..."_s, u"Ctrl+Shift+E"_s, QAction::NoRole);
 }
 
 void TestMenu::items()
@@ -249,6 +251,7 @@ void TestMenu::itemLookup_data()
     QTest::newRow("quit") << u"FileQuit"_s << true;
     QTest::newRow("about") << u"aboutMenu"_s << true;
     QTest::newRow("eGFR window") << u"egfrMenu"_s << true;
+    QTest::newRow("paediatric eGFR window") << u"paediatricEgfrMenu"_s << true;
     QTest::newRow("missing item") << u"EditRedo"_s << false;
     QTest::newRow("name in another case") << u"editpaste"_s << false;
     QTest::newRow("empty name of a separator") << QString() << false;
@@ -505,17 +508,22 @@ void TestMenu::commandsRefusedByAFieldTurnedReadOnly()
 void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("shift");
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("triggered");
 
-    QTest::newRow("the eGFR window over end of line") << int(Qt::Key_E) << u"egfrMenu"_s << true;
+    QTest::newRow("the eGFR window over end of line")
+        << int(Qt::Key_E) << false << u"egfrMenu"_s << true;
+    QTest::newRow("the paediatric eGFR window over selecting to the end")
+        << int(Qt::Key_E) << true << u"paediatricEgfrMenu"_s << true;
     // The field answers the edit commands itself.
-    QTest::newRow("undo stays the field's") << int(Qt::Key_Z) << u"EditUndo"_s << false;
+    QTest::newRow("undo stays the field's") << int(Qt::Key_Z) << false << u"EditUndo"_s << false;
 }
 
 void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings()
 {
     QFETCH(int, key);
+    QFETCH(bool, shift);
     QFETCH(QString, item);
     QFETCH(bool, triggered);
 
@@ -524,7 +532,8 @@ void TestMenu::itemShortcutsWinOverAFieldsOwnKeyBindings()
     claiming->setFocus();
     QTest::keyClicks(claiming, u"12"_s);
     QSignalSpy spy(menu->item(item), &QAction::triggered);
-    QTest::keyClick(claiming, Qt::Key(key), Qt::ControlModifier);
+    QTest::keyClick(claiming, Qt::Key(key),
+                    shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
     QCOMPARE(spy.size(), triggered ? 1 : 0);
 }
 

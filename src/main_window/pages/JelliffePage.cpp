@@ -5,7 +5,7 @@
 void CLcrwindow::JFCalcButton_Action()
 {
     const JelliffeControls& page = *jfControls;
-    auto entries = page.entries.texts<JelliffeEntries>();
+    auto entries = page.entries.texts<AdultEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
     keepRecord(1, showOutcome(evaluateJelliffe(entries), page.entries, page.results, page.alert));
 }

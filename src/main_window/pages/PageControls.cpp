@@ -38,7 +38,7 @@ std::array<FigureField, 2> clearanceFields(const Window& window, QStringView mlP
 
 CockcroftGaultControls cockcroftGaultControls(const Window& window)
 {
-    return {entryFields<CockcroftGaultEntry, 3>(window, {c::YEARcg, c::BWcg, c::SCcg}),
+    return {entryFields<AdultEntry, 3>(window, {c::YEARcg, c::BWcg, c::SCcg}),
             RuntimeControlReference<QRadioButton>(window, c::FemaleButtonCG),
             RuntimeControlReference<QComboBox>(window, c::FemaleFctCG),
             clearanceFields(window, c::CCrCG, c::CCrLhrCG),
@@ -49,7 +49,7 @@ JelliffeControls jelliffeControls(const Window& window)
 {
     const auto clearance = clearanceFields(window, c::CCrjf, c::CCrLhrjf);
     return {
-        entryFields<JelliffeEntry, 3>(window, {c::YEARjf, c::BWjf, c::SCjf}),
+        entryFields<AdultEntry, 3>(window, {c::YEARjf, c::BWjf, c::SCjf}),
         RuntimeControlReference<QRadioButton>(window, c::FemaleButtonJF),
         {{clearance[0], clearance[1], {Figure::ClearanceMlPerMinFor70kg, field(window, c::CCrB)}}},
         RuntimeControlReference<StaticText>(window, c::jfAlart)};

@@ -17,7 +17,7 @@ class StaticText;
 class Window;
 
 struct CockcroftGaultControls {
-    EntryFields<CockcroftGaultEntry, 3> entries;
+    EntryFields<AdultEntry, 3> entries;
     QRadioButton* femaleButton = nullptr;
     QComboBox* femaleFactor = nullptr;
     std::array<FigureField, 2> results{};
@@ -25,7 +25,7 @@ struct CockcroftGaultControls {
 };
 
 struct JelliffeControls {
-    EntryFields<JelliffeEntry, 3> entries;
+    EntryFields<AdultEntry, 3> entries;
     QRadioButton* femaleButton = nullptr;
     std::array<FigureField, 3> results{};
     StaticText* alert = nullptr;

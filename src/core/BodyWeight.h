@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Equations.h"
+
+// The body measures a dosing sheet weighs a patient by: the body-mass index, Devine's ideal body
+// weight and the adjusted body weight of an obese patient. Each in double, one operation at a
+// time, from the height in cm and the weight in kg.
+
+// Devine's formula is made for adults of ordinary height; below this it gives no weight.
+inline constexpr double idealWeightLowestHeight = 130.0;
+
+// Weight ÷ (height in m)².
+double bodyMassIndex(double height, double weight);
+
+// Devine (1974): 50 kg for men, 45.5 kg for women, + 2.3 kg per inch of height over 60 inches.
+double idealBodyWeight(Sex sex, double height);
+
+// The ideal weight + 0.4 × the weight above it.
+double adjustedBodyWeight(double idealWeight, double weight);

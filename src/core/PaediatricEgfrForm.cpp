@@ -1,0 +1,269 @@
+#include "core/PaediatricEgfrForm.h"
+
+#include "core/EgfrForm.h"
+#include "core/EntryChecks.h"
+#include "core/Quantity.h"
+#include "core/ResultText.h"
+#include "core/Warnings.h"
+
+#include <QVarLengthArray>
+#include <array>
+#include <cmath>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using E = PaediatricEgfrEntry;
+using Entries = PaediatricEgfrEntries;
+
+bool given(const Entries& entries, E entry)
+{
+    return !emptyAt(entries, entry);
+}
+
+bool notWholeNumber(const Entries& entries, E entry)
+{
+    return !wholeNumberEntry(entries[entry]);
+}
+
+// The months may be left empty for none.
+bool monthsNotOfAYear(const Entries& entries, E entry)
+{
+    if (!given(entries, entry))
+        return false;
+    const std::optional<double> months = wholeNumberEntry(entries[entry]);
+    return !months || *months > paediatricEgfrLastMonth;
+}
+
+bool outsideAgeRange(const Entries& entries, E)
+{
+    return ageInMonths(entries) < paediatricEgfrYoungestMonths ||
+           *wholeNumberEntry(entries[E::Years]) >= paediatricEgfrFirstYearTooOld;
+}
+
+bool noMarker(const Entries& entries, E)
+{
+    return !given(entries, E::Creatinine) && !given(entries, E::CystatinC) &&
+           !given(entries, E::Beta2Microglobulin);
+}
+
+// The reference creatinine, which eGFRcreat divides, is the height's.
+bool creatinineWithoutHeight(const Entries& entries, E)
+{
+    return given(entries, E::Creatinine) && !given(entries, E::Height);
+}
+
+// The weight is of use only with the height, for the body surface area.
+bool weightWithoutHeight(const Entries& entries, E)
+{
+    return given(entries, E::Weight) && !given(entries, E::Height);
+}
+
+namespace m = paediatricEgfrMessage;
+using Check = EntryCheck<Entries, E>;
+
+constexpr std::array<Check, 12> checks{{
+    {E::Years, m::yearsEmpty, &emptyAt<Entries, E>},
+    {E::Years, m::yearsInvalid, &notWholeNumber},
+    {E::Months, m::monthsInvalid, &monthsNotOfAYear},
+    {E::Years, m::outOfAgeRange, &outsideAgeRange},
+    {E::Creatinine, m::noMarker, &noMarker},
+    {E::Creatinine, quantity::creatinine.invalidMessage, &givenAndNotPositive<Entries, E>},
+    {E::CystatinC, m::cystatinC, &givenAndNotPositive<Entries, E>},
+    {E::Beta2Microglobulin, m::beta2Microglobulin, &givenAndNotPositive<Entries, E>},
+    {E::Height, quantity::height.emptyMessage, &creatinineWithoutHeight},
+    {E::Height, egfrMessage::heightAndWeight, &weightWithoutHeight},
+    {E::Height, quantity::height.invalidMessage, &givenAndNotPositive<Entries, E>},
+    {E::Weight, quantity::weight.invalidMessage, &givenAndNotPositive<Entries, E>},
+}};
+
+// The age and the sex stand first.
+constexpr std::array<RecordedEntry<E>, 5> recordedMeasurements{{
+    {E::Height, u"身長", u"cm"},
+    {E::Creatinine, u"血清Cr値 (酵素法)", u"mg/dL"},
+    {E::CystatinC, u"シスタチンC", u"mg/L"},
+    {E::Beta2Microglobulin, u"β2ミクログロブリン", u"mg/L"},
+    {E::Weight, u"体重", u"kg"},
+}};
+
+constexpr std::array<RecordedFigure, 8> recordedFigures{{
+    {Figure::ReferenceCreatinine, u"基準Cr値", u"mg/dL"},
+    {Figure::EgfrCreatinine, u"eGFRcreat", u"mL/min/1.73 m²"},
+    {Figure::EgfrCystatinC, u"eGFRcys", u"mL/min/1.73 m²"},
+    {Figure::EgfrBeta2Microglobulin, u"eGFRβ2MG", u"mL/min/1.73 m²"},
+    {Figure::BodySurfaceArea, u"体表面積", u"m²"},
+    {Figure::EgfrCreatinineMlPerMin, u"eGFRcreat (体表面積未補正)", u"mL/min"},
+    {Figure::EgfrCystatinCMlPerMin, u"eGFRcys (体表面積未補正)", u"mL/min"},
+    {Figure::EgfrBeta2MicroglobulinMlPerMin, u"eGFRβ2MG (体表面積未補正)", u"mL/min"},
+}};
+
+// What the warnings look at: no age, as the adult age limits are not this equation's.
+constexpr std::array<std::pair<Measure, E>, 3> measuredEntries{{
+    {Measure::Creatinine, E::Creatinine},
+    {Measure::Weight, E::Weight},
+    {Measure::Height, E::Height},
+}};
+
+// One eGFR, per 1.73 m², and de-indexed where the area is known.
+struct ShownEstimate {
+    const std::optional<GfrEstimate>* estimate;
+    Figure perStandardBsa;
+    Figure perBody;
+    // The entry that drives it, where it cannot be shown.
+    E drivenBy;
+};
+
+std::array<ShownEstimate, 3> estimatesOf(const PaediatricEgfrResults& r)
+{
+    return {{
+        {&r.creatinineBased, Figure::EgfrCreatinine, Figure::EgfrCreatinineMlPerMin, E::Creatinine},
+        {&r.cystatinBased, Figure::EgfrCystatinC, Figure::EgfrCystatinCMlPerMin, E::CystatinC},
+        {&r.beta2MicroglobulinBased, Figure::EgfrBeta2Microglobulin,
+         Figure::EgfrBeta2MicroglobulinMlPerMin, E::Beta2Microglobulin},
+    }};
+}
+
+bool possible(double value)
+{
+    return value > 0.0 && std::isfinite(value);
+}
+
+bool possible(const std::optional<double>& value)
+{
+    return !value || possible(*value);
+}
+
+// The entry at which the results are no possible values: a reference creatinine or an eGFR of
+// 0 or below, or one that is not finite; nullopt when every one can be shown.
+std::optional<E> impossibleAt(const PaediatricEgfrResults& r)
+{
+    // The polynomial falls below 0 past the heights it was made for (a girl over 2 m).
+    if (!possible(r.referenceCreatinine))
+        return E::Height;
+    for (const ShownEstimate& shown : estimatesOf(r)) {
+        if (*shown.estimate && !possible((*shown.estimate)->perStandardBsa))
+            return shown.drivenBy;
+    }
+    if (!possible(r.bsa))
+        return E::Weight;
+    for (const ShownEstimate& shown : estimatesOf(r)) {
+        if (*shown.estimate && !possible((*shown.estimate)->perBody))
+            return E::Weight;
+    }
+    return std::nullopt;
+}
+
+QVarLengthArray<FigureValue, 16> figuresOf(const PaediatricEgfrResults& r)
+{
+    QVarLengthArray<FigureValue, 16> figures;
+    if (r.referenceCreatinine)
+        figures.append(
+            {Figure::ReferenceCreatinine, *r.referenceCreatinine, twoDecimalsPattern, {}});
+    for (const ShownEstimate& shown : estimatesOf(r)) {
+        if (*shown.estimate)
+            figures.append(
+                {shown.perStandardBsa, (*shown.estimate)->perStandardBsa, oneDecimalPattern, {}});
+    }
+    if (r.bsa)
+        figures.append({Figure::BodySurfaceArea, *r.bsa, twoDecimalsPattern, {}});
+    for (const ShownEstimate& shown : estimatesOf(r)) {
+        if (*shown.estimate && (*shown.estimate)->perBody)
+            figures.append({shown.perBody, *(*shown.estimate)->perBody, oneDecimalPattern, {}});
+    }
+    return figures;
+}
+
+QStringList warningsOf(const Entries& entries)
+{
+    QVarLengthArray<MeasuredValue, measuredEntries.size()> values;
+    for (const auto& [measure, entry] : measuredEntries) {
+        if (const auto value = givenValue(entries, entry))
+            values << MeasuredValue{measure, *value};
+    }
+    return rangeWarnings(values);
+}
+
+// "10 歳 3 か月", the months as typed, or 0 when they were left empty.
+RecordValue recordedAge(const Entries& entries)
+{
+    const QString months = given(entries, E::Months) ? entries[E::Months].trimmed() : u"0"_s;
+    return {u"年齢"_s, entries[E::Years].trimmed() + u" 歳 "_s + months, u"か月"_s};
+}
+
+Record recordOf(const Entries& entries, const Calculated& calculated)
+{
+    return {paediatricEgfrTitle.toString(),
+            QList<RecordValue>{
+                recordedAge(entries),
+                recordedSex((entries.sex == Sex::Female ? girlText : boyText).toString())}
+                << recordedInputs(recordedMeasurements, entries),
+            recordedResults(recordedFigures, calculated.figures), calculated.warnings};
+}
+
+} // namespace
+
+std::optional<FormFailure<E>> checkPaediatricEgfr(const Entries& entries)
+{
+    return firstFailure(checks, entries);
+}
+
+double ageInMonths(const Entries& entries)
+{
+    const double years = *wholeNumberEntry(entries[E::Years]);
+    const double months = given(entries, E::Months) ? *wholeNumberEntry(entries[E::Months]) : 0.0;
+    const double yearsInMonths = 12.0 * years;
+    return yearsInMonths + months;
+}
+
+PaediatricEgfrResults paediatricEgfrResults(const Entries& entries)
+{
+    PaediatricEgfrResults r;
+    const double months = ageInMonths(entries);
+    if (months < youngChildMonths)
+        r.youngChildFactor = youngChildFactor(months);
+    const std::optional<double> height = givenValue(entries, E::Height);
+    if (height)
+        r.referenceCreatinine = referenceCreatinine(entries.sex, *height);
+    if (height && given(entries, E::Weight))
+        r.bsa = duBois(*height, checkedValue(entries, E::Weight)).bsa;
+    const auto estimate = [&r](double perStandard) {
+        return GfrEstimate{perStandard,
+                           r.bsa ? std::optional(deIndexed(perStandard, *r.bsa)) : std::nullopt};
+    };
+    if (const auto creatinine = givenValue(entries, E::Creatinine))
+        r.creatinineBased =
+            estimate(paediatricEgfrCreatinine(*r.referenceCreatinine, *creatinine, months));
+    if (const auto cystatinC = givenValue(entries, E::CystatinC))
+        r.cystatinBased = estimate(paediatricEgfrCystatinC(*cystatinC));
+    if (const auto beta2Microglobulin = givenValue(entries, E::Beta2Microglobulin))
+        r.beta2MicroglobulinBased = estimate(paediatricEgfrBeta2Microglobulin(*beta2Microglobulin));
+    return r;
+}
+
+ComputedOutcome<E> computePaediatricEgfr(const Entries& entries)
+{
+    // One outcome, made where it is returned, so that the figures are not copied on their way.
+    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
+    if (auto failure = checkPaediatricEgfr(entries)) {
+        outcome = *failure;
+        return outcome;
+    }
+    const PaediatricEgfrResults r = paediatricEgfrResults(entries);
+    if (const std::optional<E> at = impossibleAt(r)) {
+        outcome = FormFailure<E>{*at, noEstimateMessage};
+        return outcome;
+    }
+    Computed& computed = std::get<Computed>(outcome);
+    computed.figures = figuresOf(r);
+    computed.warnings = warningsOf(entries);
+    return outcome;
+}
+
+FormOutcome<E> evaluatePaediatricEgfr(const Entries& entries)
+{
+    return calculatedOf(computePaediatricEgfr(entries), [&entries](const Calculated& calculated) {
+        return recordOf(entries, calculated);
+    });
+}

@@ -1,0 +1,76 @@
+#include "windows/FormWindow.h"
+
+#include "controls/ControlFactory.h"
+#include "controls/Guard.h"
+#include "controls/LightPalette.h"
+#include "controls/ReadingOrder.h"
+#include "controls/ReturnKeys.h"
+#include "core/WindowPlacement.h"
+#include "windows/Menu.h"
+
+#include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
+
+FormWindow::FormWindow(const FormWindowLayout& layout, QWidget* parent)
+    : Window(parent, Qt::Window)
+{
+    setPalette(lightPalette());
+    addControls(*this, layout.controls);
+    const QList<QWidget*> stops = tabStops(*this, layout.controls);
+    chainTabOrder(stops);
+    firstStop = stops.value(0);
+    setWindowTitle(layout.title.toString());
+    setContentSize(layout.width, layout.height);
+    setAutoFillBackground(true);
+    content()->setAutoFillBackground(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size(layout.width, layout.height);
+        const QRect area = screen->availableGeometry();
+        move(placeOnScreens(area.center() - QPoint(size.width(), size.height()) / 2, size, {},
+                            {area}));
+    }
+}
+
+void FormWindow::bindForm(const FormControls& controls, std::function<void()> calculate,
+                          std::function<void()> clear)
+{
+    connect(controls.calculateButton, &QAbstractButton::clicked, this,
+            [calculate] { runGuarded(calculate); });
+    connect(controls.clearButton, &QAbstractButton::clicked, this, [clear] { runGuarded(clear); });
+    shownResults = controls.results;
+    alertLine = controls.alert;
+    // A change to what the calculation reads takes its results away.
+    const auto outdated = [this] { runGuarded([this] { resultsOutdated(); }); };
+    whenEdited(this, controls.entries, outdated);
+    for (QAbstractButton* choice : controls.choices)
+        connect(choice, &QAbstractButton::toggled, this, outdated);
+    // Return and Enter calculate, as in the main window.
+    QAbstractButton* calculateButton = controls.calculateButton;
+    pressOnReturn(*this, [calculateButton] { calculateButton->click(); });
+    // The menu bar sits in the main window where the platform puts it there; its items' shortcut
+    // keys work here too (結果をコピー copies this window's record while it is the active one).
+    Menu::instance()->serveShortcutsIn(this);
+}
+
+void FormWindow::present()
+{
+    const bool opening = !isVisible();
+    show();
+    raise();
+    activateWindow();
+    if (opening && !focusWidget() && firstStop)
+        firstStop->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::resultsOutdated()
+{
+    clearResults(shownResults, alertLine);
+    keepRecord({});
+}
+
+void FormWindow::keepRecord(const QString& record)
+{
+    shownRecord = record;
+    Q_EMIT recordChanged();
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "controls/ControlRow.h"
+#include "controls/FormView.h"
+#include "controls/Window.h"
+
+#include <QLineEdit>
+#include <QList>
+#include <QString>
+#include <QStringView>
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <span>
+
+class QAbstractButton;
+class StaticText;
+
+// What a calculation window is made from: its title, the size of its content and its control
+// table, in creation order.
+struct FormWindowLayout {
+    QStringView title;
+    int width;
+    int height;
+    std::span<const ControlRow> controls;
+};
+
+// The field that shows a figure, by its name.
+struct FigureFieldName {
+    Figure figure;
+    QStringView field;
+};
+
+// The window's fields of the entries, named in the order of the entries.
+template <class Entry, std::size_t N>
+EntryFields<Entry, N> findEntryFields(const Window& window, const std::array<QStringView, N>& names)
+{
+    std::array<QLineEdit*, N> fields{};
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i] = RuntimeControlReference<QLineEdit>(window, names[i]);
+    return EntryFields<Entry, N>(fields);
+}
+
+// The window's fields of the figures, in the order named.
+template <std::size_t N>
+std::array<FigureField, N> findFigureFields(const Window& window,
+                                            const std::array<FigureFieldName, N>& names)
+{
+    std::array<FigureField, N> fields{};
+    for (std::size_t i = 0; i < N; ++i)
+        fields[i] = {names[i].figure, RuntimeControlReference<QLineEdit>(window, names[i].field)};
+    return fields;
+}
+
+// A window of its own for one calculation, beside the main window: built from its control table,
+// Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
+// only hides it: what was typed stays for the run. Its place is not remembered: it opens in the
+// middle of the screen, and on a screen lower than the window with its top on the screen, so that
+// its title bar can be reached.
+class FormWindow : public Window {
+    Q_OBJECT
+public:
+    // Shows the window, or brings it to the front if it is showing; opened, it takes the focus in
+    // its first field, also where no window manager hands the focus out.
+    void present();
+
+    // The record of the calculation the window shows; empty when it shows none.
+    QString resultRecord() const { return shownRecord; }
+
+Q_SIGNALS:
+    void recordChanged();
+
+protected:
+    FormWindow(const FormWindowLayout& layout, QWidget* parent);
+
+    // The controls a calculation window works with, found by the window.
+    struct FormControls {
+        QAbstractButton* calculateButton;
+        QAbstractButton* clearButton;
+        std::span<QLineEdit* const> entries;
+        // Choices the calculation reads besides the fields (the sex).
+        QList<QAbstractButton*> choices;
+        std::span<const FigureField> results;
+        StaticText* alert;
+    };
+
+    // The buttons run the handlers; any change to an entry or a choice takes the results away.
+    void bindForm(const FormControls& controls, std::function<void()> calculate,
+                  std::function<void()> clear);
+
+    // The results, their warnings and the record no longer belong to what the entries show.
+    virtual void resultsOutdated();
+
+    // What the results shown were computed from, for 結果をコピー; empty when there are none.
+    void keepRecord(const QString& record);
+
+private:
+    QWidget* firstStop = nullptr;
+    std::span<const FigureField> shownResults;
+    StaticText* alertLine = nullptr;
+    QString shownRecord;
+};

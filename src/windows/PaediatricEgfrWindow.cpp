@@ -1,0 +1,71 @@
+#include "windows/PaediatricEgfrWindow.h"
+
+#include "controls/StaticText.h"
+#include "windows/PaediatricEgfrControlNames.h"
+#include "windows/PaediatricEgfrControlTable.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+namespace n = paediatricEgfrControl;
+
+// The field of each entry, in the order of the entries.
+constexpr std::array<QStringView, 7> entryFieldNames{
+    n::YEARkegfr, n::MONTHkegfr, n::HTkegfr, n::SCkegfr, n::CysCkegfr, n::B2MGkegfr, n::BWkegfr};
+
+constexpr std::array<FigureFieldName, 8> resultFieldNames{{
+    {Figure::ReferenceCreatinine, n::REFCRkegfr},
+    {Figure::EgfrCreatinine, n::GFRcreatKegfr},
+    {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBodyKegfr},
+    {Figure::EgfrCystatinC, n::GFRcysKegfr},
+    {Figure::EgfrCystatinCMlPerMin, n::GFRcysBodyKegfr},
+    {Figure::EgfrBeta2Microglobulin, n::GFRb2mgKegfr},
+    {Figure::EgfrBeta2MicroglobulinMlPerMin, n::GFRb2mgBodyKegfr},
+    {Figure::BodySurfaceArea, n::BSAkegfr},
+}};
+
+} // namespace
+
+PaediatricEgfrWindow::PaediatricEgfrWindow(QWidget* parent)
+    : FormWindow({paediatricEgfrWindowSettings::title, paediatricEgfrWindowSettings::width,
+                  paediatricEgfrWindowSettings::height, paediatricEgfrWindowControls()},
+                 parent)
+{
+    setObjectName(u"PaediatricEgfrWindow"_s);
+    findControls();
+    bindEvents();
+}
+
+void PaediatricEgfrWindow::findControls()
+{
+    entries = findEntryFields<PaediatricEgfrEntry>(*this, entryFieldNames);
+    results = findFigureFields(*this, resultFieldNames);
+    girlButton = RuntimeControlReference<QRadioButton>(*this, n::GirlButtonKegfr);
+    calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::KegfrCalcButton);
+    clearButton = RuntimeControlReference<QAbstractButton>(*this, n::KegfrClearButton);
+    alert = RuntimeControlReference<StaticText>(*this, n::KegfrAlart);
+}
+
+void PaediatricEgfrWindow::bindEvents()
+{
+    bindForm(
+        {calculateButton, clearButton, entries.all(), {girlButton}, results, alert},
+        [this] { KegfrCalcButton_Action(); }, [this] { KegfrClearButton_Action(); });
+}
+
+void PaediatricEgfrWindow::KegfrCalcButton_Action()
+{
+    auto given = entries.texts<PaediatricEgfrEntries>();
+    given.sex = girlButton->isChecked() ? Sex::Female : Sex::Male;
+    keepRecord(showOutcome(evaluatePaediatricEgfr(given), entries, results, alert));
+}
+
+void PaediatricEgfrWindow::KegfrClearButton_Action()
+{
+    clearForm(entries.all(), results, alert);
+    keepRecord({});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "controls/FormView.h"
+#include "core/PaediatricEgfrForm.h"
+#include "windows/FormWindow.h"
+
+#include <array>
+
+class QAbstractButton;
+class QRadioButton;
+class StaticText;
+
+// The Japanese paediatric eGFR from enzymatic creatinine, cystatin C and β2-microglobulin, for
+// children from 1 month to 18 years, with the values de-indexed from the body surface area.
+class PaediatricEgfrWindow : public FormWindow {
+    Q_OBJECT
+public:
+    explicit PaediatricEgfrWindow(QWidget* parent = nullptr);
+
+    void KegfrCalcButton_Action();
+    void KegfrClearButton_Action();
+
+private:
+    void findControls();
+    void bindEvents();
+
+    EntryFields<PaediatricEgfrEntry, 7> entries;
+    QRadioButton* girlButton = nullptr;
+    QAbstractButton* calculateButton = nullptr;
+    QAbstractButton* clearButton = nullptr;
+    std::array<FigureField, 8> results{};
+    StaticText* alert = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/Form.h"
+#include "core/Quantity.h"
+
+#include <QString>
+#include <QTest>
+#include <optional>
+#include <variant>
+
+namespace clcr::test {
+
+// A row of a form's table of checks against what its checks and its evaluation give: no failure
+// where the message is empty; an impossible estimate passes the checks of the entries and fails
+// once computed; any other message fails the checks themselves. Both fail at the entry.
+template <class Entry>
+void compareChecks(const std::optional<FormFailure<Entry>>& failure,
+                   const FormOutcome<Entry>& result, Entry entry, const QString& message)
+{
+    if (message.isEmpty()) {
+        QVERIFY(!failure);
+        QVERIFY(std::holds_alternative<Calculated>(result));
+        return;
+    }
+    if (message == noEstimateMessage) {
+        QVERIFY(!failure);
+    } else {
+        QVERIFY(failure);
+        QCOMPARE(failure->entry, entry);
+        QCOMPARE(failure->message.toString(), message);
+    }
+    QVERIFY(std::holds_alternative<FormFailure<Entry>>(result));
+    QCOMPARE(std::get<FormFailure<Entry>>(result).entry, entry);
+    QCOMPARE(std::get<FormFailure<Entry>>(result).message.toString(), message);
+}
+
+} // namespace clcr::test
