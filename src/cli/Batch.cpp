@@ -42,6 +42,9 @@ struct Layout {
     qsizetype message = -1;
     qsizetype warnings = -1;
     QStringList outputHeader;
+    // The input's own columns that the results and the warnings are written into (a file fed
+    // back in), which a row's cells must leave empty for them.
+    QList<qsizetype> inputColumnsWritten;
 };
 
 // The layout the header gives, or why it gives none.
@@ -97,6 +100,10 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
         added(layout.results[i], layout.resultColumns[i]->key);
     added(layout.message, messageColumn);
     added(layout.warnings, warningsColumn);
+    for (const qsizetype column : layout.results + QList<qsizetype>{layout.warnings}) {
+        if (column < layout.width)
+            layout.inputColumnsWritten.append(column);
+    }
     return layout;
 }
 
@@ -215,10 +222,7 @@ public:
         : writer(writer)
         , sameEncoding(inputEncoding == outputEncoding)
         , layout(layout)
-        , keepsItsColumns(
-              std::ranges::all_of(layout.results,
-                                  [&layout](qsizetype column) { return column >= layout.width; }) &&
-              layout.message >= layout.width && layout.warnings >= layout.width)
+        , keepsItsColumns(layout.inputColumnsWritten.isEmpty() && layout.message >= layout.width)
     {
     }
 
@@ -362,9 +366,8 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         bool cellsFit = true;
         const std::span<QByteArrayView> cells = outputCells.of(*record, cellsFit);
         // Results of an earlier run never stand beside this run's message.
-        for (const qsizetype column : layout->results)
+        for (const qsizetype column : layout->inputColumnsWritten)
             cells[std::size_t(column)] = {};
-        cells[std::size_t(layout->warnings)] = {};
         const Outcome outcome = rows.outcomeOf(*record, cellsFit, outputEncoding);
         // A command gives its figures in the order of its columns, which is theirs among all the
         // columns too: each is looked for from the one before on.

@@ -83,7 +83,8 @@ bool CsvWriter::write(QByteArrayView firstFields, std::span<const QByteArrayView
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0 || !firstFields.isEmpty())
             *out++ = ',';
-        out = written(out, fields[i]);
+        if (!fields[i].isEmpty())
+            out = written(out, fields[i]);
     }
     // One empty field alone would be an empty line, which holds no record.
     if (firstFields.isEmpty() && fields.size() == 1 && fields.front().isEmpty()) {
