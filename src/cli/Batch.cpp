@@ -7,6 +7,7 @@
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/TextOutput.h"
+#include "cli/UpperVectorRegisters.h"
 
 #include "core/StringFormat.h"
 
@@ -187,6 +188,7 @@ public:
                 give(command, input.input, record.utf8Cells[std::size_t(column)],
                      record.isAsciiCell(std::size_t(column)));
         }
+        clearUpperVectorRegisters();
         return equation->calculate(patients[command]);
     }
 
@@ -271,6 +273,12 @@ public:
         ourTexts.append(bytes.data(), std::size_t(bytes.size()));
     }
     void place(qsizetype column, const QString& ours) { place(column, QByteArrayView(text(ours))); }
+    void placeNumber(qsizetype column, double value, NumberPattern pattern)
+    {
+        const auto start = qsizetype(ourTexts.size());
+        appendFormatted(ourTexts, value, pattern);
+        placed.append({column, start, qsizetype(ourTexts.size()) - start});
+    }
 
     // Writes the cells with the texts placed since of().
     bool write()
@@ -307,8 +315,7 @@ void placeResult(OutputCells& outputCells, qsizetype column, const FigureValue& 
     if (!value.word.isEmpty())
         outputCells.place(column, value.word.toString());
     else
-        outputCells.place(column,
-                          QByteArrayView(formattedNumber(value.number, value.pattern).text()));
+        outputCells.placeNumber(column, value.number, value.pattern);
 }
 
 } // namespace

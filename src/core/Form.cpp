@@ -14,7 +14,7 @@ QString figureText(const FigureValue& value)
 {
     if (!value.word.isEmpty())
         return value.word.toString();
-    return QString(formattedNumber(value.number, value.pattern).text());
+    return StringFormat(value.number, value.pattern);
 }
 
 QList<RecordValue> recordedResults(std::span<const RecordedFigure> recorded,

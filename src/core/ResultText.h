@@ -8,7 +8,3 @@
 inline constexpr NumberPattern oneDecimalPattern = numberPattern(u"**0.0");
 // Two decimals: a body surface area, or an L/hr figure.
 inline constexpr NumberPattern twoDecimalsPattern = numberPattern(u"*0.00");
-
-// The value as its text shows it by that pattern, read back: what a decision that must agree
-// with the digits shown looks at.
-double shownValue(double value, NumberPattern pattern);

@@ -1,5 +1,8 @@
 #include "core/StringFormat.h"
 
+#include "core/ExactDecimal.h"
+#include "core/StringVal.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -136,28 +139,49 @@ void appendLargeValue(std::string& text, double value, const NumberPattern& patt
     }
 }
 
+// The units of a finite value that 64 bits hold, for a pattern whose integer digits are few.
+std::optional<std::uint64_t> unitsOf(double value, const NumberPattern& pattern)
+{
+    if (!std::isfinite(value) || pattern.minIntegerDigits > 20)
+        return std::nullopt;
+    return roundedUnits(std::fabs(value), pattern.decimals);
+}
+
 } // namespace
 
-FormattedNumber formattedNumber(double value, NumberPattern pattern)
+void appendFormatted(std::string& text, double value, NumberPattern pattern)
 {
-    FormattedNumber number;
-    if (std::isnan(value)) {
-        number.chars = "NAN";
-    } else if (std::isinf(value)) {
-        number.chars = value < 0 ? "-INF" : "INF";
-    } else if (const auto units = pattern.minIntegerDigits <= 20
-                                      ? roundedUnits(std::fabs(value), pattern.decimals)
-                                      : std::nullopt) {
-        appendUnits(number.chars, *units, value < 0, pattern);
-    } else {
-        appendLargeValue(number.chars, value, pattern);
-    }
-    return number;
+    if (std::isnan(value))
+        text += "NAN";
+    else if (std::isinf(value))
+        text += value < 0 ? "-INF" : "INF";
+    else if (const std::optional<std::uint64_t> units = unitsOf(value, pattern))
+        appendUnits(text, *units, value < 0, pattern);
+    else
+        appendLargeValue(text, value, pattern);
+}
+
+double shownValue(double value, NumberPattern pattern)
+{
+    // The text is the units with a point before the decimals, a "-" before a value that does not
+    // round to 0: read, it is the units scaled down, exactly rounded.
+    if (const std::optional<std::uint64_t> units = unitsOf(value, pattern);
+        units && *units <= largestExactDigits && pattern.decimals <= largestExactPower)
+        return exactlyScaled(*units, -pattern.decimals, value < 0 && *units != 0);
+    std::string text;
+    appendFormatted(text, value, pattern);
+    return StringVal(QLatin1StringView(text.data(), qsizetype(text.size())));
+}
+
+QString StringFormat(double value, NumberPattern pattern)
+{
+    std::string text;
+    appendFormatted(text, value, pattern);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 QString StringFormat(double value, QStringView pattern)
 {
-    return QString(formattedNumber(value, numberPattern(std::u16string_view(
-                                              pattern.utf16(), std::size_t(pattern.size()))))
-                       .text());
+    return StringFormat(
+        value, numberPattern(std::u16string_view(pattern.utf16(), std::size_t(pattern.size()))));
 }

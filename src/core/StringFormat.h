@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <stdexcept>
@@ -40,15 +39,13 @@ constexpr NumberPattern numberPattern(std::u16string_view pattern)
     return result;
 }
 
-// StringFormat's text, which is ASCII, held without a QString (a short one without any allocation
-// at all): for output written as bytes, and for a text that is only read back.
-struct FormattedNumber {
-    std::string chars;
+// The same by a pattern read already.
+QString StringFormat(double value, NumberPattern pattern);
 
-    QLatin1StringView text() const
-    {
-        return QLatin1StringView(chars.data(), qsizetype(chars.size()));
-    }
-};
+// StringFormat's text, which is ASCII, appended to text: for output written as bytes.
+void appendFormatted(std::string& text, double value, NumberPattern pattern);
 
-FormattedNumber formattedNumber(double value, NumberPattern pattern);
+// The value StringFormat's text reads as (StringVal): what a decision that must agree with the
+// digits shown looks at. Worked out from the digits themselves, without the text, where they are
+// few enough to be read exactly.
+double shownValue(double value, NumberPattern pattern);

@@ -1,5 +1,6 @@
 #include "core/StringVal.h"
 
+#include "core/ExactDecimal.h"
 #include "core/FullWidth.h"
 
 #include <QByteArray>
@@ -77,28 +78,6 @@ long long leadingExponent(QByteArrayView number)
     const long long lead =
         firstSignificant < point ? point - firstSignificant - 1 : -(firstSignificant - point);
     return lead + exponent;
-}
-
-// A number of at most 2^53 in its digits and a power of ten up to 22 either way is read by one
-// multiplication or division of two exact doubles, which IEEE 754 rounds correctly: the value
-// strtod gives (Clinger's fast path).
-constexpr std::uint64_t largestExactDigits = std::uint64_t(1) << 53;
-constexpr int largestExactPower = 22;
-
-double exactlyScaled(std::uint64_t digits, qsizetype power, bool negative)
-{
-    static constexpr std::array<double, largestExactPower + 1> powersOfTen = [] {
-        std::array<double, largestExactPower + 1> powers{};
-        double power = 1.0;
-        for (double& entry : powers) {
-            entry = power;
-            power *= 10.0;
-        }
-        return powers;
-    }();
-    const double magnitude = power < 0 ? double(digits) / powersOfTen[std::size_t(-power)]
-                                       : double(digits) * powersOfTen[std::size_t(power)];
-    return negative ? -magnitude : magnitude;
 }
 
 // The value of a plain number: ASCII digits with a point and a sign at most, and no more than 15
@@ -232,7 +211,7 @@ private:
         scan.end = k;
     }
 
-    // The value by the fast path above; nullopt for a number beyond it.
+    // The value by the exact scaling of a short number; nullopt for a number beyond it.
     std::optional<double> exactlyRounded() const
     {
         std::uint64_t digits = 0;

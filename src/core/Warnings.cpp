@@ -75,7 +75,7 @@ QStringList rangeWarnings(std::span<const MeasuredValue> values)
         const double index = shownValue(bmi, oneDecimalPattern);
         if (index < lowestBodyMassIndex || index > highestBodyMassIndex)
             warnings << u"注意：身長と体重の組み合わせを確認して下さい（BMI %1）"_s.arg(
-                formattedNumber(bmi, oneDecimalPattern).text());
+                StringFormat(bmi, oneDecimalPattern));
     }
     return warnings;
 }
