@@ -114,7 +114,7 @@ bool TextCodec::isAvailable(TextEncoding encoding)
 
 bool TextCodec::appendUtf8(QByteArrayView bytes, QByteArray& utf8)
 {
-    if (encoding == TextEncoding::Utf8 || isAsciiText(bytes)) {
+    if (encoding == TextEncoding::Utf8) {
         utf8.append(bytes);
         return bytes.isValidUtf8();
     }
