@@ -1,4 +1,5 @@
 #include "FirstPaintProbe.h"
+#include "PeakMemory.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -33,16 +34,6 @@ qint64 kernelStartNs()
     for (int number = 3; number <= 22 && rest >> field; ++number) {
     }
     return qint64(std::stoll(field) * (1'000'000'000.0 / double(sysconf(_SC_CLK_TCK))));
-}
-
-long peakResidentKb()
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 } // namespace
@@ -81,7 +72,8 @@ void FirstPaintProbe::report()
 {
     const qint64 elapsedNs = spawnedAtNs >= 0 ? nowNs(CLOCK_MONOTONIC) - spawnedAtNs
                                               : nowNs(CLOCK_BOOTTIME) - kernelStartNs();
-    std::printf("first_paint_ms=%.3f peak_rss_kb=%ld\n", double(elapsedNs) / 1e6, peakResidentKb());
+    std::printf("first_paint_ms=%.3f peak_rss_kb=%ld\n", double(elapsedNs) / 1e6,
+                peakResidentKb("/proc/self/status"));
     std::fflush(stdout);
     // Nothing after the first paint is measured; ending here also leaves no preference file.
     std::_Exit(0);

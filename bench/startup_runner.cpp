@@ -9,25 +9,23 @@
 // fonts again as on a first start after fonts were installed. (The system's own file cache stays
 // warm; emptying it needs root.)
 
+#include "ChildProcess.h"
 #include "Statistics.h"
 #include "SummaryTable.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
+
+const std::string benchmark = "clcr-bench-startup";
 
 struct Subject {
     std::string label;
@@ -65,8 +63,7 @@ struct Sample {
 
 [[noreturn]] void fail(const std::string& what)
 {
-    std::fprintf(stderr, "clcr-bench-startup: %s\n", what.c_str());
-    std::exit(1);
+    child::fail(benchmark, what);
 }
 
 Options parse(int argc, char** argv)
@@ -100,67 +97,19 @@ long long monotonicNs()
     return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
 }
 
-std::string makeFolder(const std::string& pattern)
-{
-    std::string path = (std::filesystem::temp_directory_path() / pattern).string();
-    if (!mkdtemp(path.data()))
-        fail("cannot make a temporary folder: " + std::string(std::strerror(errno)));
-    return path;
-}
-
-// The probes run in a preferences folder of their own, so that every run is a first run and the
-// user's file is never read or written.
-std::vector<std::string> environmentFor(const std::string& platform, const std::string& config,
-                                        const std::string& runtime)
-{
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string variable = *entry;
-        if (variable.rfind("QT_QPA_PLATFORM=", 0) != 0 &&
-            variable.rfind("XDG_CONFIG_HOME=", 0) != 0 &&
-            variable.rfind("XDG_RUNTIME_DIR=", 0) != 0)
-            environment.push_back(variable);
-    }
-    environment.push_back("QT_QPA_PLATFORM=" + platform);
-    environment.push_back("XDG_CONFIG_HOME=" + config);
-    environment.push_back("XDG_RUNTIME_DIR=" + runtime);
-    return environment;
-}
-
-std::vector<char*> pointers(std::vector<std::string>& strings)
-{
-    std::vector<char*> list;
-    for (std::string& text : strings)
-        list.push_back(text.data());
-    list.push_back(nullptr);
-    return list;
-}
-
-Sample runOnce(const Subject& subject, std::vector<std::string>& environment)
+Sample runOnce(const Subject& subject, const std::vector<std::string>& environment)
 {
     int output[2];
-    if (pipe(output) != 0)
+    if (pipe2(output, O_CLOEXEC) != 0)
         fail("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addclose(&actions, output[1]);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
     // The clock starts just before the process does; the probe reads the same clock.
     const long long spawnedAt = monotonicNs();
     std::vector<std::string> arguments = {subject.program, "--spawned-at",
                                           std::to_string(spawnedAt)};
     arguments.insert(arguments.end(), subject.arguments.begin(), subject.arguments.end());
-    auto argumentList = pointers(arguments);
-    auto environmentList = pointers(environment);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, subject.program, &actions, nullptr, argumentList.data(),
-                                    environmentList.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const pid_t process = child::start(arguments, environment, output[1]);
     close(output[1]);
-    if (spawned != 0)
+    if (process < 0)
         fail("cannot start " + std::string(subject.program));
 
     std::string report;
@@ -169,7 +118,7 @@ Sample runOnce(const Subject& subject, std::vector<std::string>& environment)
         report.append(buffer, std::size_t(got));
     close(output[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(process, &status, 0);
 
     double firstPaintMs = 0;
     long peakKb = 0;
@@ -182,9 +131,9 @@ Sample runOnce(const Subject& subject, std::vector<std::string>& environment)
 
 void measure(const std::string& platform, const Options& options)
 {
-    const std::string config = makeFolder("clcr-bench-config-XXXXXX");
-    const std::string runtime = makeFolder("clcr-bench-runtime-XXXXXX");
-    auto environment = environmentFor(platform, config, runtime);
+    const std::string config = child::makeFolder(benchmark, "clcr-bench-config-XXXXXX");
+    const std::string runtime = child::makeFolder(benchmark, "clcr-bench-runtime-XXXXXX");
+    auto environment = child::environmentFor(platform, config, runtime);
 
     std::vector<std::vector<Sample>> samples(subjects.size());
     for (int round = -options.warmup; round < options.runs; ++round) {
@@ -263,10 +212,10 @@ std::string coldFontConfig(const std::string& folder)
 
 void measureColdFontCache(const std::string& platform, const Options& options)
 {
-    const std::string config = makeFolder("clcr-bench-config-XXXXXX");
-    const std::string runtime = makeFolder("clcr-bench-runtime-XXXXXX");
-    const std::string fonts = makeFolder("clcr-bench-fonts-XXXXXX");
-    auto environment = environmentFor(platform, config, runtime);
+    const std::string config = child::makeFolder(benchmark, "clcr-bench-config-XXXXXX");
+    const std::string runtime = child::makeFolder(benchmark, "clcr-bench-runtime-XXXXXX");
+    const std::string fonts = child::makeFolder(benchmark, "clcr-bench-fonts-XXXXXX");
+    auto environment = child::environmentFor(platform, config, runtime);
     environment.push_back("FONTCONFIG_FILE=" + coldFontConfig(fonts));
 
     const std::size_t measured[] = {reference, program};

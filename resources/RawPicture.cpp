@@ -1,7 +1,9 @@
 // clcr-rawpicture PNG OUT N/D: writes the picture, scaled by N/D (of its pixel size), as raw
-// premultiplied RGBA bytes after an 8-byte header of its width and height (32 bits each, little-
-// endian). The program reads pictures in that form, so that showing one needs no image decoder
-// and so none of Qt's image plugins, which Qt would load all to find a PNG's reader.
+// pixels after an 8-byte header of its width and height (32 bits each, little-endian). The program
+// reads pictures in that form, so that showing one needs no image decoder and so none of Qt's
+// image plugins, which Qt would load all to find a PNG's reader. The pixels are premultiplied
+// ARGB words in the byte order of this machine, the one the program is built for: the form Qt
+// draws from, so that a picture is drawn from its pixels as they come out of the resources.
 
 #include <QImage>
 #include <QSaveFile>
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
     if (scale != 1.0)
         picture = picture.scaled(qRound(picture.width() * scale), qRound(picture.height() * scale),
                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    picture = picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
+    picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 
     QByteArray bytes(8, '\0');
     qToLittleEndian(quint32(picture.width()), bytes.data());

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and runs the whole benchmark: start-up and peak memory against bare Qt windows
-# (offscreen and under Xvfb), the main window's response, the equations alone, the command line's
-# CSV batch (10⁶ rows against a copy of the same file, UTF-8 against Shift_JIS, memory at 10⁴ and
-# 10⁶ rows) and the Japanese font's coverage. Prints one Markdown table, then the
-# machine it ran on.
+# (offscreen and under Xvfb, and from outside the real program once its window is mapped), the main
+# window's response, the equations alone, the command line's CSV batch (10⁶ rows against a copy of
+# the same file, UTF-8 against Shift_JIS, memory at 10⁴ and 10⁶ rows) and the Japanese font's
+# coverage. Prints one Markdown table, then the machine it ran on.
 #
 # CLCR_BENCH_RUNS (default 40) start-ups of each program per platform, CLCR_BENCH_CLICKS (default
 # 10000) clicks on each page.
@@ -30,10 +30,11 @@ done
 }
 export DISPLAY=":$(head -n 1 "$display_file")"
 
-echo "Running: start-up (${runs} runs of each program per platform), response (${clicks} clicks" \
-    "per page), equations, CSV batch, fonts" >&2
+echo "Running: start-up (${runs} runs of each program per platform), memory when mapped," \
+    "response (${clicks} clicks per page), equations, CSV batch, fonts" >&2
 # Each program prints a table; the header is kept from the first one only.
 "$bench/clcr-bench-startup" --runs "$runs" --platform offscreen --platform xcb
+"$bench/clcr-bench-mapped" --runs "$runs" | tail -n +3
 "$bench/clcr-bench-response" --clicks "$clicks" 2>/dev/null | tail -n +3
 "$bench/clcr-bench-equations" --summary-table 2>/dev/null | tail -n +3
 "$bench/clcr-bench-batch" | tail -n +3

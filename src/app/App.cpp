@@ -1,11 +1,11 @@
 #include "app/App.h"
 
 #include "app/CalculatorStyle.h"
+#include "app/CompiledIconEngine.h"
 
 #include "app/TerminationSignals.h"
 #include "controls/FontBook.h"
 #include "controls/Guard.h"
-#include "controls/PictureResource.h"
 #include "core/ProgramInfo.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
@@ -90,9 +90,16 @@ bool App::notify(QObject* receiver, QEvent* event)
 
 QIcon App::programIcon()
 {
-    QIcon compiledIn;
+    QStringList pictures;
     const QDir icons(u":/icons"_s);
     for (const QString& file : icons.entryList(QDir::Files))
-        compiledIn.addPixmap(PictureResource::fromRaw(icons.filePath(file)));
+        pictures.append(icons.filePath(file));
+    const QIcon compiledIn(new CompiledIconEngine(pictures));
+    // Without a desktop icon theme Qt's theme is hicolor, the one the program installs its icon
+    // into: the compiled-in icon is that icon, and reading the theme (its index alone takes a
+    // megabyte and milliseconds to parse) would only find it again.
+    const QString theme = QIcon::themeName();
+    if (theme.isEmpty() || theme == u"hicolor"_s)
+        return compiledIn;
     return QIcon::fromTheme(applicationId, compiledIn);
 }

@@ -24,8 +24,9 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // The icon of every window: the desktop theme's icon of the installed program, otherwise the
-    // one compiled into the program.
+    // The icon of every window: the desktop icon theme's icon of the installed program, otherwise
+    // the one compiled into the program (also the one the program installs into hicolor, the
+    // theme of a session without a desktop icon theme).
     static QIcon programIcon();
 
 protected:

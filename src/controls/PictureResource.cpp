@@ -1,8 +1,8 @@
 #include "controls/PictureResource.h"
 
-#include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QResource>
 #include <QString>
 #include <QtEndian>
 #include <algorithm>
@@ -44,20 +44,25 @@ const QPixmap* PictureResource::get(int number, qreal devicePixelRatio)
 
 QPixmap PictureResource::fromRaw(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(path);
+    // The picture shares the expanded pixels (or, for a resource stored uncompressed, the pixels
+    // where they lie in the program's file) and copies none.
+    auto* bytes = new QByteArray(resource.uncompressedData());
+    const auto release = [](void* held) { delete static_cast<QByteArray*>(held); };
+    if (bytes->size() < headerSize) {
+        release(bytes);
         return {};
-    const QByteArray bytes = file.readAll();
-    if (bytes.size() < headerSize)
+    }
+    const quint32 width = qFromLittleEndian<quint32>(bytes->constData());
+    const quint32 height = qFromLittleEndian<quint32>(bytes->constData() + 4);
+    if (quint64(bytes->size() - headerSize) != quint64(width) * height * 4) {
+        release(bytes);
         return {};
-    const quint32 width = qFromLittleEndian<quint32>(bytes.constData());
-    const quint32 height = qFromLittleEndian<quint32>(bytes.constData() + 4);
-    if (quint64(bytes.size() - headerSize) != quint64(width) * height * 4)
-        return {};
-    const QImage image(reinterpret_cast<const uchar*>(bytes.constData() + headerSize), int(width),
-                       int(height), int(width * 4), QImage::Format_RGBA8888_Premultiplied);
-    // fromImage copies the pixels out of bytes.
-    return QPixmap::fromImage(image);
+    }
+    const QImage image(reinterpret_cast<const uchar*>(bytes->constData() + headerSize), int(width),
+                       int(height), int(width * 4), QImage::Format_ARGB32_Premultiplied, release,
+                       bytes);
+    return QPixmap::fromImage(image, Qt::NoFormatConversion);
 }
 
 int PictureResource::decodeCount()

@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 // The application's pictures by resource number, each at one, two or three device pixels per
-// point, decoded on first use and kept for the rest of the run. A picture that is missing is not
+// point, made on first use and kept for the rest of the run. A picture that is missing is not
 // kept, so the next use tries again.
 class PictureResource {
 public:
@@ -11,11 +11,13 @@ public:
     // up that the resources hold, at most three); nullptr when the resources have no picture of
     // that number.
     static const QPixmap* get(int number, qreal devicePixelRatio = 1.0);
-    // How many times pictures were decoded; the same picture at the same density is decoded once.
+    // How many times pictures were made from the resources; the same picture at the same density
+    // is made once.
     static int decodeCount();
 
-    // A picture compiled in as raw pixels (premultiplied RGBA after its width and height, 32 bits
-    // each, little-endian), which needs no image decoder and so none of Qt's image plugins; null
-    // when there is none at path.
+    // A picture compiled in, uncompressed, as raw pixels (its width and height, 32 bits each,
+    // little-endian, then premultiplied ARGB words in the machine's byte order), which needs no
+    // image decoder and so none of Qt's image plugins; the picture shares the compiled-in pixels.
+    // Null when there is none at path.
     static QPixmap fromRaw(const QString& path);
 };

@@ -1,17 +1,43 @@
 #include "controls/Window.h"
 
-#include <QLayout>
+#include <QAccessibleWidget>
+#include <QMenuBar>
+#include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
-Window::Window(QWidget* parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
-    , contentArea(new QWidget(this))
+namespace {
+
+// A window to assistive technology, as a main window is, rather than a plain client area.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object)
 {
+    if (className == QLatin1StringView(Window::staticMetaObject.className()) &&
+        object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+Window::Window(QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags | Qt::Window)
+    , contentArea(new QWidget(this))
+    , frame(new QVBoxLayout(this))
+{
+    static const bool accessibleAsWindow = (QAccessible::installFactory(&accessibleWindow), true);
+    Q_UNUSED(accessibleAsWindow);
     contentArea->setObjectName(u"content"_s);
-    setCentralWidget(contentArea);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(contentArea);
     // The window is exactly its content plus the menu bar: no resizing.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::setMenuBar(QMenuBar* bar)
+{
+    shownMenuBar = bar;
+    frame->setMenuBar(bar);
 }
 
 void Window::setContentSize(int width, int height)

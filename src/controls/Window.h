@@ -3,14 +3,19 @@
 #include "core/NilObjectException.h"
 
 #include <QHash>
-#include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
+
+class QMenuBar;
+class QVBoxLayout;
 
 // A window whose controls are registered under their names and found again by them. Controls sit
 // on a content area of a fixed size, below the menu bar where the platform puts one in the window.
-class Window : public QMainWindow {
+// A plain widget rather than a QMainWindow: no window has tool bars, docks or a status bar, and
+// the main window's code would be read in at start-up for none of them.
+class Window : public QWidget {
     Q_OBJECT
 public:
     explicit Window(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
@@ -18,6 +23,9 @@ public:
     // The area that the controls' rectangles are measured in.
     QWidget* content() const { return contentArea; }
     void setContentSize(int width, int height);
+    // The menu bar above the content; the window takes it over.
+    void setMenuBar(QMenuBar* bar);
+    QMenuBar* menuBar() const { return shownMenuBar; }
 
     void addControl(QStringView name, QWidget* control);
     // The control registered under name, or nullptr. A window that makes some of its controls
@@ -30,6 +38,8 @@ protected:
 
 private:
     QWidget* contentArea;
+    QVBoxLayout* frame;
+    QMenuBar* shownMenuBar = nullptr;
     QHash<QString, QPointer<QWidget>> controls;
     std::function<void(QStringView name)> makeControl;
 };
