@@ -23,13 +23,7 @@ void Patient::set(Input input, const QString& text)
 
 QString& Patient::given(Input input)
 {
-    givenInputs[std::size_t(input)] = true;
     return texts[std::size_t(input)];
-}
-
-bool Patient::has(Input input) const
-{
-    return givenInputs[std::size_t(input)];
 }
 
 const QString& Patient::text(Input input) const

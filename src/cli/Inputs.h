@@ -71,13 +71,11 @@ const InputName& nameOf(Input input);
 class Patient {
 public:
     void set(Input input, const QString& text);
-    // The input's text, to be written in place, given from then on: a batch fills one patient row
-    // after row, and a text keeps the room of the one before.
+    // The input's text, to be written in place: a batch fills one patient row after row, and a
+    // text keeps the room of the one before.
     QString& given(Input input);
-    bool has(Input input) const;
     const QString& text(Input input) const;
 
 private:
     std::array<QString, inputNames.size()> texts;
-    std::array<bool, inputNames.size()> givenInputs{};
 };
