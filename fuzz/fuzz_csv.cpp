@@ -1,9 +1,10 @@
 // The CSV reader, the writer and the batch on input of any bytes, read in either encoding and
-// written in either. The reader always comes to an end; every record it reads is written by the
-// writer and read back to the same bytes; every character a Shift_JIS cell decodes to is written
-// back as itself; and every cell the batch reads comes back in its output, in its place (cells
-// beyond the header's after all the columns): byte for byte where the output's encoding is the
-// input's, as the same text where it is not and the output's encoding can hold it.
+// written in either. The reader always comes to an end; a record it gives as a plain line is its
+// cells as the writer writes them; every record it reads is written by the writer and read back
+// to the same bytes; every character a Shift_JIS cell decodes to is written back as itself; and
+// every cell the batch reads comes back in its output, in its place (cells beyond the header's
+// after all the columns): byte for byte where the output's encoding is the input's, as the same
+// text where it is not and the output's encoding can hold it.
 
 #include "FuzzCheck.h"
 
@@ -14,6 +15,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <array>
 #include <vector>
 
 namespace {
@@ -29,34 +31,69 @@ QString bytesText(const QList<QByteArray>& cells)
     return shown.join(u", "_s);
 }
 
-std::vector<CsvReader::Record> recordsOf(QByteArray bytes, TextEncoding encoding)
+// A record as it was read, kept beyond the reading of the next.
+struct ReadRecord {
+    QList<QByteArray> bytes;
+    QStringList fields;
+};
+
+std::vector<QByteArrayView> viewsOf(const QList<QByteArray>& cells)
+{
+    return std::vector<QByteArrayView>(cells.begin(), cells.end());
+}
+
+// The record's cells as the writer writes them, without a line end.
+QByteArray writtenCells(const QList<QByteArray>& cells)
+{
+    QByteArray written;
+    QBuffer out(&written);
+    out.open(QIODevice::WriteOnly);
+    CsvWriter writer(out, TextEncoding::Utf8, false, "");
+    require(writer.write(viewsOf(cells)) && writer.flush(), "a buffer takes all that is written",
+            [] { return QString(); });
+    return written;
+}
+
+std::vector<ReadRecord> recordsOf(QByteArray bytes, TextEncoding encoding)
 {
     QBuffer in(&bytes);
     in.open(QIODevice::ReadOnly);
     CsvReader reader(in, encoding);
-    std::vector<CsvReader::Record> records;
+    std::vector<ReadRecord> records;
     qint64 lastLine = 0;
-    while (auto record = reader.next()) {
+    while (const CsvReader::Record* record = reader.next()) {
         require(record->line > lastLine, "records start on later and later lines",
                 [&] { return QString::number(record->line); });
-        require(record->fields.size() == record->bytes.size(),
-                "each field is decoded from its bytes", [&] { return bytesText(record->bytes); });
+        ReadRecord read;
+        for (std::size_t i = 0; i < record->cells.size(); ++i) {
+            read.bytes.append(record->cells[i].toByteArray());
+            read.fields.append(record->text(i));
+        }
+        require(record->utf8Cells.size() == record->cells.size(),
+                "each field is decoded from its bytes", [&] { return bytesText(read.bytes); });
+        if (!record->plainLine.isEmpty())
+            require(record->plainLine == writtenCells(read.bytes),
+                    "a plain line is its cells as they are written", [&] {
+                        return QString::fromLatin1(record->plainLine.toByteArray().toHex()) +
+                               u"\ncells: "_s + bytesText(read.bytes);
+                    });
         lastLine = record->line;
-        records.push_back(std::move(*record));
+        records.push_back(std::move(read));
     }
     return records;
 }
 
-void roundTrip(const CsvReader::Record& record, TextEncoding encoding)
+void roundTrip(const ReadRecord& record, TextEncoding encoding)
 {
     QByteArray written;
     QBuffer out(&written);
     out.open(QIODevice::WriteOnly);
     CsvWriter writer(out, encoding, false, "\n");
     // A first record, so that a field that starts with a byte-order mark is not taken for one.
-    require(writer.write({"first"}) && writer.write(record.bytes) && writer.flush(),
+    const std::array<QByteArrayView, 1> first{"first"};
+    require(writer.write(first) && writer.write(viewsOf(record.bytes)) && writer.flush(),
             "a buffer takes all that is written", [] { return QString(); });
-    const std::vector<CsvReader::Record> again = recordsOf(written, encoding);
+    const std::vector<ReadRecord> again = recordsOf(written, encoding);
     require(again.size() == 2 && again[1].bytes == record.bytes && again[1].fields == record.fields,
             "a written record reads back to the same bytes", [&] {
                 return bytesText(record.bytes) + u"\nread back: "_s +
@@ -64,7 +101,7 @@ void roundTrip(const CsvReader::Record& record, TextEncoding encoding)
             });
 }
 
-void charactersKeepACode(const CsvReader::Record& record)
+void charactersKeepACode(const ReadRecord& record)
 {
     TextCodec codec(TextEncoding::ShiftJis);
     for (qsizetype i = 0; i < record.bytes.size(); ++i) {
@@ -81,7 +118,7 @@ void charactersKeepACode(const CsvReader::Record& record)
 
 // For each column of the header, whether the batch writes it itself: the results and the message,
 // where the input has columns of those names already (an output read again).
-QList<bool> filledByTheBatch(const CsvReader::Record& header)
+QList<bool> filledByTheBatch(const ReadRecord& header)
 {
     QList<bool> filled;
     for (const QString& name : header.fields) {
@@ -104,7 +141,7 @@ qsizetype outputIndex(qsizetype input, qsizetype width, qsizetype outputWidth)
     return input < width ? input : outputWidth + (input - width);
 }
 
-void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<CsvReader::Record>& read,
+void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<ReadRecord>& read,
                          TextEncoding inputEncoding, TextEncoding outputEncoding)
 {
     QByteArray input = bytes;
@@ -123,7 +160,7 @@ void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<CsvReader::R
     if (output.isEmpty())
         return;
 
-    const std::vector<CsvReader::Record> written = recordsOf(output, outputEncoding);
+    const std::vector<ReadRecord> written = recordsOf(output, outputEncoding);
     require(written.size() == read.size(), "every record read is written, once",
             [&] { return u"%1 read, %2 written"_s.arg(read.size()).arg(written.size()); });
     const qsizetype width = read.front().bytes.size();
@@ -131,8 +168,8 @@ void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<CsvReader::R
     const QList<bool> filled = filledByTheBatch(read.front());
     TextCodec codec(outputEncoding);
     for (std::size_t row = 0; row < read.size(); ++row) {
-        const CsvReader::Record& from = read[row];
-        const CsvReader::Record& to = written[row];
+        const ReadRecord& from = read[row];
+        const ReadRecord& to = written[row];
         for (qsizetype cell = 0; cell < from.bytes.size(); ++cell) {
             if (row > 0 && cell < width && filled[cell])
                 continue;
@@ -162,8 +199,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     for (const TextEncodingName& input : textEncodingNames) {
-        const std::vector<CsvReader::Record> read = recordsOf(bytes, input.encoding);
-        for (const CsvReader::Record& record : read) {
+        const std::vector<ReadRecord> read = recordsOf(bytes, input.encoding);
+        for (const ReadRecord& record : read) {
             roundTrip(record, input.encoding);
             if (input.encoding == TextEncoding::ShiftJis)
                 charactersKeepACode(record);

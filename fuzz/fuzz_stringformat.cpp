@@ -1,6 +1,7 @@
 // StringFormat with the program's two patterns on any double: the text is the value rounded half
 // away from zero at the shown decimals, worked out here from the C library's exact expansion, and
-// StringVal reads it back as the double nearest to that rounded value.
+// StringVal reads it back as the double nearest to that rounded value, which is what shownValue
+// gives without the text.
 
 #include "FuzzCheck.h"
 
@@ -83,6 +84,12 @@ void check(double value, const Pattern& pattern)
         return describe(value) + u" with "_s + pattern.text.toString() + u" gave \""_s + text +
                u'"';
     };
+    const double shown = shownValue(
+        value,
+        numberPattern(std::u16string_view(pattern.text.utf16(), std::size_t(pattern.text.size()))));
+    require(std::bit_cast<std::uint64_t>(shown) == std::bit_cast<std::uint64_t>(StringVal(text)),
+            "shownValue is the text read back",
+            [&] { return where() + u", shownValue "_s + describe(shown); });
     if (!std::isfinite(value)) {
         const QString expected = std::isnan(value) ? u"NAN"_s : value < 0 ? u"-INF"_s : u"INF"_s;
         require(text == expected, "a value that is not finite shows by name", where);

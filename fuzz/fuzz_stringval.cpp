@@ -1,5 +1,7 @@
 // StringVal and runCDbl on any text: the number they read is the one the C library reads, in the C
 // locale, from the same ASCII prefix, and that prefix is all of the number the text begins with.
+// wholeStringVal reads the same number, exactly when StringValReadsWhole accepts the text, and
+// Latin-1 text reads as the same characters in UTF-16 do.
 
 #include "FuzzCheck.h"
 
@@ -8,9 +10,11 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <locale.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -104,6 +108,19 @@ void check(const QString& text)
         return quoted(text) + u": runCDbl "_s + describe(runCDbl(text)) + u", StringVal "_s +
                describe(value);
     });
+
+    const std::optional<double> whole = wholeStringVal(text);
+    require(whole.has_value() == StringValReadsWhole(text),
+            "wholeStringVal reads a text exactly when StringValReadsWhole accepts it",
+            [&] { return quoted(text); });
+    require(!whole || sameBits(*whole, value), "wholeStringVal reads what StringVal reads",
+            [&] { return quoted(text) + u": wholeStringVal "_s + describe(*whole); });
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() <= 0xFF; })) {
+        const QByteArray latin1 = text.toLatin1();
+        const double latin1Value = StringVal(QLatin1StringView(latin1));
+        require(sameBits(latin1Value, value), "Latin-1 text reads as the same characters do",
+                [&] { return quoted(text) + u": as Latin-1 "_s + describe(latin1Value); });
+    }
 
     const QByteArray prefix = StringValPrefix(text);
     const QByteArray rest = asciiRest(text);

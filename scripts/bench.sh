@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and runs the whole benchmark: start-up and peak memory against bare Qt windows
 # (offscreen and under Xvfb, and from outside the real program once its window is mapped), the main
-# window's response, the equations alone, the command line's CSV batch (10⁴ and 10⁶ rows) and the
-# Japanese font's coverage. Prints one Markdown table, then the machine it ran on.
+# window's response, the equations alone, the command line's CSV batch (10⁶ rows against a copy of
+# the same file, UTF-8 against Shift_JIS, memory at 10⁴ and 10⁶ rows) and the Japanese font's
+# coverage. Prints one Markdown table, then the machine it ran on.
 #
 # CLCR_BENCH_RUNS (default 40) start-ups of each program per platform, CLCR_BENCH_CLICKS (default
 # 10000) clicks on each page.

@@ -9,6 +9,7 @@
 #include "core/SanakaForm.h"
 #include "core/StringVal.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -34,16 +35,23 @@ constexpr std::array<EntryInput<PaediatricEntry>, 3> paediatricInputs{{
 
 // The item of the female factor's list the given factor names, as the list shows it; the one
 // the list starts with when none is given; nullopt when it names neither item.
-std::optional<QString> femaleFactorItem(const Patient& patient)
+std::optional<QStringView> femaleFactorItem(const Patient& patient)
 {
-    const QString text = patient.text(Input::FemaleFactor).trimmed();
+    const QStringView text = QStringView(patient.text(Input::FemaleFactor)).trimmed();
     if (text.isEmpty())
-        return cockcroftGaultFemaleFactors.front().toString();
-    if (!StringValReadsWhole(text))
+        return cockcroftGaultFemaleFactors.front();
+    const std::optional<double> value = wholeStringVal(text);
+    if (!value)
         return std::nullopt;
-    for (const QStringView item : cockcroftGaultFemaleFactors) {
-        if (StringVal(text) == runCDbl(item))
-            return item.toString();
+    // The items' values, read once.
+    static const std::array<double, cockcroftGaultFemaleFactors.size()> itemValues = [] {
+        std::array<double, cockcroftGaultFemaleFactors.size()> values{};
+        std::ranges::transform(cockcroftGaultFemaleFactors, values.begin(), &runCDbl);
+        return values;
+    }();
+    for (std::size_t i = 0; i < itemValues.size(); ++i) {
+        if (*value == itemValues[i])
+            return cockcroftGaultFemaleFactors[i];
     }
     return std::nullopt;
 }
@@ -55,31 +63,31 @@ Outcome cockcroftGaultOutcome(const Patient& patient)
     const SexChoice sex = chosenSex(patient);
     if (!sex.sex)
         return Outcome::failed(Outcome::Failure::Request, sex.problem);
-    const std::optional<QString> factor = femaleFactorItem(patient);
+    const std::optional<QStringView> factor = femaleFactorItem(patient);
     if (!factor)
         return Outcome::failed(Outcome::Failure::Request,
                                u"female factor \"%1\" is neither 0.85 nor 0.80"_s.arg(
                                    patient.text(Input::FemaleFactor).trimmed()));
     auto entries = entriesOf<CockcroftGaultEntries>(patient, adultInputs);
     entries.sex = *sex.sex;
-    entries.femaleFactor = *factor;
-    return withSex(outcomeOf(evaluateCockcroftGault(entries), clearanceResultColumns), *sex.sex);
+    entries.femaleFactor = literalText(*factor);
+    return withSex(outcomeOf(computeCockcroftGault(entries), clearanceResultColumns), *sex.sex);
 }
 
 Outcome jelliffeOutcome(const Patient& patient)
 {
-    return sexedOutcome<AdultEntries>(patient, adultInputs, &evaluateJelliffe,
+    return sexedOutcome<AdultEntries>(patient, adultInputs, &computeJelliffe,
                                       jelliffeResultColumns);
 }
 
 Outcome sanakaOutcome(const Patient& patient)
 {
-    return sexedOutcome<SanakaEntries>(patient, sanakaInputs, &evaluateSanaka,
+    return sexedOutcome<SanakaEntries>(patient, sanakaInputs, &computeSanaka,
                                        clearanceResultColumns);
 }
 
 Outcome paediatricOutcome(const Patient& patient)
 {
-    return outcomeOf(evaluatePaediatric(entriesOf<PaediatricEntries>(patient, paediatricInputs)),
+    return outcomeOf(computePaediatric(entriesOf<PaediatricEntries>(patient, paediatricInputs)),
                      clearanceResultColumns);
 }

@@ -3,65 +3,121 @@
 #include "cli/TextCodec.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
 #include <QString>
-#include <QStringList>
+#include <QVarLengthArray>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QIODevice;
 
 // Reads CSV records as RFC 4180 writes them (quoted fields, doubled quotes, line breaks inside
-// quotes, CRLF or LF line ends) one physical line at a time, so that memory stays bounded by the
-// longest record whatever the length of the input.
+// quotes, CRLF or LF line ends), from the input read in large blocks, so that memory stays bounded
+// by the longest record whatever the length of the input.
 //
-// The records are split on the bytes, before any decoding: in UTF-8 and in Shift_JIS the comma,
-// the quote and the line ends are never part of another character. Each field is then decoded on
-// its own.
+// The records are split on the bytes, in place, before any decoding: in UTF-8 and in Shift_JIS the
+// comma, the quote and the line ends are never part of another character. A cell is a view of the
+// file's own bytes wherever its quotes are only around it; the text is checked, and only a cell
+// that is neither ASCII nor UTF-8 is converted.
 class CsvReader {
 public:
     // A record longer than this is not a patient's row; it is cut off where it reached the limit,
     // so that a quote that is never closed cannot take in the rest of the input.
     static constexpr qsizetype maximumRecordLength = 1 << 20;
 
+    // Valid until the next record is read.
     struct Record {
-        QStringList fields;
-        // Each field as the file holds it, its quotes taken off: written back as it is where the
+        // Each cell as the file holds it, its quotes taken off: written back as it is where the
         // output's encoding is the input's, so that no byte of a cell changes.
-        QList<QByteArray> bytes;
+        std::vector<QByteArrayView> cells;
+        // The same cells in UTF-8: a UTF-8 file's as they are, a Shift_JIS file's converted (a
+        // byte that is no character as U+FFFD).
+        std::vector<QByteArrayView> utf8Cells;
+        // Every cell is ASCII, its bytes its text.
+        bool ascii = false;
+        // Which cells are, when not all are.
+        QVarLengthArray<bool, 32> asciiCells;
+        // The record as the file holds it where that is one line without a quote or a carriage
+        // return: then its cells joined by commas, as a writer would write them; empty otherwise.
+        QByteArrayView plainLine;
         // The physical line it starts on, counting from 1.
         qint64 line = 0;
         // Why the record is not sound CSV or not valid text; empty when it is.
         QString problem;
+
+        QString text(std::size_t cell) const { return QString::fromUtf8(utf8Cells[cell]); }
+        bool isAsciiCell(std::size_t cell) const { return ascii || asciiCells[qsizetype(cell)]; }
     };
 
     // A UTF-8 byte-order mark at the start is read and set aside.
     CsvReader(QIODevice& device, TextEncoding encoding);
 
-    // The next record; nullopt at the end of the input. Lines that hold nothing at all between
+    // The next record; nullptr at the end of the input. Lines that hold nothing at all between
     // records are skipped.
-    std::optional<Record> next();
+    const Record* next();
 
     bool startedWithByteOrderMark() const { return byteOrderMark; }
     // The line end of the first line, "\r\n" or "\n", for output that keeps the file's form.
     QByteArray firstLineEnd() const { return lineEndOfFirstLine; }
 
 private:
-    struct PhysicalLine {
-        QByteArray text;
-        QByteArray end;
+    // One physical line in the buffer: its text, then its line end ("\n", "\r\n", or none at the
+    // end of the input). A line too long to be a record keeps no text.
+    struct Line {
+        qsizetype begin = 0;
+        qsizetype textEnd = 0;
+        qsizetype endSize = 0;
         bool tooLong = false;
     };
-    std::optional<PhysicalLine> readLine();
-    // The record's fields decoded from its bytes.
-    void decode(Record& record);
+    // Where a cell's bytes stand while its record is read: in the buffer, counted from the
+    // record's first byte, or in the bytes of cells that are no run of the file's bytes.
+    struct CellBytes {
+        qsizetype start = 0;
+        qsizetype size = 0;
+        bool unquoted = false;
+    };
+    enum class FieldState { Start, Unquoted, Quoted, QuoteInQuoted };
 
-    // What one read takes at most, and one byte for the terminating NUL that QIODevice adds.
-    static constexpr qsizetype chunkLength = 64 * 1024;
+    std::optional<Line> readLine();
+    // Reads the next block of input behind what is kept; false at its end.
+    bool readBlock();
+    // A line that holds no quote and no carriage return: its cells are between its commas.
+    void splitPlain(const Line& line, CellBytes& cell);
+    void split(const Line& line, FieldState& state, CellBytes& cell);
+    void addContent(CellBytes& cell, qsizetype at, qsizetype count);
+    void endCell(CellBytes& cell)
+    {
+        cellBytes.append(cell);
+        cell = {};
+    }
+    // The record's cells as views, checked as text.
+    void finishRecord();
+    // The cell of that column in UTF-8, appended to the converted cells; false when a byte of it
+    // is no character.
+    bool convert(std::size_t column, QByteArrayView cell);
 
     QIODevice& device;
-    QByteArray chunkBuffer = QByteArray(chunkLength + 1, Qt::Uninitialized);
     TextEncoding encoding;
     TextCodec codec;
+    // The input from kept on: the record being read, then what follows it.
+    QByteArray buffer;
+    qsizetype filled = 0;
+    qsizetype kept = 0;
+    qsizetype position = 0;
+    bool inputEnded = false;
+    QVarLengthArray<CellBytes, 32> cellBytes;
+    QByteArray unquotedCells;
+    QByteArray convertedCells;
+    // The last cell of each column that was converted, and what it came to: a column that repeats
+    // one text (a sex in Japanese) is converted once.
+    struct Conversion {
+        std::string from;
+        std::string utf8;
+        bool valid = true;
+    };
+    std::vector<Conversion> lastConversions;
+    Record record;
     qint64 linesRead = 0;
     bool byteOrderMark = false;
     QByteArray lineEndOfFirstLine = "\n";

@@ -1,6 +1,9 @@
 #include "cli/CsvWriter.h"
 
 #include <QIODevice>
+#include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -8,14 +11,36 @@ constexpr qsizetype flushLength = 64 * 1024;
 
 // In UTF-8 and in Shift_JIS these bytes are never part of another character, so a field is quoted
 // on its bytes.
-QByteArray quoted(const QByteArray& field)
+constexpr std::array<bool, 256> needsQuotes = [] {
+    std::array<bool, 256> needs{};
+    for (const char c : {',', '"', '\n', '\r'})
+        needs[uchar(c)] = true;
+    return needs;
+}();
+
+char* quoted(char* out, QByteArrayView field)
 {
-    if (!field.contains(',') && !field.contains('"') && !field.contains('\n') &&
-        !field.contains('\r'))
-        return field;
-    QByteArray text = field;
-    text.replace("\"", "\"\"");
-    return '"' + text + '"';
+    *out++ = '"';
+    for (const char c : field) {
+        if (c == '"')
+            *out++ = '"';
+        *out++ = c;
+    }
+    *out++ = '"';
+    return out;
+}
+
+// The field as the file holds it, from out on; returns where it ends. Copied as it is until a
+// byte turns up that needs quotes, which is seldom.
+char* written(char* out, QByteArrayView field)
+{
+    char* const start = out;
+    for (const char c : field) {
+        if (needsQuotes[uchar(c)])
+            return quoted(start, field);
+        *out++ = c;
+    }
+    return out;
 }
 
 } // namespace
@@ -25,9 +50,12 @@ CsvWriter::CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMar
     : device(device)
     , codec(encoding)
     , lineEnd(std::move(lineEnd))
+    , pending(2 * flushLength, Qt::Uninitialized)
 {
-    if (byteOrderMark)
-        pending = "\xEF\xBB\xBF";
+    if (byteOrderMark) {
+        std::memcpy(pending.data(), "\xEF\xBB\xBF", 3);
+        gathered = 3;
+    }
 }
 
 QByteArray CsvWriter::encode(QStringView text, bool& complete)
@@ -35,26 +63,43 @@ QByteArray CsvWriter::encode(QStringView text, bool& complete)
     return codec.encode(text, complete);
 }
 
-bool CsvWriter::write(const QList<QByteArray>& fields)
+bool CsvWriter::write(std::span<const QByteArrayView> fields)
+{
+    return write({}, fields);
+}
+
+bool CsvWriter::write(QByteArrayView firstFields, std::span<const QByteArrayView> fields)
 {
     if (failed)
         return false;
-    for (qsizetype i = 0; i < fields.size(); ++i) {
-        if (i > 0)
-            pending += ',';
-        pending += quoted(fields[i]);
+    // At most each byte doubled, two quotes and a comma per field, and the line end.
+    qsizetype most = firstFields.size() + lineEnd.size() + 3;
+    for (const QByteArrayView field : fields)
+        most += 2 * field.size() + 3;
+    if (pending.size() - gathered < most)
+        pending.resize(gathered + most);
+    char* const begin = pending.data();
+    char* out = std::copy(firstFields.begin(), firstFields.end(), begin + gathered);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0 || !firstFields.isEmpty())
+            *out++ = ',';
+        if (!fields[i].isEmpty())
+            out = written(out, fields[i]);
     }
     // One empty field alone would be an empty line, which holds no record.
-    if (fields.size() == 1 && fields.first().isEmpty())
-        pending += "\"\"";
-    pending += lineEnd;
-    return pending.size() < flushLength || flush();
+    if (firstFields.isEmpty() && fields.size() == 1 && fields.front().isEmpty()) {
+        *out++ = '"';
+        *out++ = '"';
+    }
+    out = std::copy(lineEnd.cbegin(), lineEnd.cend(), out);
+    gathered = out - begin;
+    return gathered < flushLength || flush();
 }
 
 bool CsvWriter::flush()
 {
-    if (!failed && !pending.isEmpty() && device.write(pending) != pending.size())
+    if (!failed && gathered > 0 && device.write(pending.constData(), gathered) != gathered)
         failed = true;
-    pending.clear();
+    gathered = 0;
     return !failed;
 }

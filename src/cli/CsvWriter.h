@@ -3,7 +3,8 @@
 #include "cli/TextCodec.h"
 
 #include <QByteArray>
-#include <QList>
+#include <QByteArrayView>
+#include <span>
 
 class QIODevice;
 
@@ -20,7 +21,10 @@ public:
     QByteArray encode(QStringView text, bool& complete);
 
     // False once a write to the device failed, this time or before; nothing more is written then.
-    bool write(const QList<QByteArray>& fields);
+    bool write(std::span<const QByteArrayView> fields);
+    // The same for a record whose first fields are given as CSV already (a line read that needs
+    // no quotes), the others after them.
+    bool write(QByteArrayView firstFields, std::span<const QByteArrayView> fields);
     // Writes out what is gathered; false when the device took not all of it, then or before.
     bool flush();
 
@@ -28,6 +32,8 @@ private:
     QIODevice& device;
     TextCodec codec;
     QByteArray lineEnd;
+    // What is gathered: the first `gathered` bytes.
     QByteArray pending;
+    qsizetype gathered = 0;
     bool failed = false;
 };

@@ -33,5 +33,5 @@ Outcome egfrOutcome(const Patient& patient)
     auto entries = entriesOf<EgfrEntries>(patient, egfrInputs);
     entries.sex = *sex.sex;
     entries.roundUpCreatinine = *roundUp;
-    return withSex(outcomeOf(evaluateEgfr(entries), egfrResultColumns), *sex.sex);
+    return withSex(outcomeOf(computeEgfr(entries), egfrResultColumns), *sex.sex);
 }

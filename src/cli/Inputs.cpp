@@ -18,15 +18,15 @@ const InputName& nameOf(Input input)
 
 void Patient::set(Input input, const QString& text)
 {
-    texts[std::size_t(input)] = text;
+    given(input) = text;
 }
 
-bool Patient::has(Input input) const
+QString& Patient::given(Input input)
 {
-    return texts[std::size_t(input)].has_value();
+    return texts[std::size_t(input)];
 }
 
-QString Patient::text(Input input) const
+const QString& Patient::text(Input input) const
 {
-    return texts[std::size_t(input)].value_or(QString());
+    return texts[std::size_t(input)];
 }

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <optional>
 
 // What a patient's row or a command line can say: one value per input, as text.
 enum class Input {
@@ -72,9 +71,11 @@ const InputName& nameOf(Input input);
 class Patient {
 public:
     void set(Input input, const QString& text);
-    bool has(Input input) const;
-    QString text(Input input) const;
+    // The input's text, to be written in place: a batch fills one patient row after row, and a
+    // text keeps the room of the one before.
+    QString& given(Input input);
+    const QString& text(Input input) const;
 
 private:
-    std::array<std::optional<QString>, inputNames.size()> texts;
+    std::array<QString, inputNames.size()> texts;
 };

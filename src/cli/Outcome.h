@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <variant>
@@ -21,9 +23,9 @@ struct ResultColumn {
     QStringView unit;
 };
 
-struct ResultText {
+struct ResultValue {
     const ResultColumn* column;
-    QString text;
+    FigureValue value;
 };
 
 // What one calculation came to: its figures in the window's digits, or why there are none.
@@ -37,7 +39,8 @@ struct Outcome {
     };
     Failure failure = Failure::None;
     QString message;
-    QList<ResultText> results;
+    // Held without a list on the heap, as the form's figures are.
+    QVarLengthArray<ResultValue, 16> results;
     // What the calculation suspects of the values, each a sentence starting "注意：".
     QStringList warnings;
     // The sex it computed with, for an equation that uses one.
@@ -60,17 +63,23 @@ inline Outcome withSex(Outcome outcome, Sex sex)
 // A form's outcome in the command's columns: the failure's message, or each figure the entries
 // gave, in the columns' order.
 template <class Entry>
-Outcome outcomeOf(const FormOutcome<Entry>& outcome, std::span<const ResultColumn* const> columns)
+Outcome outcomeOf(const ComputedOutcome<Entry>& outcome,
+                  std::span<const ResultColumn* const> columns)
 {
-    if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome))
-        return Outcome::failed(Outcome::Failure::Check, failure->message.toString());
-    const Calculated& calculated = std::get<Calculated>(outcome);
+    // One outcome, made where it is returned, so that the figures are not copied on their way.
     Outcome result;
-    result.warnings = calculated.warnings;
+    if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome)) {
+        result = Outcome::failed(Outcome::Failure::Check, failure->message.toString());
+        return result;
+    }
+    const Computed& computed = std::get<Computed>(outcome);
+    result.warnings = computed.warnings;
     for (const ResultColumn* column : columns) {
         // A figure the entries do not allow is absent, as its field stays empty.
-        if (QString text = calculated.text(column->figure); !text.isEmpty())
-            result.results.append({column, std::move(text)});
+        const auto given =
+            std::ranges::find(computed.figures, column->figure, &FigureValue::figure);
+        if (given != computed.figures.end())
+            result.results.append({column, *given});
     }
     return result;
 }

@@ -16,8 +16,8 @@ QString jsonText(QStringView equation, const Outcome& outcome)
     QJsonObject object{{u"equation"_s, equation.toString()}};
     if (outcome.sex)
         object.insert(u"sex"_s, *outcome.sex == Sex::Female ? u"female"_s : u"male"_s);
-    for (const ResultText& result : outcome.results)
-        object.insert(result.column->key, result.text);
+    for (const ResultValue& result : outcome.results)
+        object.insert(result.column->key, figureText(result.value));
     object.insert(u"warnings"_s, QJsonArray::fromStringList(outcome.warnings));
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
@@ -36,8 +36,9 @@ bool printOutcome(QStringView equation, const Outcome& outcome, bool json, QIODe
         written = writeLine(
             output,
             recordValueText({u"性別"_s, *outcome.sex == Sex::Female ? u"女性"_s : u"男性"_s, {}}));
-    for (const ResultText& result : outcome.results)
-        written = writeLine(output, recordValueText({result.column->label.toString(), result.text,
+    for (const ResultValue& result : outcome.results)
+        written = writeLine(output, recordValueText({result.column->label.toString(),
+                                                     figureText(result.value),
                                                      result.column->unit.toString()})) &&
                   written;
     return written;

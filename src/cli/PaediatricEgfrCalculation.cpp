@@ -21,6 +21,6 @@ constexpr std::array<EntryInput<E>, 7> paediatricEgfrInputs{{
 
 Outcome paediatricEgfrOutcome(const Patient& patient)
 {
-    return sexedOutcome<PaediatricEgfrEntries>(
-        patient, paediatricEgfrInputs, &evaluatePaediatricEgfr, paediatricEgfrResultColumns);
+    return sexedOutcome<PaediatricEgfrEntries>(patient, paediatricEgfrInputs,
+                                               &computePaediatricEgfr, paediatricEgfrResultColumns);
 }

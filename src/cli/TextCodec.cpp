@@ -1,5 +1,7 @@
 #include "cli/TextCodec.h"
 
+#include "cli/AsciiText.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -14,16 +16,6 @@ constexpr char codePage932[] = "CP932";
 constexpr char utf8[] = "UTF-8";
 const iconv_t noConverter = iconv_t(-1);
 
-bool isAscii(QByteArrayView bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-}
-
-bool isAscii(QStringView text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
 // How many bytes the UTF-8 character that starts with lead takes, at most left.
 std::size_t utf8Length(uchar lead, std::size_t left)
 {
@@ -31,20 +23,21 @@ std::size_t utf8Length(uchar lead, std::size_t left)
     return std::min(length, left);
 }
 
-// The bytes converted by converter; where a piece of the input cannot be converted, it is
-// skipped (skipped(its bytes, how many are left) says how many bytes it takes), stands in the
-// output as substitute, and clean is set to false.
+// The bytes converted by converter, appended to output; where a piece of the input cannot be
+// converted, it is skipped (skipped(its bytes, how many are left) says how many bytes it takes),
+// stands in the output as substitute, and clean is set to false.
 template <class Skipped>
-QByteArray converted(iconv_t converter, QByteArrayView input, QByteArrayView substitute,
-                     Skipped skipped, bool& clean)
+void appendConverted(QByteArray& output, iconv_t converter, QByteArrayView input,
+                     QByteArrayView substitute, Skipped skipped, bool& clean)
 {
     // Four bytes of output for each byte of input hold any character of either side, and a
     // substitute for each byte that is none.
-    QByteArray output(input.size() * 4 + 4, Qt::Uninitialized);
+    const qsizetype start = output.size();
+    output.resize(start + input.size() * 4 + 4);
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = std::size_t(input.size());
-    char* out = output.data();
-    std::size_t outLeft = std::size_t(output.size());
+    char* out = output.data() + start;
+    std::size_t outLeft = std::size_t(output.size() - start);
     ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
     while (inLeft > 0 && ::iconv(converter, &in, &inLeft, &out, &outLeft) == std::size_t(-1)) {
         if (errno == E2BIG || outLeft < std::size_t(substitute.size())) {
@@ -64,7 +57,6 @@ QByteArray converted(iconv_t converter, QByteArrayView input, QByteArrayView sub
         inLeft -= skip;
     }
     output.truncate(out - output.data());
-    return output;
 }
 
 } // namespace
@@ -120,27 +112,39 @@ bool TextCodec::isAvailable(TextEncoding encoding)
     return encoding != TextEncoding::ShiftJis || Converters().areOpen();
 }
 
+bool TextCodec::appendUtf8(QByteArrayView bytes, QByteArray& utf8)
+{
+    if (encoding == TextEncoding::Utf8) {
+        utf8.append(bytes);
+        return bytes.isValidUtf8();
+    }
+    if (!converters->areOpen())
+        return false;
+    bool valid = true;
+    const auto oneByte = [](uchar, std::size_t) { return std::size_t(1); };
+    appendConverted(utf8, converters->decoder, bytes, "\xEF\xBF\xBD", oneByte, valid);
+    return valid;
+}
+
 QString TextCodec::decode(QByteArrayView bytes, bool& valid)
 {
     // Both encodings hold ASCII as it is, and most cells are nothing else.
-    if (isAscii(bytes))
+    if (isAsciiText(bytes))
         return QString::fromLatin1(bytes);
     if (encoding == TextEncoding::Utf8) {
         if (!bytes.isValidUtf8())
             valid = false;
         return QString::fromUtf8(bytes);
     }
-    if (!converters->areOpen()) {
+    QByteArray utf8;
+    if (!appendUtf8(bytes, utf8))
         valid = false;
-        return {};
-    }
-    const auto oneByte = [](uchar, std::size_t) { return std::size_t(1); };
-    return QString::fromUtf8(converted(converters->decoder, bytes, "\xEF\xBF\xBD", oneByte, valid));
+    return QString::fromUtf8(utf8);
 }
 
 QByteArray TextCodec::encode(QStringView text, bool& complete)
 {
-    if (isAscii(text))
+    if (isAsciiText(text))
         return text.toLatin1();
     QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QByteArray utf8Bytes = toUtf8.encode(text);
@@ -152,7 +156,8 @@ QByteArray TextCodec::encode(QStringView text, bool& complete)
         complete = false;
         return {};
     }
-    QByteArray bytes = converted(converters->encoder, utf8Bytes, "?", &utf8Length, complete);
+    QByteArray bytes;
+    appendConverted(bytes, converters->encoder, utf8Bytes, "?", &utf8Length, complete);
     // A code that reads back as another character stands for this one only in iconv's table
     // (U+301C as 0x8160, which reads as U+FF5E): the text would change.
     bool valid = true;

@@ -50,6 +50,9 @@ public:
     // The text the bytes hold. valid is set to false when a byte is no character there; each such
     // byte reads as U+FFFD.
     QString decode(QByteArrayView bytes, bool& valid);
+    // The same text in UTF-8, appended to utf8: UTF-8 as it is (and checked), Shift_JIS
+    // converted; false when a byte is no character there.
+    bool appendUtf8(QByteArrayView bytes, QByteArray& utf8);
     // The text's bytes. complete is set to false when a character has no code of its own there
     // (it would read back as another character, or as none): it is written as the encoding's
     // nearest code, or as "?".

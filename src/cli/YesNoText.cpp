@@ -1,5 +1,7 @@
 #include "cli/YesNoText.h"
 
+#include "cli/AsciiText.h"
+
 #include <array>
 #include <utility>
 
@@ -14,7 +16,7 @@ std::optional<bool> yesNoFromText(QStringView text)
     }};
     const QStringView name = text.trimmed();
     for (const auto& [written, choice] : names) {
-        if (name.compare(written, Qt::CaseInsensitive) == 0)
+        if (equalIgnoringCase(name, written))
             return choice;
     }
     return std::nullopt;

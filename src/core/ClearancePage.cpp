@@ -1,5 +1,6 @@
 #include "core/ClearancePage.h"
 
+#include "core/Equations.h"
 #include "core/ResultText.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ EstimateProblem problemOf(float estimate)
 
 } // namespace
 
-EstimateProblem estimateProblem(float estimate, std::optional<float> estimateFor70kg)
+EstimateProblem estimateProblem(float estimate, const std::optional<float>& estimateFor70kg)
 {
     const EstimateProblem problem = problemOf(estimate);
     if (problem != EstimateProblem::None || !estimateFor70kg)
@@ -31,17 +32,20 @@ EstimateProblem estimateProblem(float estimate, std::optional<float> estimateFor
     return problemOf(*estimateFor70kg);
 }
 
-Calculated clearanceResults(const ClearanceRecord& record, float estimate,
-                            std::optional<float> estimateFor70kg, const QStringList& warnings)
+void setClearanceFigures(Computed& computed, float estimate,
+                         const std::optional<float>& estimateFor70kg, const QStringList& warnings)
 {
-    Calculated results;
-    results.figures = {{Figure::ClearanceMlPerMin, mlPerMinText(double(estimate))},
-                       {Figure::ClearanceLitresPerHour, litresPerHourText(estimate)}};
+    computed.figures = {
+        {Figure::ClearanceMlPerMin, double(estimate), oneDecimalPattern, {}},
+        {Figure::ClearanceLitresPerHour, litresPerHour(estimate), twoDecimalsPattern, {}}};
     if (estimateFor70kg)
-        results.figures.append(
-            {Figure::ClearanceMlPerMinFor70kg, mlPerMinText(double(*estimateFor70kg))});
-    results.warnings = warnings;
-    results.record = {record.title.toString(), record.inputs,
-                      recordedResults(recordedFigures, results.figures), warnings};
-    return results;
+        computed.figures.append(
+            {Figure::ClearanceMlPerMinFor70kg, double(*estimateFor70kg), oneDecimalPattern, {}});
+    computed.warnings = warnings;
+}
+
+Record clearanceRecordOf(const ClearanceRecord& record, const Calculated& calculated)
+{
+    return {record.title.toString(), record.inputs,
+            recordedResults(recordedFigures, calculated.figures), calculated.warnings};
 }

@@ -58,27 +58,45 @@ struct ClearanceRecord {
 enum class EstimateProblem { None, NotPositive, NotFinite };
 
 // Whether the estimates can be shown: a clearance is a finite number above 0.
-EstimateProblem estimateProblem(float estimate, std::optional<float> estimateFor70kg);
+EstimateProblem estimateProblem(float estimate, const std::optional<float>& estimateFor70kg);
 
-// The estimate in mL/min and in L/hr, and the one for 70 kg where the equation gives it, as shown
-// and recorded with the warnings; the estimates must be possible ones.
-Calculated clearanceResults(const ClearanceRecord& record, float estimate,
-                            std::optional<float> estimateFor70kg, const QStringList& warnings);
+// The estimate in mL/min and in L/hr, and the one for 70 kg where the equation gives it, with the
+// warnings, written into computed; the estimates must be possible ones.
+void setClearanceFigures(Computed& computed, float estimate,
+                         const std::optional<float>& estimateFor70kg, const QStringList& warnings);
 
-// The outcome of a clearance calculation whose checks passed: its results, or the failure at the
+// What a clearance calculation whose checks passed comes to: its figures, or the failure at the
 // entry that made the estimate impossible.
 template <class Entry>
-FormOutcome<Entry> clearanceOutcome(const ClearanceRecord& record, ImpossibleEstimateAt<Entry> at,
-                                    float estimate, std::optional<float> estimateFor70kg,
-                                    const QStringList& warnings)
+ComputedOutcome<Entry> clearanceOutcome(ImpossibleEstimateAt<Entry> at, float estimate,
+                                        const std::optional<float>& estimateFor70kg,
+                                        const QStringList& warnings)
 {
+    // One outcome, made where it is returned, so that the figures are not copied on their way.
+    ComputedOutcome<Entry> outcome(std::in_place_type<Computed>);
     switch (estimateProblem(estimate, estimateFor70kg)) {
     case EstimateProblem::NotPositive:
-        return FormFailure<Entry>{at.notPositive, noEstimateMessage};
+        outcome = FormFailure<Entry>{at.notPositive, noEstimateMessage};
+        break;
     case EstimateProblem::NotFinite:
-        return FormFailure<Entry>{at.notFinite, noEstimateMessage};
+        outcome = FormFailure<Entry>{at.notFinite, noEstimateMessage};
+        break;
     case EstimateProblem::None:
+        setClearanceFigures(std::get<Computed>(outcome), estimate, estimateFor70kg, warnings);
         break;
     }
-    return clearanceResults(record, estimate, estimateFor70kg, warnings);
+    return outcome;
+}
+
+// The record of a clearance calculation as its page shows it.
+Record clearanceRecordOf(const ClearanceRecord& record, const Calculated& calculated);
+
+// A clearance calculation as its page shows it: the figures in words, and the record of the
+// entries recordOf() gives.
+template <class Entry, class RecordOf>
+FormOutcome<Entry> clearanceCalculated(const ComputedOutcome<Entry>& outcome, RecordOf recordOf)
+{
+    return calculatedOf(outcome, [&recordOf](const Calculated& calculated) {
+        return clearanceRecordOf(recordOf(), calculated);
+    });
 }

@@ -2,7 +2,6 @@
 
 #include "core/ResultText.h"
 #include "core/RuntimePow.h"
-#include "core/StringVal.h"
 
 #include <algorithm>
 #include <array>
@@ -63,7 +62,7 @@ double deIndexed(double perStandardBsa, double bsa)
 
 GfrCategory gfrCategory(double perStandardBsa)
 {
-    const double shown = StringVal(mlPerMinText(perStandardBsa));
+    const double shown = shownValue(perStandardBsa, oneDecimalPattern);
     for (const auto& [floor, category] : categoryFloors) {
         if (shown >= floor)
             return category;

@@ -7,6 +7,8 @@
 #include "core/StringVal.h"
 #include "core/Warnings.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,7 +32,7 @@ bool emptyAt(const EgfrEntries& entries, E entry)
 
 bool notPositiveAt(const EgfrEntries& entries, E entry)
 {
-    return !positiveEntry(entries[entry]);
+    return !entries.positiveValue(entry);
 }
 
 // An entry that may be left empty, but holds a number above 0 when it is given.
@@ -41,7 +43,7 @@ bool givenAndNotPositive(const EgfrEntries& entries, E entry)
 
 bool underAge(const EgfrEntries& entries, E)
 {
-    return *positiveEntry(entries[E::Age]) < egfrMinimumAge;
+    return *entries.positiveValue(E::Age) < egfrMinimumAge;
 }
 
 bool noLaboratoryValue(const EgfrEntries& entries, E)
@@ -146,7 +148,7 @@ bool lighterThanIdeal(double weight, const DosingWeights& weights)
 // A value of an entry that has passed its check.
 double checkedValue(const EgfrEntries& entries, E entry)
 {
-    return positiveEntry(entries[entry]).value();
+    return entries.positiveValue(entry).value();
 }
 
 std::optional<double> givenValue(const EgfrEntries& entries, E entry)
@@ -169,41 +171,45 @@ bool everyClearance(const EgfrResults& r, bool (*passes)(float estimate))
     });
 }
 
-void add(QList<FigureText>& figures, Figure figure, const std::optional<double>& value,
-         QString (*format)(double))
+using FigureValues = QVarLengthArray<FigureValue, 16>;
+
+void add(FigureValues& figures, Figure figure, const std::optional<double>& value,
+         NumberPattern pattern)
 {
     if (value)
-        figures.append({figure, format(*value)});
+        figures.append({figure, *value, pattern, {}});
 }
 
-void add(QList<FigureText>& figures, Figure figure, const std::optional<GfrEstimate>& estimate,
+void add(FigureValues& figures, Figure figure, const std::optional<GfrEstimate>& estimate,
          bool perBody)
 {
     if (estimate)
-        add(figures, figure, perBody ? estimate->perBody : estimate->perStandardBsa, mlPerMinText);
+        add(figures, figure, perBody ? estimate->perBody : estimate->perStandardBsa,
+            oneDecimalPattern);
 }
 
-QList<FigureText> figuresOf(const EgfrResults& r)
+FigureValues figuresOf(const EgfrResults& r)
 {
-    QList<FigureText> figures;
+    FigureValues figures;
     add(figures, Figure::EgfrCreatinine, r.creatinineBased, false);
     add(figures, Figure::EgfrCystatinC, r.cystatinBased, false);
     add(figures, Figure::EgfrMean, r.mean, false);
-    figures.append({Figure::GfrCategory, gfrCategoryText(r.category).toString()});
-    add(figures, Figure::BodySurfaceArea, r.bsa, twoDecimalsText);
+    figures.append({Figure::GfrCategory, 0.0, {}, gfrCategoryText(r.category)});
+    add(figures, Figure::BodySurfaceArea, r.bsa, twoDecimalsPattern);
     add(figures, Figure::EgfrCreatinineMlPerMin, r.creatinineBased, true);
     add(figures, Figure::EgfrCystatinCMlPerMin, r.cystatinBased, true);
     add(figures, Figure::EgfrMeanMlPerMin, r.mean, true);
     add(figures, Figure::EgfrCkdEpi2021, r.ckdEpi2021, false);
     add(figures, Figure::EgfrCkdEpi2021MlPerMin, r.ckdEpi2021, true);
-    add(figures, Figure::BodyMassIndex, r.bodyMassIndex, oneDecimalText);
+    add(figures, Figure::BodyMassIndex, r.bodyMassIndex, oneDecimalPattern);
     if (r.weights) {
-        add(figures, Figure::IdealBodyWeight, r.weights->ideal, oneDecimalText);
-        add(figures, Figure::AdjustedBodyWeight, r.weights->adjusted, oneDecimalText);
+        add(figures, Figure::IdealBodyWeight, r.weights->ideal, oneDecimalPattern);
+        add(figures, Figure::AdjustedBodyWeight, r.weights->adjusted, oneDecimalPattern);
     }
     for (const ClearanceRow& row : clearanceRows) {
         if (const std::optional<ClearanceByWeight>& clearance = clearanceBy(r, row.weight))
-            figures.append({row.figure, mlPerMinText(double(estimateOf(*clearance, row.jaffe)))});
+            figures.append(
+                {row.figure, double(estimateOf(*clearance, row.jaffe)), oneDecimalPattern, {}});
     }
     return figures;
 }
@@ -279,17 +285,18 @@ Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculat
     return record;
 }
 
-QStringList warningsOf(const EgfrEntries& entries, const QList<FigureText>& figures)
+QStringList warningsOf(const EgfrEntries& entries, const FigureValues& figures)
 {
-    QList<MeasuredValue> values;
+    QVarLengthArray<MeasuredValue, measuredEntries.size()> values;
     for (const auto& [measure, entry] : measuredEntries) {
         if (const auto value = givenValue(entries, entry))
             values << MeasuredValue{measure, *value};
     }
     QStringList warnings = rangeWarnings(values);
     const auto shown = [&figures](Figure figure) {
-        const auto found = std::ranges::find(figures, figure, &FigureText::figure);
-        return found == figures.end() ? std::nullopt : std::optional(StringVal(found->text));
+        const auto found = std::ranges::find(figures, figure, &FigureValue::figure);
+        return found == figures.end() ? std::nullopt
+                                      : std::optional(shownValue(found->number, found->pattern));
     };
     const std::optional<double> creatinineBased = shown(Figure::EgfrCreatinine);
     const std::optional<double> cystatinBased = shown(Figure::EgfrCystatinC);
@@ -298,6 +305,32 @@ QStringList warningsOf(const EgfrEntries& entries, const QList<FigureText>& figu
             warnings << *disagreement;
     }
     return warnings;
+}
+
+// The figures of entries that passed their checks, or the failure of an estimate that is no GFR.
+ComputedOutcome<E> outcomeOf(const EgfrEntries& entries, const EgfrResults& r)
+{
+    // One outcome, made where it is returned, so that the figures are not copied on their way.
+    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
+    // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault: no such value is
+    // a GFR. Only extreme entries give one that is not finite (a weight too large for single
+    // precision over a creatinine close to 0).
+    if (r.cystatinBased && !(r.cystatinBased->perStandardBsa > 0.0)) {
+        outcome = FormFailure<E>{E::CystatinC, noEstimateMessage};
+    } else if (!everyClearance(r, [](float estimate) { return estimate > 0.0f; }) ||
+               (r.ckdEpi2021 && !(r.ckdEpi2021->perStandardBsa > 0.0))) {
+        // An age far past any life takes CKD-EPI's 0.9938^age to 0.
+        outcome = FormFailure<E>{E::Age, noEstimateMessage};
+    } else if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
+               !isFinite(r.ckdEpi2021) ||
+               !everyClearance(r, [](float estimate) { return std::isfinite(estimate); })) {
+        outcome = FormFailure<E>{E::Creatinine, noEstimateMessage};
+    } else {
+        Computed& computed = std::get<Computed>(outcome);
+        computed.figures = figuresOf(r);
+        computed.warnings = warningsOf(entries, computed.figures);
+    }
+    return outcome;
 }
 
 } // namespace
@@ -354,7 +387,7 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         // stands in its weight field.
         const float factor =
             entries.sex == Sex::Female ? float(runCDbl(cockcroftGaultFemaleFactors.front())) : 1.0f;
-        const float cgAge = entryValue(entries[E::Age]);
+        const float cgAge = toSingle(age);
         const double counted = roundsUpCreatinine(entries) ? lowestCountedCreatinine : *creatinine;
         const float enzymatic = toSingle(counted);
         const float jaffe = jaffeCreatinine(counted);
@@ -374,27 +407,19 @@ EgfrResults egfrResults(const EgfrEntries& entries)
     return r;
 }
 
+ComputedOutcome<E> computeEgfr(const EgfrEntries& entries)
+{
+    if (auto failure = checkEgfr(entries))
+        return *failure;
+    return outcomeOf(entries, egfrResults(entries));
+}
+
 FormOutcome<E> evaluateEgfr(const EgfrEntries& entries)
 {
     if (auto failure = checkEgfr(entries))
         return *failure;
     const EgfrResults r = egfrResults(entries);
-    // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault: no such value is
-    // a GFR. Only extreme entries give one that is not finite (a weight too large for single
-    // precision over a creatinine close to 0).
-    if (r.cystatinBased && !(r.cystatinBased->perStandardBsa > 0.0))
-        return FormFailure<E>{E::CystatinC, noEstimateMessage};
-    // An age far past any life takes CKD-EPI's 0.9938^age to 0.
-    if (!everyClearance(r, [](float estimate) { return estimate > 0.0f; }) ||
-        (r.ckdEpi2021 && !(r.ckdEpi2021->perStandardBsa > 0.0)))
-        return FormFailure<E>{E::Age, noEstimateMessage};
-    if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
-        !isFinite(r.ckdEpi2021) ||
-        !everyClearance(r, [](float estimate) { return std::isfinite(estimate); }))
-        return FormFailure<E>{E::Creatinine, noEstimateMessage};
-    Calculated calculated;
-    calculated.figures = figuresOf(r);
-    calculated.warnings = warningsOf(entries, calculated.figures);
-    calculated.record = recordOf(entries, r, calculated);
-    return calculated;
+    return calculatedOf(outcomeOf(entries, r), [&](const Calculated& calculated) {
+        return recordOf(entries, r, calculated);
+    });
 }

@@ -44,5 +44,7 @@ bool roundsUpCreatinine(const EgfrEntries& entries);
 // Every result the entries allow, as numbers; the entries must have passed their checks.
 EgfrResults egfrResults(const EgfrEntries& entries);
 
-// Checks the entries and, when they pass, gives every figure they allow.
+// Checks the entries and, when they pass, gives every figure they allow: as values, for the
+// command line and the CSV batch; and as the window shows them.
+ComputedOutcome<EgfrEntry> computeEgfr(const EgfrEntries& entries);
 FormOutcome<EgfrEntry> evaluateEgfr(const EgfrEntries& entries);

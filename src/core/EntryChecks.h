@@ -14,7 +14,7 @@ template <class Entries, class Entry> bool emptyAt(const Entries& entries, Entry
 
 template <class Entries, class Entry> bool notPositiveAt(const Entries& entries, Entry entry)
 {
-    return !positiveEntry(entries[entry]);
+    return !entries.positiveValue(entry);
 }
 
 // An entry that may be left empty, but holds a number above 0 when it is given.
@@ -23,10 +23,11 @@ template <class Entries, class Entry> bool givenAndNotPositive(const Entries& en
     return !emptyAt(entries, entry) && notPositiveAt(entries, entry);
 }
 
-// A checked value as the warnings take it: the double the entry reads as.
+// A checked value: the double the entry reads as, which the warnings take, and which the
+// equations take narrowed to single (toSingle).
 template <class Entries, class Entry> double checkedValue(const Entries& entries, Entry entry)
 {
-    return positiveEntry(entries[entry]).value();
+    return entries.positiveValue(entry).value();
 }
 
 // An optional entry's checked value; nullopt when it was left empty.

@@ -17,7 +17,3 @@ std::optional<double> positiveEntry(QStringView text);
 // The value of an entry's text when it is wholly one number, read as above, that is a whole number
 // of 0 or more ("10", "１０", "+3"); nullopt for anything else ("10.5", "-1", "1e400").
 std::optional<double> wholeNumberEntry(QStringView text);
-
-// A checked entry's value as the clearance equations take it: read as above, then narrowed to
-// single.
-float entryValue(QStringView text);

@@ -5,16 +5,6 @@
 #include <cmath>
 #include <limits>
 
-float toSingle(double value)
-{
-    // Half a unit past the largest single: from there on, narrowing gives an infinity.
-    constexpr double firstBeyondSingle = 0x1.ffffffp127;
-    if (std::fabs(value) >= firstBeyondSingle)
-        return value > 0.0 ? std::numeric_limits<float>::infinity()
-                           : -std::numeric_limits<float>::infinity();
-    return float(value);
-}
-
 CockcroftGault cockcroftGault(float age, float weight, float creatinine, float factor)
 {
     CockcroftGault r{};

@@ -6,6 +6,8 @@
 
 #include <QStringView>
 #include <array>
+#include <cmath>
+#include <limits>
 
 // The Cockcroft-Gault factors for women as the page's list shows them, read with runCDbl; the
 // first is the one the list starts with.
@@ -67,7 +69,15 @@ Paediatric paediatric(float height, float weight, float creatinine);
 
 // The nearest single to value, as IEEE 754 narrows it: an infinity beyond the single range, said
 // here so that no conversion leaves the range C++ defines.
-float toSingle(double value);
+inline float toSingle(double value)
+{
+    // Half a unit past the largest single: from there on, narrowing gives an infinity.
+    constexpr double firstBeyondSingle = 0x1.ffffffp127;
+    if (std::fabs(value) >= firstBeyondSingle)
+        return value > 0.0 ? std::numeric_limits<float>::infinity()
+                           : -std::numeric_limits<float>::infinity();
+    return float(value);
+}
 
 // mL/min to L/hr, from the estimate as it is shown.
 double litresPerHour(float estimate);

@@ -10,6 +10,13 @@ QString Calculated::text(Figure figure) const
     return found == figures.end() ? QString() : found->text;
 }
 
+QString figureText(const FigureValue& value)
+{
+    if (!value.word.isEmpty())
+        return value.word.toString();
+    return StringFormat(value.number, value.pattern);
+}
+
 QList<RecordValue> recordedResults(std::span<const RecordedFigure> recorded,
                                    const QList<FigureText>& figures)
 {

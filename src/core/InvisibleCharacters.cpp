@@ -1,5 +1,7 @@
 #include "core/InvisibleCharacters.h"
 
+#include <algorithm>
+
 namespace {
 
 // Calls take(c, units) for each character of the text, surrogate pairs taken whole.
@@ -34,6 +36,16 @@ bool showsNothing(char32_t c)
 }
 
 } // namespace
+
+bool holdsFormatCharacter(QStringView text)
+{
+    // Most texts are settled by their code units alone.
+    if (std::ranges::all_of(text, [](QChar c) { return c.unicode() < firstFormatCharacter; }))
+        return false;
+    bool holds = false;
+    forEachCharacter(text, [&holds](char32_t c, QStringView) { holds = holds || showsNothing(c); });
+    return holds;
+}
 
 bool isReorderingCharacter(char32_t c)
 {

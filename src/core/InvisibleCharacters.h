@@ -9,6 +9,13 @@
 // embeddings, overrides and isolates) make the text read differ from the text seen: a text that
 // holds one is no number.
 
+// The first character that shows nothing, U+00AD, the soft hyphen: every one before it is seen.
+inline constexpr char16_t firstFormatCharacter = u'\u00AD';
+
+// True when the text holds a character that shows nothing, of either kind: only then do the
+// functions below change it.
+bool holdsFormatCharacter(QStringView text);
+
 // True for a character that changes the order in which the text around it is displayed.
 bool isReorderingCharacter(char32_t c);
 

@@ -2,17 +2,24 @@
 
 using namespace Qt::StringLiterals;
 
-FormOutcome<AdultEntry> evaluateJelliffe(const AdultEntries& entries)
+ComputedOutcome<AdultEntry> computeJelliffe(const AdultEntries& entries)
 {
     using E = AdultEntry;
     if (auto failure = checkAdultEntries(entries))
         return *failure;
-    const bool female = entries.sex == Sex::Female;
-    const Jelliffe r =
-        jelliffe(entryValue(entries[E::Age]), entryValue(entries[E::Weight]),
-                 entryValue(entries[E::Creatinine]), female ? jelliffeFemaleFactor : 1.0f);
-    const ClearanceRecord record{u"Jelliffe式",
-                                 recordedAdultInputs(entries, female ? u"女性"_s : u"男性"_s)};
-    return clearanceOutcome(record, adultImpossibleEstimateAt, r.estimate, r.estimateFor70kg,
+    const Jelliffe r = jelliffe(toSingle(checkedValue(entries, E::Age)),
+                                toSingle(checkedValue(entries, E::Weight)),
+                                toSingle(checkedValue(entries, E::Creatinine)),
+                                entries.sex == Sex::Female ? jelliffeFemaleFactor : 1.0f);
+    return clearanceOutcome(adultImpossibleEstimateAt, r.estimate, r.estimateFor70kg,
                             adultWarnings(entries));
+}
+
+FormOutcome<AdultEntry> evaluateJelliffe(const AdultEntries& entries)
+{
+    return clearanceCalculated(computeJelliffe(entries), [&entries] {
+        return ClearanceRecord{
+            u"Jelliffe式",
+            recordedAdultInputs(entries, entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)};
+    });
 }

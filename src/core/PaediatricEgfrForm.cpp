@@ -6,6 +6,7 @@
 #include "core/ResultText.h"
 #include "core/Warnings.h"
 
+#include <QVarLengthArray>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -154,27 +155,29 @@ std::optional<E> impossibleAt(const PaediatricEgfrResults& r)
     return std::nullopt;
 }
 
-QList<FigureText> figuresOf(const PaediatricEgfrResults& r)
+QVarLengthArray<FigureValue, 16> figuresOf(const PaediatricEgfrResults& r)
 {
-    QList<FigureText> figures;
+    QVarLengthArray<FigureValue, 16> figures;
     if (r.referenceCreatinine)
-        figures.append({Figure::ReferenceCreatinine, twoDecimalsText(*r.referenceCreatinine)});
+        figures.append(
+            {Figure::ReferenceCreatinine, *r.referenceCreatinine, twoDecimalsPattern, {}});
     for (const ShownEstimate& shown : estimatesOf(r)) {
         if (*shown.estimate)
-            figures.append({shown.perStandardBsa, mlPerMinText((*shown.estimate)->perStandardBsa)});
+            figures.append(
+                {shown.perStandardBsa, (*shown.estimate)->perStandardBsa, oneDecimalPattern, {}});
     }
     if (r.bsa)
-        figures.append({Figure::BodySurfaceArea, twoDecimalsText(*r.bsa)});
+        figures.append({Figure::BodySurfaceArea, *r.bsa, twoDecimalsPattern, {}});
     for (const ShownEstimate& shown : estimatesOf(r)) {
         if (*shown.estimate && (*shown.estimate)->perBody)
-            figures.append({shown.perBody, mlPerMinText(*(*shown.estimate)->perBody)});
+            figures.append({shown.perBody, *(*shown.estimate)->perBody, oneDecimalPattern, {}});
     }
     return figures;
 }
 
 QStringList warningsOf(const Entries& entries)
 {
-    QList<MeasuredValue> values;
+    QVarLengthArray<MeasuredValue, measuredEntries.size()> values;
     for (const auto& [measure, entry] : measuredEntries) {
         if (const auto value = givenValue(entries, entry))
             values << MeasuredValue{measure, *value};
@@ -239,16 +242,28 @@ PaediatricEgfrResults paediatricEgfrResults(const Entries& entries)
     return r;
 }
 
+ComputedOutcome<E> computePaediatricEgfr(const Entries& entries)
+{
+    // One outcome, made where it is returned, so that the figures are not copied on their way.
+    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
+    if (auto failure = checkPaediatricEgfr(entries)) {
+        outcome = *failure;
+        return outcome;
+    }
+    const PaediatricEgfrResults r = paediatricEgfrResults(entries);
+    if (const std::optional<E> at = impossibleAt(r)) {
+        outcome = FormFailure<E>{*at, noEstimateMessage};
+        return outcome;
+    }
+    Computed& computed = std::get<Computed>(outcome);
+    computed.figures = figuresOf(r);
+    computed.warnings = warningsOf(entries);
+    return outcome;
+}
+
 FormOutcome<E> evaluatePaediatricEgfr(const Entries& entries)
 {
-    if (auto failure = checkPaediatricEgfr(entries))
-        return *failure;
-    const PaediatricEgfrResults r = paediatricEgfrResults(entries);
-    if (const std::optional<E> at = impossibleAt(r))
-        return FormFailure<E>{*at, noEstimateMessage};
-    Calculated calculated;
-    calculated.figures = figuresOf(r);
-    calculated.warnings = warningsOf(entries);
-    calculated.record = recordOf(entries, calculated);
-    return calculated;
+    return calculatedOf(computePaediatricEgfr(entries), [&entries](const Calculated& calculated) {
+        return recordOf(entries, calculated);
+    });
 }

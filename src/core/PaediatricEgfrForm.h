@@ -55,5 +55,7 @@ double ageInMonths(const PaediatricEgfrEntries& entries);
 // Every result the entries allow, as numbers; the entries must have passed their checks.
 PaediatricEgfrResults paediatricEgfrResults(const PaediatricEgfrEntries& entries);
 
-// Checks the entries and, when they pass, gives every figure they allow.
+// Checks the entries and, when they pass, gives every figure they allow: as values, for the
+// command line and the CSV batch; and as the window shows them.
+ComputedOutcome<PaediatricEgfrEntry> computePaediatricEgfr(const PaediatricEgfrEntries& entries);
 FormOutcome<PaediatricEgfrEntry> evaluatePaediatricEgfr(const PaediatricEgfrEntries& entries);

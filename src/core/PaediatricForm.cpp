@@ -25,18 +25,24 @@ constexpr std::array<RecordedEntry<E>, 3> recorded{{
 
 } // namespace
 
-FormOutcome<E> evaluatePaediatric(const PaediatricEntries& entries)
+ComputedOutcome<E> computePaediatric(const PaediatricEntries& entries)
 {
     if (auto failure = firstFailure(checks, entries))
         return *failure;
-    const Paediatric r = paediatric(entryValue(entries[E::Height]), entryValue(entries[E::Weight]),
-                                    entryValue(entries[E::Creatinine]));
-    const QStringList warnings =
-        rangeWarnings({{Measure::Creatinine, checkedValue(entries, E::Creatinine)},
-                       {Measure::Weight, checkedValue(entries, E::Weight)},
-                       {Measure::Height, checkedValue(entries, E::Height)}});
-    return clearanceOutcome(ClearanceRecord{u"小児 (Traub & Johnson式、体表面積補正)",
-                                            recordedInputs(recorded, entries)},
-                            ImpossibleEstimateAt<E>{E::Height, E::Creatinine}, r.estimate,
+    const double height = checkedValue(entries, E::Height);
+    const double weight = checkedValue(entries, E::Weight);
+    const double creatinine = checkedValue(entries, E::Creatinine);
+    const Paediatric r = paediatric(toSingle(height), toSingle(weight), toSingle(creatinine));
+    const QStringList warnings = rangeWarnings(
+        {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Height, height}});
+    return clearanceOutcome(ImpossibleEstimateAt<E>{E::Height, E::Creatinine}, r.estimate,
                             std::nullopt, warnings);
+}
+
+FormOutcome<E> evaluatePaediatric(const PaediatricEntries& entries)
+{
+    return clearanceCalculated(computePaediatric(entries), [&entries] {
+        return ClearanceRecord{u"小児 (Traub & Johnson式、体表面積補正)",
+                               recordedInputs(recorded, entries)};
+    });
 }

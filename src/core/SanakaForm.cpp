@@ -23,18 +23,26 @@ constexpr std::array<RecordedEntry<E>, 3> recorded{{
 
 } // namespace
 
-FormOutcome<E> evaluateSanaka(const SanakaEntries& entries)
+ComputedOutcome<E> computeSanaka(const SanakaEntries& entries)
 {
     if (auto failure = firstFailure(checks, entries))
         return *failure;
-    const Sanaka r = sanaka(entries.sex, entryValue(entries[E::Weight]),
-                            entryValue(entries[E::Albumin]), entryValue(entries[E::Creatinine]));
-    ClearanceRecord record{u"Sanaka式", recordedInputs(recorded, entries)};
-    record.inputs << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s);
-    const QStringList warnings =
-        rangeWarnings({{Measure::Creatinine, checkedValue(entries, E::Creatinine)},
-                       {Measure::Weight, checkedValue(entries, E::Weight)},
-                       {Measure::Albumin, checkedValue(entries, E::Albumin)}});
-    return clearanceOutcome(record, ImpossibleEstimateAt<E>{E::Weight, E::Creatinine}, r.estimate,
+    const double weight = checkedValue(entries, E::Weight);
+    const double albumin = checkedValue(entries, E::Albumin);
+    const double creatinine = checkedValue(entries, E::Creatinine);
+    const Sanaka r = sanaka(entries.sex, toSingle(weight), toSingle(albumin), toSingle(creatinine));
+    const QStringList warnings = rangeWarnings({{Measure::Creatinine, creatinine},
+                                                {Measure::Weight, weight},
+                                                {Measure::Albumin, albumin}});
+    return clearanceOutcome(ImpossibleEstimateAt<E>{E::Weight, E::Creatinine}, r.estimate,
                             std::nullopt, warnings);
+}
+
+FormOutcome<E> evaluateSanaka(const SanakaEntries& entries)
+{
+    return clearanceCalculated(computeSanaka(entries), [&entries] {
+        ClearanceRecord record{u"Sanaka式", recordedInputs(recorded, entries)};
+        record.inputs << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s);
+        return record;
+    });
 }

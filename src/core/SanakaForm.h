@@ -10,4 +10,6 @@ struct SanakaEntries : EntryTexts<SanakaEntry, 3> {
     Sex sex = Sex::Male;
 };
 
+// The figures as values, for the command line and the CSV batch; and as the page shows them.
+ComputedOutcome<SanakaEntry> computeSanaka(const SanakaEntries& entries);
 FormOutcome<SanakaEntry> evaluateSanaka(const SanakaEntries& entries);

@@ -2,7 +2,6 @@
 
 #include "core/BodyWeight.h"
 #include "core/ResultText.h"
-#include "core/StringVal.h"
 
 #include <algorithm>
 #include <array>
@@ -45,7 +44,7 @@ bool outside(Side side, double value, double limit)
     return side == Side::Above ? value > limit : value < limit;
 }
 
-std::optional<double> valueOf(const QList<MeasuredValue>& values, Measure measure)
+std::optional<double> valueOf(std::span<const MeasuredValue> values, Measure measure)
 {
     const auto found = std::ranges::find(values, measure, &MeasuredValue::measure);
     return found == values.end() ? std::nullopt : std::optional(found->value);
@@ -53,10 +52,16 @@ std::optional<double> valueOf(const QList<MeasuredValue>& values, Measure measur
 
 } // namespace
 
-QStringList rangeWarnings(const QList<MeasuredValue>& values)
+QStringList rangeWarnings(std::span<const MeasuredValue> values)
 {
     QStringList warnings;
+    // The measures given, so that a row of one not given is passed over at once.
+    unsigned given = 0;
+    for (const MeasuredValue& value : values)
+        given |= 1u << unsigned(value.measure);
     for (const RangeWarning& row : rangeTable) {
+        if (!(given & (1u << unsigned(row.measure))))
+            continue;
         const std::optional<double> value = valueOf(values, row.measure);
         // The height's two limits say the same thing.
         if (value && outside(row.side, *value, row.limit) && !warnings.contains(row.text))
@@ -66,10 +71,11 @@ QStringList rangeWarnings(const QList<MeasuredValue>& values)
     const std::optional<double> weight = valueOf(values, Measure::Weight);
     if (height && weight) {
         // Decided on the index as it is shown, in the warning and in a window's BMI field.
-        const QString shown = oneDecimalText(bodyMassIndex(*height, *weight));
-        const double index = StringVal(shown);
+        const double bmi = bodyMassIndex(*height, *weight);
+        const double index = shownValue(bmi, oneDecimalPattern);
         if (index < lowestBodyMassIndex || index > highestBodyMassIndex)
-            warnings << u"注意：身長と体重の組み合わせを確認して下さい（BMI %1）"_s.arg(shown);
+            warnings << u"注意：身長と体重の組み合わせを確認して下さい（BMI %1）"_s.arg(
+                StringFormat(bmi, oneDecimalPattern));
     }
     return warnings;
 }
