@@ -60,6 +60,11 @@ double deIndexed(double perStandardBsa, double bsa)
     return product / 1.73;
 }
 
+GfrEstimate gfrEstimate(double perStandardBsa, std::optional<double> bsa)
+{
+    return {perStandardBsa, bsa ? std::optional(deIndexed(perStandardBsa, *bsa)) : std::nullopt};
+}
+
 GfrCategory gfrCategory(double perStandardBsa)
 {
     const double shown = shownValue(perStandardBsa, oneDecimalPattern);

@@ -68,6 +68,9 @@ double egfrCkdEpi2021(Sex sex, double age, double creatinine);
 // An eGFR per 1.73 m² for a body of that surface area, in mL/min.
 double deIndexed(double perStandardBsa, double bsa);
 
+// An eGFR per 1.73 m², de-indexed where the body surface area is known.
+GfrEstimate gfrEstimate(double perStandardBsa, std::optional<double> bsa);
+
 // The category of an eGFR per 1.73 m², decided on the value as it is shown ("**0.0"), so that the
 // category never contradicts the digits beside it.
 GfrCategory gfrCategory(double perStandardBsa);

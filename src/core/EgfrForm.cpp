@@ -1,7 +1,7 @@
 #include "core/EgfrForm.h"
 
 #include "core/BodyWeight.h"
-#include "core/EntryValue.h"
+#include "core/EntryChecks.h"
 #include "core/Quantity.h"
 #include "core/ResultText.h"
 #include "core/StringVal.h"
@@ -20,27 +20,6 @@ namespace {
 
 using E = EgfrEntry;
 
-bool given(const EgfrEntries& entries, E entry)
-{
-    return !isEmptyEntry(entries[entry]);
-}
-
-bool emptyAt(const EgfrEntries& entries, E entry)
-{
-    return !given(entries, entry);
-}
-
-bool notPositiveAt(const EgfrEntries& entries, E entry)
-{
-    return !entries.positiveValue(entry);
-}
-
-// An entry that may be left empty, but holds a number above 0 when it is given.
-bool givenAndNotPositive(const EgfrEntries& entries, E entry)
-{
-    return given(entries, entry) && notPositiveAt(entries, entry);
-}
-
 bool underAge(const EgfrEntries& entries, E)
 {
     return *entries.positiveValue(E::Age) < egfrMinimumAge;
@@ -48,28 +27,28 @@ bool underAge(const EgfrEntries& entries, E)
 
 bool noLaboratoryValue(const EgfrEntries& entries, E)
 {
-    return !given(entries, E::Creatinine) && !given(entries, E::CystatinC);
+    return !isGiven(entries, E::Creatinine) && !isGiven(entries, E::CystatinC);
 }
 
 // A height is of use only with a weight, for the body surface area; a weight alone gives
 // Cockcroft-Gault.
 bool heightWithoutWeight(const EgfrEntries& entries, E)
 {
-    return given(entries, E::Height) && !given(entries, E::Weight);
+    return isGiven(entries, E::Height) && !isGiven(entries, E::Weight);
 }
 
 using Check = EntryCheck<EgfrEntries, E>;
 
 constexpr std::array<Check, 9> checks{{
-    {E::Age, quantity::age.emptyMessage, &emptyAt},
-    {E::Age, quantity::age.invalidMessage, &notPositiveAt},
+    {E::Age, quantity::age.emptyMessage, &emptyAt<EgfrEntries, E>},
+    {E::Age, quantity::age.invalidMessage, &notPositiveAt<EgfrEntries, E>},
     {E::Age, egfrMessage::underAge, &underAge},
     {E::Creatinine, quantity::creatinine.emptyMessage, &noLaboratoryValue},
-    {E::Creatinine, quantity::creatinine.invalidMessage, &givenAndNotPositive},
-    {E::CystatinC, egfrMessage::cystatinC, &givenAndNotPositive},
+    {E::Creatinine, quantity::creatinine.invalidMessage, &givenAndNotPositive<EgfrEntries, E>},
+    {E::CystatinC, egfrMessage::cystatinC, &givenAndNotPositive<EgfrEntries, E>},
     {E::Weight, egfrMessage::heightAndWeight, &heightWithoutWeight},
-    {E::Height, quantity::height.invalidMessage, &givenAndNotPositive},
-    {E::Weight, quantity::weight.invalidMessage, &givenAndNotPositive},
+    {E::Height, quantity::height.invalidMessage, &givenAndNotPositive<EgfrEntries, E>},
+    {E::Weight, quantity::weight.invalidMessage, &givenAndNotPositive<EgfrEntries, E>},
 }};
 
 // The sex stands right after the age.
@@ -143,17 +122,6 @@ float estimateOf(const ClearanceByWeight& clearance, bool jaffe)
 bool lighterThanIdeal(double weight, const DosingWeights& weights)
 {
     return weight < weights.ideal;
-}
-
-// A value of an entry that has passed its check.
-double checkedValue(const EgfrEntries& entries, E entry)
-{
-    return entries.positiveValue(entry).value();
-}
-
-std::optional<double> givenValue(const EgfrEntries& entries, E entry)
-{
-    return given(entries, entry) ? std::optional(checkedValue(entries, entry)) : std::nullopt;
 }
 
 bool isFinite(const std::optional<GfrEstimate>& estimate)
@@ -287,12 +255,7 @@ Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculat
 
 QStringList warningsOf(const EgfrEntries& entries, const FigureValues& figures)
 {
-    QVarLengthArray<MeasuredValue, measuredEntries.size()> values;
-    for (const auto& [measure, entry] : measuredEntries) {
-        if (const auto value = givenValue(entries, entry))
-            values << MeasuredValue{measure, *value};
-    }
-    QStringList warnings = rangeWarnings(values);
+    QStringList warnings = givenEntryWarnings(entries, measuredEntries);
     const auto shown = [&figures](Figure figure) {
         const auto found = std::ranges::find(figures, figure, &FigureValue::figure);
         return found == figures.end() ? std::nullopt
@@ -342,7 +305,7 @@ std::optional<FormFailure<E>> checkEgfr(const EgfrEntries& entries)
 
 bool roundsUpCreatinine(const EgfrEntries& entries)
 {
-    return entries.roundUpCreatinine && given(entries, E::Creatinine) &&
+    return entries.roundUpCreatinine && isGiven(entries, E::Creatinine) &&
            checkedValue(entries, E::Creatinine) < lowestCountedCreatinine;
 }
 
@@ -363,20 +326,16 @@ EgfrResults egfrResults(const EgfrEntries& entries)
                                                  : std::nullopt};
         }
     }
-    const auto estimate = [&r](double perStandard) {
-        return GfrEstimate{perStandard,
-                           r.bsa ? std::optional(deIndexed(perStandard, *r.bsa)) : std::nullopt};
-    };
     if (creatinine) {
-        r.creatinineBased = estimate(egfrCreatinine(entries.sex, age, *creatinine));
-        r.ckdEpi2021 = estimate(egfrCkdEpi2021(entries.sex, age, *creatinine));
+        r.creatinineBased = gfrEstimate(egfrCreatinine(entries.sex, age, *creatinine), r.bsa);
+        r.ckdEpi2021 = gfrEstimate(egfrCkdEpi2021(entries.sex, age, *creatinine), r.bsa);
     }
-    if (given(entries, E::CystatinC))
-        r.cystatinBased =
-            estimate(egfrCystatinC(entries.sex, age, checkedValue(entries, E::CystatinC)));
+    if (isGiven(entries, E::CystatinC))
+        r.cystatinBased = gfrEstimate(
+            egfrCystatinC(entries.sex, age, checkedValue(entries, E::CystatinC)), r.bsa);
     if (r.creatinineBased && r.cystatinBased) {
         const double sum = r.creatinineBased->perStandardBsa + r.cystatinBased->perStandardBsa;
-        r.mean = estimate(sum / 2.0);
+        r.mean = gfrEstimate(sum / 2.0, r.bsa);
     }
     const GfrEstimate& categorised =
         r.mean ? *r.mean : (r.creatinineBased ? *r.creatinineBased : *r.cystatinBased);

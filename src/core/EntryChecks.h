@@ -12,6 +12,11 @@ template <class Entries, class Entry> bool emptyAt(const Entries& entries, Entry
     return isEmptyEntry(entries[entry]);
 }
 
+template <class Entries, class Entry> bool isGiven(const Entries& entries, Entry entry)
+{
+    return !emptyAt(entries, entry);
+}
+
 template <class Entries, class Entry> bool notPositiveAt(const Entries& entries, Entry entry)
 {
     return !entries.positiveValue(entry);
@@ -20,7 +25,7 @@ template <class Entries, class Entry> bool notPositiveAt(const Entries& entries,
 // An entry that may be left empty, but holds a number above 0 when it is given.
 template <class Entries, class Entry> bool givenAndNotPositive(const Entries& entries, Entry entry)
 {
-    return !emptyAt(entries, entry) && notPositiveAt(entries, entry);
+    return isGiven(entries, entry) && notPositiveAt(entries, entry);
 }
 
 // A checked value: the double the entry reads as, which the warnings take, and which the
@@ -34,7 +39,7 @@ template <class Entries, class Entry> double checkedValue(const Entries& entries
 template <class Entries, class Entry>
 std::optional<double> givenValue(const Entries& entries, Entry entry)
 {
-    if (emptyAt(entries, entry))
+    if (!isGiven(entries, entry))
         return std::nullopt;
     return checkedValue(entries, entry);
 }

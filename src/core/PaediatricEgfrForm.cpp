@@ -18,11 +18,6 @@ namespace {
 using E = PaediatricEgfrEntry;
 using Entries = PaediatricEgfrEntries;
 
-bool given(const Entries& entries, E entry)
-{
-    return !emptyAt(entries, entry);
-}
-
 bool notWholeNumber(const Entries& entries, E entry)
 {
     return !wholeNumberEntry(entries[entry]);
@@ -31,7 +26,7 @@ bool notWholeNumber(const Entries& entries, E entry)
 // The months may be left empty for none.
 bool monthsNotOfAYear(const Entries& entries, E entry)
 {
-    if (!given(entries, entry))
+    if (!isGiven(entries, entry))
         return false;
     const std::optional<double> months = wholeNumberEntry(entries[entry]);
     return !months || *months > paediatricEgfrLastMonth;
@@ -45,20 +40,20 @@ bool outsideAgeRange(const Entries& entries, E)
 
 bool noMarker(const Entries& entries, E)
 {
-    return !given(entries, E::Creatinine) && !given(entries, E::CystatinC) &&
-           !given(entries, E::Beta2Microglobulin);
+    return !isGiven(entries, E::Creatinine) && !isGiven(entries, E::CystatinC) &&
+           !isGiven(entries, E::Beta2Microglobulin);
 }
 
 // The reference creatinine, which eGFRcreat divides, is the height's.
 bool creatinineWithoutHeight(const Entries& entries, E)
 {
-    return given(entries, E::Creatinine) && !given(entries, E::Height);
+    return isGiven(entries, E::Creatinine) && !isGiven(entries, E::Height);
 }
 
 // The weight is of use only with the height, for the body surface area.
 bool weightWithoutHeight(const Entries& entries, E)
 {
-    return given(entries, E::Weight) && !given(entries, E::Height);
+    return isGiven(entries, E::Weight) && !isGiven(entries, E::Height);
 }
 
 namespace m = paediatricEgfrMessage;
@@ -175,20 +170,10 @@ QVarLengthArray<FigureValue, 16> figuresOf(const PaediatricEgfrResults& r)
     return figures;
 }
 
-QStringList warningsOf(const Entries& entries)
-{
-    QVarLengthArray<MeasuredValue, measuredEntries.size()> values;
-    for (const auto& [measure, entry] : measuredEntries) {
-        if (const auto value = givenValue(entries, entry))
-            values << MeasuredValue{measure, *value};
-    }
-    return rangeWarnings(values);
-}
-
 // "10 歳 3 か月", the months as typed, or 0 when they were left empty.
 RecordValue recordedAge(const Entries& entries)
 {
-    const QString months = given(entries, E::Months) ? entries[E::Months].trimmed() : u"0"_s;
+    const QString months = isGiven(entries, E::Months) ? entries[E::Months].trimmed() : u"0"_s;
     return {u"年齢"_s, entries[E::Years].trimmed() + u" 歳 "_s + months, u"か月"_s};
 }
 
@@ -212,7 +197,7 @@ std::optional<FormFailure<E>> checkPaediatricEgfr(const Entries& entries)
 double ageInMonths(const Entries& entries)
 {
     const double years = *wholeNumberEntry(entries[E::Years]);
-    const double months = given(entries, E::Months) ? *wholeNumberEntry(entries[E::Months]) : 0.0;
+    const double months = isGiven(entries, E::Months) ? *wholeNumberEntry(entries[E::Months]) : 0.0;
     const double yearsInMonths = 12.0 * years;
     return yearsInMonths + months;
 }
@@ -226,19 +211,16 @@ PaediatricEgfrResults paediatricEgfrResults(const Entries& entries)
     const std::optional<double> height = givenValue(entries, E::Height);
     if (height)
         r.referenceCreatinine = referenceCreatinine(entries.sex, *height);
-    if (height && given(entries, E::Weight))
+    if (height && isGiven(entries, E::Weight))
         r.bsa = duBois(*height, checkedValue(entries, E::Weight)).bsa;
-    const auto estimate = [&r](double perStandard) {
-        return GfrEstimate{perStandard,
-                           r.bsa ? std::optional(deIndexed(perStandard, *r.bsa)) : std::nullopt};
-    };
     if (const auto creatinine = givenValue(entries, E::Creatinine))
-        r.creatinineBased =
-            estimate(paediatricEgfrCreatinine(*r.referenceCreatinine, *creatinine, months));
+        r.creatinineBased = gfrEstimate(
+            paediatricEgfrCreatinine(*r.referenceCreatinine, *creatinine, months), r.bsa);
     if (const auto cystatinC = givenValue(entries, E::CystatinC))
-        r.cystatinBased = estimate(paediatricEgfrCystatinC(*cystatinC));
+        r.cystatinBased = gfrEstimate(paediatricEgfrCystatinC(*cystatinC), r.bsa);
     if (const auto beta2Microglobulin = givenValue(entries, E::Beta2Microglobulin))
-        r.beta2MicroglobulinBased = estimate(paediatricEgfrBeta2Microglobulin(*beta2Microglobulin));
+        r.beta2MicroglobulinBased =
+            gfrEstimate(paediatricEgfrBeta2Microglobulin(*beta2Microglobulin), r.bsa);
     return r;
 }
 
@@ -257,7 +239,7 @@ ComputedOutcome<E> computePaediatricEgfr(const Entries& entries)
     }
     Computed& computed = std::get<Computed>(outcome);
     computed.figures = figuresOf(r);
-    computed.warnings = warningsOf(entries);
+    computed.warnings = givenEntryWarnings(entries, measuredEntries);
     return outcome;
 }
 
