@@ -83,6 +83,8 @@ QTableWidget* makeTable(const ControlRow& row, QWidget* parent)
     table->setHorizontalHeaderLabels(headings);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab goes on to the next control: no cell takes typing.
+    table->setTabKeyNavigation(false);
     table->setWordWrap(true);
     table->verticalHeader()->hide();
     table->horizontalHeader()->setStretchLastSection(true);
