@@ -102,12 +102,8 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
         parser.addOption(optionOf(input.input));
     parser.addOptions({jsonOption, strictOption});
     parser.addPositionalArgument(equation.command.toString(), equation.summary.toString());
-    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
-        return usageError(parser, problem, errors);
-    if (parser.isSet(help))
-        return printHelp(parser, output, errors);
-    if (const QString problem = operandProblem(parser, 0); !problem.isEmpty())
-        return usageError(parser, problem, errors);
+    if (const std::optional<int> ended = parseCommand(parser, help, arguments, 0, output, errors))
+        return *ended;
 
     Patient patient;
     for (const CommandInput& input : equation.inputs) {
@@ -153,12 +149,8 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
     parser.addOptions({encodingOption, outputEncodingOption, strictOption});
     parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
     parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
-    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
-        return usageError(parser, problem, errors);
-    if (parser.isSet(help))
-        return printHelp(parser, output, errors);
-    if (const QString problem = operandProblem(parser, 1); !problem.isEmpty())
-        return usageError(parser, problem, errors);
+    if (const std::optional<int> ended = parseCommand(parser, help, arguments, 1, output, errors))
+        return *ended;
     const QString inputName = parser.value(encodingOption);
     const QString outputName =
         parser.isSet(outputEncodingOption) ? parser.value(outputEncodingOption) : inputName;

@@ -8,27 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
-{
-    writeMessage(errors, u"clcr: "_s + problem);
-    writeLine(errors, QString());
-    errors.write(parser.helpText().toUtf8());
-    return exitStatus::trouble;
-}
-
-int printed(bool written, QIODevice& output, QIODevice& errors)
-{
-    if (written)
-        return exitStatus::computed;
-    writeLine(errors, u"clcr: cannot write the output: "_s + output.errorString());
-    return exitStatus::trouble;
-}
-
-bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
-{
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    return parser.parse(arguments);
-}
+namespace {
 
 // Why the arguments do not parse, each option given once at most; empty when they do.
 QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
@@ -54,8 +34,45 @@ QString operandProblem(const QCommandLineParser& parser, qsizetype operands)
     return {};
 }
 
+} // namespace
+
+int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
+{
+    writeMessage(errors, u"clcr: "_s + problem);
+    writeLine(errors, QString());
+    errors.write(parser.helpText().toUtf8());
+    return exitStatus::trouble;
+}
+
+int printed(bool written, QIODevice& output, QIODevice& errors)
+{
+    if (written)
+        return exitStatus::computed;
+    writeLine(errors, u"clcr: cannot write the output: "_s + output.errorString());
+    return exitStatus::trouble;
+}
+
+bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    return parser.parse(arguments);
+}
+
 int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors)
 {
     const QByteArray text = parser.helpText().toUtf8();
     return printed(output.write(text) == text.size(), output, errors);
+}
+
+std::optional<int> parseCommand(QCommandLineParser& parser, const QCommandLineOption& help,
+                                const QStringList& arguments, qsizetype operands, QIODevice& output,
+                                QIODevice& errors)
+{
+    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+    if (parser.isSet(help))
+        return printHelp(parser, output, errors);
+    if (const QString problem = operandProblem(parser, operands); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+    return std::nullopt;
 }

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+class QCommandLineOption;
 class QCommandLineParser;
 class QIODevice;
 
@@ -18,10 +20,11 @@ int printed(bool written, QIODevice& output, QIODevice& errors);
 // of one-letter options: "-colour" is the unknown option "colour", not c, o, l, o, u and r.
 bool parseWords(QCommandLineParser& parser, const QStringList& arguments);
 
-// Why the arguments do not parse, each option given once at most; empty when they do.
-QString parseProblem(QCommandLineParser& parser, const QStringList& arguments);
-
-// Why the arguments are not the command and the number of operands it takes; empty when they are.
-QString operandProblem(const QCommandLineParser& parser, qsizetype operands);
-
 int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors);
+
+// Parses a command's arguments, which hold the command and that many operands. The exit status
+// where the run ends there (a usage error, or the help asked for printed); nullopt where it goes
+// on.
+std::optional<int> parseCommand(QCommandLineParser& parser, const QCommandLineOption& help,
+                                const QStringList& arguments, qsizetype operands, QIODevice& output,
+                                QIODevice& errors);

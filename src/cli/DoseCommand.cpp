@@ -126,12 +126,8 @@ int runDoseCommand(const QStringList& arguments, QIODevice& output, QIODevice& e
     parser.addOptions(doseOptions());
     parser.addOption(jsonOption);
     parser.addPositionalArgument(doseCommand.toString(), u"Looks up a dose."_s);
-    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
-        return usageError(parser, problem, errors);
-    if (parser.isSet(help))
-        return printHelp(parser, output, errors);
-    if (const QString problem = operandProblem(parser, 0); !problem.isEmpty())
-        return usageError(parser, problem, errors);
+    if (const std::optional<int> ended = parseCommand(parser, help, arguments, 0, output, errors))
+        return *ended;
     for (const QCommandLineOption& required : {tableOption, drugOption}) {
         if (!parser.isSet(required))
             return usageError(parser, u"--%1 is missing"_s.arg(required.names().first()), errors);

@@ -309,11 +309,17 @@ int levenshtein(QStringView a, QStringView b)
     return previous.back();
 }
 
-// Each text once, in the order first met.
-void appendOnce(QStringList& list, const QString& text)
+// That text of each of the drug's bands, each text once, in the order of the bands.
+QStringList eachOnce(const DoseDrug& drug, QString DoseBand::*text)
 {
-    if (!list.contains(text))
-        list.append(text);
+    QStringList list;
+    for (const DoseSchedule& schedule : drug.schedules) {
+        for (const DoseBand& band : schedule.bands) {
+            if (!list.contains(band.*text))
+                list.append(band.*text);
+        }
+    }
+    return list;
 }
 
 #ifdef Q_OS_UNIX
@@ -361,22 +367,12 @@ const DoseSchedule* DoseDrug::schedule(DoseBasis basis) const
 
 QStringList DoseDrug::sources() const
 {
-    QStringList list;
-    for (const DoseSchedule& schedule : schedules) {
-        for (const DoseBand& band : schedule.bands)
-            appendOnce(list, band.source);
-    }
-    return list;
+    return eachOnce(*this, &DoseBand::source);
 }
 
 QStringList DoseDrug::revisions() const
 {
-    QStringList list;
-    for (const DoseSchedule& schedule : schedules) {
-        for (const DoseBand& band : schedule.bands)
-            appendOnce(list, band.revised);
-    }
-    return list;
+    return eachOnce(*this, &DoseBand::revised);
 }
 
 QString DoseTable::latestRevision() const
@@ -393,8 +389,10 @@ QStringList DoseTable::sources() const
 {
     QStringList list;
     for (const DoseDrug& drug : drugs) {
-        for (const QString& source : drug.sources())
-            appendOnce(list, source);
+        for (const QString& source : drug.sources()) {
+            if (!list.contains(source))
+                list.append(source);
+        }
     }
     return list;
 }
