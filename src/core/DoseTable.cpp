@@ -292,6 +292,21 @@ QList<DoseTableFault> inLineOrder(QList<DoseTableFault> faults)
     return faults;
 }
 
+// What the device holds, up to limit bytes, read a block at a time: asked for the limit at once, a
+// device makes room for all of it.
+QByteArray readAtMost(QIODevice& device, qint64 limit)
+{
+    constexpr qint64 block = 64 * 1024;
+    QByteArray bytes;
+    while (bytes.size() < limit) {
+        const QByteArray read = device.read(std::min(block, limit - bytes.size()));
+        if (read.isEmpty())
+            break;
+        bytes += read;
+    }
+    return bytes;
+}
+
 int levenshtein(QStringView a, QStringView b)
 {
     std::vector<int> previous(std::size_t(b.size() + 1));
@@ -448,7 +463,7 @@ QString faultText(const DoseTableFault& fault)
 
 DoseTableReading readDoseTable(QIODevice& device, const QString& fileName)
 {
-    QByteArray bytes = device.read(maximumDoseTableBytes + 1);
+    QByteArray bytes = readAtMost(device, maximumDoseTableBytes + 1);
     if (bytes.size() > maximumDoseTableBytes)
         return QList<DoseTableFault>{
             {0, u"ファイルが大きすぎます（投与量表は %1 MB までです）"_s.arg(
