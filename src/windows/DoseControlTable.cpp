@@ -59,9 +59,10 @@ constexpr std::array<ControlRow, 23> controls{{
     {.number = 16, .name = n::ValuePopupDose, .kind = K::PopupMenu, .rect = {20, 344, 448, 24},
      .fontSize = 11, .accessibleName = u"照合する値",
      .accessibleDescription = u"最後に計算した患者の値のうち、この薬剤の指標のもの"},
-    {.number = 17, .name = n::ValueOriginDose, .kind = K::StaticText, .rect = {20, 370, 448, 18},
-     .fontSize = 11, .accessibleDescription = u"照合する値を計算した画面"},
-    {.number = 18, .name = n::BandTableDose, .kind = K::Table, .rect = {20, 392, 448, 140},
+    // The value in full, which may be longer than the popup is wide, and where it was computed.
+    {.number = 17, .name = n::ValueOriginDose, .kind = K::StaticText, .rect = {20, 370, 448, 30},
+     .fontSize = 11, .look = MultiLine, .accessibleDescription = u"照合する値とそれを計算した画面"},
+    {.number = 18, .name = n::BandTableDose, .kind = K::Table, .rect = {20, 404, 448, 128},
      .text = u"該当\r範囲\r投与量", .fontSize = 11, .accessibleName = u"腎機能別の投与量",
      .accessibleDescription = u"この薬剤の範囲ごとの投与量。該当する範囲に「該当」"},
     {.number = 19, .name = n::MatchDose, .kind = K::StaticText, .rect = {20, 538, 448, 44},

@@ -18,10 +18,15 @@ void reportRefusedDoseTable(QWidget* parent, const QString& heading,
     QStringList lines;
     for (const DoseTableFault& fault : refusal.faults)
         lines << faultText(fault);
+    // A file that could not be read at all has no line to blame.
+    const bool unread = refusal.faults.size() == 1 && refusal.faults.front().line <= 0;
+    const QString name = QFileInfo(refusal.path).fileName();
     auto* box = new QMessageBox(
         QMessageBox::Warning, heading,
-        u"%1 は投与量表として使えません（誤り %2 件）。表のどの行も使われていません。"_s.arg(
-            QFileInfo(refusal.path).fileName(), QString::number(lines.size())),
+        unread
+            ? u"%1 を投与量表として開けません。"_s.arg(name)
+            : u"%1 は投与量表として使えません（誤り %2 件）。表のどの行も使われていません。"_s.arg(
+                  name, QString::number(lines.size())),
         QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setObjectName(u"DoseTableRefusal"_s);

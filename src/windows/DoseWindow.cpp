@@ -263,8 +263,12 @@ void DoseWindow::showValues(const DoseDrug& drug)
         valuePopup->addItem(renalValueText(value));
     valuePopup->setCurrentIndex(kept == offered.end() ? 0 : int(kept - offered.begin()));
     valuePopup->setEnabled(!offered.isEmpty());
-    valueOrigin->setCaption(offered.isEmpty() ? QString()
-                                              : u"計算元：%1"_s.arg(renalFunction.origin()));
+    valuePopup->setToolTip(valuePopup->currentText());
+    if (offered.isEmpty())
+        valueOrigin->setCaption({});
+    else
+        valueOrigin->setFittedCaption(
+            u"%1\n計算元：%2"_s.arg(valuePopup->currentText(), renalFunction.origin()), 9);
 }
 
 void DoseWindow::showMatch(const DoseTable& table, const DoseDrug& drug)

@@ -156,7 +156,9 @@ void DosingTest::cockcroftPageResultIsMatchedWhileItStands()
     QCOMPARE(marked(), QStringList{u"30 未満"_s});
     QCOMPARE(doseControl<QComboBox>(d::ValuePopupDose)->currentText(),
              u"CCr 27.8 mL/min（Cockcroft-Gault、体重 50 kg、血清Cr値 2.0 mg/dL）"_s);
-    QCOMPARE(doseControl<StaticText>(d::ValueOriginDose)->caption(), u"計算元：Cockcroft ページ"_s);
+    QVERIFY(doseControl<StaticText>(d::ValueOriginDose)
+                ->caption()
+                .endsWith(u"計算元：Cockcroft ページ"_s));
 
     // An entry typed on the page takes its result, and so the match, away.
     QTest::keyClick(field(c::YEARcg.toString()), Qt::Key_1);
@@ -195,8 +197,9 @@ void DosingTest::eGfrWindowRowsAreOffered()
     QCOMPARE(values->count(), 6);
     QCOMPARE(values->itemText(4), u"CCr 62.8 mL/min（Cockcroft-Gault、補正体重、酵素法Cr）"_s);
     QCOMPARE(marked(), QStringList{u"50 以上"_s});
-    QCOMPARE(doseControl<StaticText>(d::ValueOriginDose)->caption(),
-             u"計算元：推算GFR（日本人）ウィンドウ"_s);
+    QVERIFY(doseControl<StaticText>(d::ValueOriginDose)
+                ->caption()
+                .endsWith(u"計算元：推算GFR（日本人）ウィンドウ"_s));
     // クリア there: nothing of that patient is left to match.
     RuntimeControlReference<QPushButton>(*egfr, e::EgfrClearButton)->click();
     QCOMPARE(values->count(), 0);
@@ -278,6 +281,7 @@ void DosingTest::vanishedTableIsReportedAtStart()
     QVERIFY(openWindow());
     QTRY_VERIFY(refusalBox());
     QCOMPARE(refusalBox()->windowTitle(), u"前回の投与量表を開けません"_s);
+    QCOMPARE(refusalBox()->text(), u"消えた表.csv を投与量表として開けません。"_s);
     QCOMPARE(refusalBox()->informativeText(), gone + u"\n\nファイルがありません"_s);
     QVERIFY(!window->doseTableSession().table());
     Menu::instance()->item(u"doseMenu"_s)->trigger();

@@ -275,7 +275,9 @@ void DoseWindowTest::highlightFollowsTheResult()
                                       u"|50 以上|1回500 mg 1日2回"_s}));
     QVERIFY(bands()->item(1, 1)->font().bold());
     QCOMPARE(values()->currentText(), u"CCr 42.0 mL/min（Cockcroft-Gault、実体重、酵素法Cr）"_s);
-    QCOMPARE(text(n::ValueOriginDose), u"計算元：推算GFR（日本人）ウィンドウ"_s);
+    // In full below the popup, which may be too narrow for it.
+    QVERIFY(text(n::ValueOriginDose).startsWith(values()->currentText() + u'\n'));
+    QVERIFY(text(n::ValueOriginDose).endsWith(u"計算元：推算GFR（日本人）ウィンドウ"_s));
     QCOMPARE(text(n::MatchDose), u"該当：30 以上 50 未満 mL/min\n投与量：1回250 mg 1日2回"_s);
     QCOMPARE(text(n::MissingDose), QString());
     QVERIFY(window->resultRecord().contains(
@@ -288,7 +290,7 @@ void DoseWindowTest::highlightFollowsTheResult()
         {clearance(u"61.7"_s, u"Cockcroft-Gault、体重 60 kg、血清Cr値 1.0 mg/dL"_s,
                    Figure::ClearanceMlPerMin)});
     QCOMPARE(bandRows().value(2), u"▶ 該当|50 以上|1回500 mg 1日2回"_s);
-    QCOMPARE(text(n::ValueOriginDose), u"計算元：Cockcroft ページ"_s);
+    QVERIFY(text(n::ValueOriginDose).endsWith(u"計算元：Cockcroft ページ"_s));
 
     // A result outdated or cleared there: no band stays marked, no record stays to copy.
     sharedRenalFunction().withdraw(u"Cockcroft ページ"_s);
