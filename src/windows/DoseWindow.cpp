@@ -210,7 +210,7 @@ void DoseWindow::ValuePopupDose_Change()
 {
     const qsizetype index = valuePopup->currentIndex();
     if (index >= 0 && index < offered.size())
-        picked = std::pair{offered[index].basis, *offered[index].figure};
+        picked = std::pair{offered[index].basis, offered[index].figure};
     showDrug();
 }
 

@@ -56,7 +56,7 @@ private:
     // The values of the patient calculated last in the chosen drug's bases, as the popup lists
     // them, and the one the user picked, kept while it is offered.
     QList<RenalValue> offered;
-    std::optional<std::pair<DoseBasis, Figure>> picked;
+    std::optional<std::pair<DoseBasis, std::optional<Figure>>> picked;
 
     StaticText* tableName = nullptr;
     StaticText* tableSource = nullptr;
