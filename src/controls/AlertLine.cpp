@@ -1,6 +1,7 @@
 #include "controls/AlertLine.h"
 
 #include "controls/StaticText.h"
+#include "core/RuntimeBeep.h"
 
 #include <QColor>
 #include <QPalette>
@@ -46,4 +47,10 @@ void showWarnings(StaticText* alert, const QStringList& warnings)
 bool showsWarnings(const StaticText* alert)
 {
     return !alert->toolTip().isEmpty();
+}
+
+void sayNothingToCopy(StaticText* alert)
+{
+    showFailureMessage(alert, nothingToCopyMessage);
+    RuntimeBeep();
 }

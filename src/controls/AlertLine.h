@@ -14,9 +14,14 @@ inline constexpr QRgb alertRed = 0xFFFF070F;
 inline constexpr QRgb warningOrange = 0xFFB45309;
 // What a screen reader says of the line while it shows no warnings.
 inline constexpr QStringView alertDescription = u"警告メッセージ";
+// What 結果をコピー says where the page or window shows no result.
+inline constexpr QStringView nothingToCopyMessage = u"コピーする計算結果がありません";
 
 void showFailureMessage(StaticText* alert, QStringView message);
 // Empty warnings empty the line.
 void showWarnings(StaticText* alert, const QStringList& warnings);
 // Whether the line shows warnings (rather than a message or nothing).
 bool showsWarnings(const StaticText* alert);
+// 結果をコピー where there is no result: the line says so, with a beep, so that the user does not
+// paste what the clipboard still holds (another patient's record) believing it this one's.
+void sayNothingToCopy(StaticText* alert);

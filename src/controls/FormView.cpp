@@ -5,6 +5,7 @@
 #include "controls/StaticText.h"
 #include "core/RuntimeBeep.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <algorithm>
 
@@ -27,13 +28,14 @@ QString showCalculated(const Calculated& calculated, std::span<const FigureField
     return recordText(calculated.record, QDateTime::currentDateTime());
 }
 
-void showFailure(QLineEdit* field, QStringView message, std::span<const FigureField> results,
+void showFailure(QWidget* control, QStringView message, std::span<const FigureField> results,
                  StaticText* alert)
 {
     clearFigures(results);
     showFailureMessage(alert, message);
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
+    control->setFocus(Qt::OtherFocusReason);
+    if (auto* field = qobject_cast<QLineEdit*>(control))
+        field->selectAll();
     RuntimeBeep();
 }
 
@@ -62,6 +64,17 @@ void clearFields(std::span<QLineEdit* const> fields)
 {
     for (QLineEdit* field : fields)
         field->setText(QString());
+}
+
+void clearChoice(std::span<QAbstractButton* const> buttons)
+{
+    // An exclusive button that is checked cannot be unchecked while it is exclusive.
+    for (QAbstractButton* button : buttons) {
+        const bool exclusive = button->autoExclusive();
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(exclusive);
+    }
 }
 
 void clearForm(std::span<QLineEdit* const> entries, std::span<const FigureField> results,

@@ -18,19 +18,27 @@
 #include <span>
 #include <variant>
 
+class QAbstractButton;
 class StaticText;
 
-// The fields of a form's entries, one per value of its entry enumeration.
+// The fields of a form's entries, one per value of its entry enumeration that is a text; an
+// entry after those (the sex) is chosen with a control of its own.
 template <class Entry, std::size_t Count> class EntryFields {
 public:
     EntryFields() = default;
-    explicit EntryFields(const std::array<QLineEdit*, Count>& fields)
+    explicit EntryFields(const std::array<QLineEdit*, Count>& fields, QWidget* choice = nullptr)
         : fields(fields)
+        , choice(choice)
     {
     }
 
     QLineEdit* operator[](Entry entry) const { return fields[std::size_t(entry)]; }
     std::span<QLineEdit* const> all() const { return fields; }
+    // Where the user is pointed at for the entry: its field, or the control it is chosen with.
+    QWidget* control(Entry entry) const
+    {
+        return std::size_t(entry) < Count ? fields[std::size_t(entry)] : choice;
+    }
 
     // The entries as the fields show them.
     template <class Entries> Entries texts() const
@@ -43,6 +51,7 @@ public:
 
 private:
     std::array<QLineEdit*, Count> fields{};
+    QWidget* choice = nullptr;
 };
 
 struct FigureField {
@@ -55,10 +64,10 @@ struct FigureField {
 QString showCalculated(const Calculated& calculated, std::span<const FigureField> results,
                        StaticText* alert);
 
-// Points the user at the field a check failed at (the focus goes to it with its text selected,
-// so that the correction can be typed straight over it, and the system beeps), shows the message
-// and empties the results.
-void showFailure(QLineEdit* field, QStringView message, std::span<const FigureField> results,
+// Points the user at the control a check failed at (the focus goes to it, a field with its text
+// selected, so that the correction can be typed straight over it, and the system beeps), shows
+// the message and empties the results.
+void showFailure(QWidget* control, QStringView message, std::span<const FigureField> results,
                  StaticText* alert);
 
 // Whether every figure of the calculation can be read whole in its field.
@@ -74,7 +83,7 @@ QString showOutcome(const FormOutcome<Entry>& outcome, const EntryFields<Entry, 
                     std::span<const FigureField> results, StaticText* alert)
 {
     if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome)) {
-        showFailure(entries[failure->entry], failure->message, results, alert);
+        showFailure(entries.control(failure->entry), failure->message, results, alert);
         return {};
     }
     const Calculated& calculated = std::get<Calculated>(outcome);
@@ -91,6 +100,9 @@ void clearResults(std::span<const FigureField> results, StaticText* alert);
 
 // Empties the fields, in the order given.
 void clearFields(std::span<QLineEdit* const> fields);
+
+// No button of the group is selected, as before the user chose one.
+void clearChoice(std::span<QAbstractButton* const> buttons);
 
 // クリア: the entries, the results and the alert line emptied.
 void clearForm(std::span<QLineEdit* const> entries, std::span<const FigureField> results,

@@ -25,6 +25,11 @@ bool underAge(const EgfrEntries& entries, E)
     return *entries.positiveValue(E::Age) < egfrMinimumAge;
 }
 
+bool sexNotChosen(const EgfrEntries& entries, E)
+{
+    return !entries.sex;
+}
+
 bool noLaboratoryValue(const EgfrEntries& entries, E)
 {
     return !isGiven(entries, E::Creatinine) && !isGiven(entries, E::CystatinC);
@@ -39,10 +44,11 @@ bool heightWithoutWeight(const EgfrEntries& entries, E)
 
 using Check = EntryCheck<EgfrEntries, E>;
 
-constexpr std::array<Check, 9> checks{{
+constexpr std::array<Check, 10> checks{{
     {E::Age, quantity::age.emptyMessage, &emptyAt<EgfrEntries, E>},
     {E::Age, quantity::age.invalidMessage, &notPositiveAt<EgfrEntries, E>},
     {E::Age, egfrMessage::underAge, &underAge},
+    {E::Sex, egfrMessage::sexNotChosen, &sexNotChosen},
     {E::Creatinine, quantity::creatinine.emptyMessage, &noLaboratoryValue},
     {E::Creatinine, quantity::creatinine.invalidMessage, &givenAndNotPositive<EgfrEntries, E>},
     {E::CystatinC, egfrMessage::cystatinC, &givenAndNotPositive<EgfrEntries, E>},
@@ -245,7 +251,7 @@ Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculat
 {
     Record record{egfrTitle.toString(),
                   recordedInputs(recordedAge, entries)
-                      << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)
+                      << recordedSex(*entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)
                       << recordedInputs(recordedLaboratoryAndBody, entries),
                   recordedResults(recordedFigures, calculated.figures)
                       << recordedClearances(entries, r, calculated),
@@ -324,19 +330,19 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         r.bsa = duBois(*height, *weight).bsa;
         r.bodyMassIndex = bodyMassIndex(*height, *weight);
         if (*height >= idealWeightLowestHeight) {
-            const double ideal = idealBodyWeight(entries.sex, *height);
+            const double ideal = idealBodyWeight(*entries.sex, *height);
             r.weights = DosingWeights{ideal, *weight > ideal
                                                  ? std::optional(adjustedBodyWeight(ideal, *weight))
                                                  : std::nullopt};
         }
     }
     if (creatinine) {
-        r.creatinineBased = gfrEstimate(egfrCreatinine(entries.sex, age, *creatinine), r.bsa);
-        r.ckdEpi2021 = gfrEstimate(egfrCkdEpi2021(entries.sex, age, *creatinine), r.bsa);
+        r.creatinineBased = gfrEstimate(egfrCreatinine(*entries.sex, age, *creatinine), r.bsa);
+        r.ckdEpi2021 = gfrEstimate(egfrCkdEpi2021(*entries.sex, age, *creatinine), r.bsa);
     }
     if (isGiven(entries, E::CystatinC))
         r.cystatinBased = gfrEstimate(
-            egfrCystatinC(entries.sex, age, checkedValue(entries, E::CystatinC)), r.bsa);
+            egfrCystatinC(*entries.sex, age, checkedValue(entries, E::CystatinC)), r.bsa);
     if (r.creatinineBased && r.cystatinBased) {
         const double sum = r.creatinineBased->perStandardBsa + r.cystatinBased->perStandardBsa;
         r.mean = gfrEstimate(sum / 2.0, r.bsa);
@@ -348,8 +354,9 @@ EgfrResults egfrResults(const EgfrEntries& entries)
     if (weight && creatinine) {
         // As the Cockcroft-Gault page reads its fields and its female factor, whichever weight
         // stands in its weight field.
-        const float factor =
-            entries.sex == Sex::Female ? float(runCDbl(cockcroftGaultFemaleFactors.front())) : 1.0f;
+        const float factor = *entries.sex == Sex::Female
+                                 ? float(runCDbl(cockcroftGaultFemaleFactors.front()))
+                                 : 1.0f;
         const float cgAge = toSingle(age);
         const double counted = roundsUpCreatinine(entries) ? lowestCountedCreatinine : *creatinine;
         const float enzymatic = toSingle(counted);

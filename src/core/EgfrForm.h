@@ -8,10 +8,12 @@
 // The Japanese eGFR: age and sex, the enzymatic creatinine and/or cystatin C, and optionally
 // height and weight for the body surface area, the mL/min values, the body measures and
 // Cockcroft-Gault.
-enum class EgfrEntry { Age, Creatinine, CystatinC, Height, Weight };
+// The sex is chosen, not typed: it stands after the entries that are texts.
+enum class EgfrEntry { Age, Creatinine, CystatinC, Height, Weight, Sex };
 
 struct EgfrEntries : EntryTexts<EgfrEntry, 5> {
-    Sex sex = Sex::Male;
+    // None until one is chosen: a woman taken for a man is overestimated by a third.
+    std::optional<Sex> sex;
     // Whether Cockcroft-Gault counts a creatinine below lowestCountedCreatinine as that value: a
     // ward habit for the low creatinine of a frail patient, disputed, so a choice and never the
     // default. The eGFRs always take the creatinine as entered.
@@ -27,6 +29,7 @@ inline constexpr double egfrMinimumAge = 18.0;
 
 namespace egfrMessage {
 inline constexpr QStringView underAge = u"18歳以上の年齢を入力して下さい";
+inline constexpr QStringView sexNotChosen = u"性別を選択して下さい";
 inline constexpr QStringView cystatinC = u"シスタチンC値を正しく入力して下さい";
 inline constexpr QStringView heightAndWeight = u"身長と体重を両方入力して下さい";
 } // namespace egfrMessage

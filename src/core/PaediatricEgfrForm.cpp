@@ -38,6 +38,11 @@ bool outsideAgeRange(const Entries& entries, E)
            *wholeNumberEntry(entries[E::Years]) >= paediatricEgfrFirstYearTooOld;
 }
 
+bool sexNotChosen(const Entries& entries, E)
+{
+    return !entries.sex;
+}
+
 bool noMarker(const Entries& entries, E)
 {
     return !isGiven(entries, E::Creatinine) && !isGiven(entries, E::CystatinC) &&
@@ -59,11 +64,12 @@ bool weightWithoutHeight(const Entries& entries, E)
 namespace m = paediatricEgfrMessage;
 using Check = EntryCheck<Entries, E>;
 
-constexpr std::array<Check, 12> checks{{
+constexpr std::array<Check, 13> checks{{
     {E::Years, m::yearsEmpty, &emptyAt<Entries, E>},
     {E::Years, m::yearsInvalid, &notWholeNumber},
     {E::Months, m::monthsInvalid, &monthsNotOfAYear},
     {E::Years, m::outOfAgeRange, &outsideAgeRange},
+    {E::Sex, egfrMessage::sexNotChosen, &sexNotChosen},
     {E::Creatinine, m::noMarker, &noMarker},
     {E::Creatinine, quantity::creatinine.invalidMessage, &givenAndNotPositive<Entries, E>},
     {E::CystatinC, m::cystatinC, &givenAndNotPositive<Entries, E>},
@@ -182,7 +188,7 @@ Record recordOf(const Entries& entries, const Calculated& calculated)
     return {paediatricEgfrTitle.toString(),
             QList<RecordValue>{
                 recordedAge(entries),
-                recordedSex((entries.sex == Sex::Female ? girlText : boyText).toString())}
+                recordedSex((*entries.sex == Sex::Female ? girlText : boyText).toString())}
                 << recordedInputs(recordedMeasurements, entries),
             recordedResults(recordedFigures, calculated.figures), calculated.warnings};
 }
@@ -210,7 +216,7 @@ PaediatricEgfrResults paediatricEgfrResults(const Entries& entries)
         r.youngChildFactor = youngChildFactor(months);
     const std::optional<double> height = givenValue(entries, E::Height);
     if (height)
-        r.referenceCreatinine = referenceCreatinine(entries.sex, *height);
+        r.referenceCreatinine = referenceCreatinine(*entries.sex, *height);
     if (height && isGiven(entries, E::Weight))
         r.bsa = duBois(*height, checkedValue(entries, E::Weight)).bsa;
     if (const auto creatinine = givenValue(entries, E::Creatinine))

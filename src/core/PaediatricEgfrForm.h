@@ -16,10 +16,13 @@ enum class PaediatricEgfrEntry {
     CystatinC,
     Beta2Microglobulin,
     Weight,
+    // Chosen, not typed: after the entries that are texts.
+    Sex,
 };
 
 struct PaediatricEgfrEntries : EntryTexts<PaediatricEgfrEntry, 7> {
-    Sex sex = Sex::Male;
+    // None until one is chosen: the reference creatinine is the sex's own.
+    std::optional<Sex> sex;
 };
 
 // The ages the equations were made for: from 1 month to the end of the 18th year.

@@ -60,7 +60,6 @@ void CLcrwindow::CreateControls()
     makePages({outsidePanel, 0});
     bindKeys();
     aboutItem = Menu::instance()->item(u"aboutMenu"_s);
-    copyResultItem = Menu::instance()->item(u"EditCopyResult"_s);
     connect(aboutItem, &QAction::triggered, this,
             [this] { runGuarded([this] { aboutMenu_Action(); }); });
     connect(Menu::instance()->item(u"egfrMenu"_s), &QAction::triggered, this,
@@ -71,11 +70,9 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { doseMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseTableMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseTableMenu_Action(); }); });
-    connect(copyResultItem, &QAction::triggered, this,
+    // Always enabled, so that its shortcut always answers: with the record, or with a message.
+    connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
-    // Which record the item copies follows the window the user works in.
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            [this] { runGuarded([this] { updateCopyResultItem(); }); });
 }
 
 void CLcrwindow::makePages(std::initializer_list<int> pages)

@@ -84,8 +84,8 @@ public:
     const CurrentRenalFunction& currentRenalFunction() const { return renalFunction; }
     const DoseTableSession& doseTableSession() const { return doseTables; }
 
-    // The record of the last calculation the page on show shows, or of the eGFR or the
-    // paediatric eGFR window while it is the active window; empty when it shows none.
+    // The record of the last calculation the page on show shows, or of the eGFR, the paediatric
+    // eGFR or the dose window while it is the active window; empty when it shows none.
     QString shownRecord() const;
 
     // The page on show, 0 to 3.
@@ -129,8 +129,9 @@ private:
     // What the page's results were computed from, or empty once it shows none, with their values
     // a dose can be matched on.
     void keepRecord(int page, const QString& record, const QList<RenalValue>& values = {});
-    void updateCopyResultItem();
-    // 結果をコピー and the dose window follow what the window shows.
+    // The calculation window the user works in, if it is one of them rather than this one.
+    FormWindow* activeFormWindow() const;
+    // The dose window follows what the window shows.
     void followRecordOf(const FormWindow& window);
     // The table the last run used, opened again once the window is on the screen.
     void restoreDoseTable();
@@ -152,7 +153,6 @@ private:
 
     // The menu items this window enables; the menu bar may be made anew while it lives.
     QPointer<QAction> aboutItem;
-    QPointer<QAction> copyResultItem;
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;

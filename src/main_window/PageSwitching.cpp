@@ -14,7 +14,6 @@ void CLcrwindow::showPage(int page)
     for (std::size_t button = 0; button < pageButtonControls.size(); ++button)
         pageButtonControls[button]->setValue(int(button) == page);
     focusFirstField();
-    updateCopyResultItem();
 }
 
 void CLcrwindow::CGButton_Action()

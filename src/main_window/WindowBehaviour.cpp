@@ -1,3 +1,4 @@
+#include "controls/AlertLine.h"
 #include "controls/Guard.h"
 #include "core/WindowPlacement.h"
 #include "core/WindowPositionStore.h"
@@ -49,7 +50,6 @@ void CLcrwindow::Open()
             [this] { runGuarded([this] { saveSettledPosition(); }); });
 
     focusFirstField();
-    updateCopyResultItem();
 }
 
 void CLcrwindow::Close()
@@ -91,7 +91,6 @@ void CLcrwindow::EnableMenuItems()
 {
     if (aboutItem)
         aboutItem->setEnabled(true);
-    updateCopyResultItem();
 }
 
 Mini* CLcrwindow::mini()
@@ -104,35 +103,37 @@ Mini* CLcrwindow::mini()
     return miniWindow.get();
 }
 
+FormWindow* CLcrwindow::activeFormWindow() const
+{
+    for (FormWindow* window : {static_cast<FormWindow*>(egfrWindow.get()),
+                               static_cast<FormWindow*>(paediatricEgfrWindow.get()),
+                               static_cast<FormWindow*>(doseWindow.get())}) {
+        if (window && window->isActiveWindow())
+            return window;
+    }
+    return nullptr;
+}
+
 QString CLcrwindow::shownRecord() const
 {
-    // A calculation window's own while it is the one the user works in.
-    for (const FormWindow* window : {static_cast<const FormWindow*>(egfrWindow.get()),
-                                     static_cast<const FormWindow*>(paediatricEgfrWindow.get()),
-                                     static_cast<const FormWindow*>(doseWindow.get())}) {
-        if (window && window->isActiveWindow())
-            return window->resultRecord();
-    }
-    return records[std::size_t(shownPage())];
+    const FormWindow* window = activeFormWindow();
+    return window ? window->resultRecord() : records[std::size_t(shownPage())];
 }
 
 void CLcrwindow::keepRecord(int page, const QString& record, const QList<RenalValue>& values)
 {
     records[std::size_t(page)] = record;
     publishPageResult(page, record, values);
-    updateCopyResultItem();
-}
-
-void CLcrwindow::updateCopyResultItem()
-{
-    if (copyResultItem)
-        copyResultItem->setEnabled(!shownRecord().isEmpty());
 }
 
 void CLcrwindow::EditCopyResult_Action()
 {
     if (const QString record = shownRecord(); !record.isEmpty())
         QGuiApplication::clipboard()->setText(record);
+    else if (FormWindow* window = activeFormWindow())
+        window->answerNothingToCopy();
+    else
+        sayNothingToCopy(pageAlerts[std::size_t(shownPage())]);
 }
 
 bool CLcrwindow::aboutMenu_Action()
@@ -166,12 +167,8 @@ void CLcrwindow::paediatricEgfrMenu_Action()
 
 void CLcrwindow::followRecordOf(const FormWindow& window)
 {
-    connect(&window, &FormWindow::recordChanged, this, [this, &window] {
-        runGuarded([this, &window] {
-            publishWindowResult(window);
-            updateCopyResultItem();
-        });
-    });
+    connect(&window, &FormWindow::recordChanged, this,
+            [this, &window] { runGuarded([this, &window] { publishWindowResult(window); }); });
 }
 
 void CLcrwindow::MiniButton_Action()

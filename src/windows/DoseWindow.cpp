@@ -1,8 +1,10 @@
 #include "windows/DoseWindow.h"
 
+#include "controls/AlertLine.h"
 #include "controls/Guard.h"
 #include "controls/PopupMenu.h"
 #include "controls/StaticText.h"
+#include "core/RuntimeBeep.h"
 #include "windows/CurrentRenalFunction.h"
 #include "windows/DoseControlNames.h"
 #include "windows/DoseControlTable.h"
@@ -229,6 +231,12 @@ void DoseWindow::showDrug()
                                  9);
     showValues(*drug);
     showMatch(*table, *drug);
+}
+
+void DoseWindow::answerNothingToCopy()
+{
+    missingLine->setCaption(nothingToCopyMessage.toString());
+    RuntimeBeep();
 }
 
 void DoseWindow::showNoDrug()

@@ -26,6 +26,9 @@ public:
     DoseWindow(const DoseTableSession& tables, const CurrentRenalFunction& renalFunction,
                QWidget* parent = nullptr);
 
+    // Said where no band is matched, which is why there is nothing to copy.
+    void answerNothingToCopy() override;
+
     // Control events.
     void SearchFieldDose_TextChange();
     void DrugListDose_Change();

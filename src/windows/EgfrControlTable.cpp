@@ -37,7 +37,7 @@ constexpr std::array<ControlRow, 72> controls{{
     {.number = 6, .name = n::SexGroupEgfr, .kind = K::GroupBox, .rect = {16, 68, 186, 40},
      .text = u"性別"},
     {.number = 7, .name = n::MaleButtonEgfr, .kind = K::RadioButton, .rect = {40, 84, 60, 20},
-     .text = u"男性", .look = Selected},
+     .text = u"男性"},
     {.number = 8, .name = n::FemaleButtonEgfr, .kind = K::RadioButton, .rect = {110, 84, 60, 20},
      .text = u"女性"},
     {.number = 9, .name = n::ScLabelEgfr, .kind = K::StaticText, .rect = {20, 119, 80, 20},

@@ -54,9 +54,10 @@ EgfrWindow::EgfrWindow(QWidget* parent)
 
 void EgfrWindow::findControls()
 {
-    entries = findEntryFields<EgfrEntry>(*this, entryFieldNames);
+    entries = findEntryFields<EgfrEntry>(*this, entryFieldNames, n::MaleButtonEgfr);
     results = findFigureFields(*this, resultFieldNames);
     femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
+    sexButtons = {RuntimeControlReference<QRadioButton>(*this, n::MaleButtonEgfr), femaleButton};
     roundUpBox = RuntimeControlReference<QCheckBox>(*this, n::RoundUpBoxEgfr);
     roundedUpNote = RuntimeControlReference<StaticText>(*this, n::RoundedUpNoteEgfr);
     calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton);
@@ -67,14 +68,20 @@ void EgfrWindow::findControls()
 void EgfrWindow::bindEvents()
 {
     bindForm(
-        {calculateButton, clearButton, entries.all(), {femaleButton, roundUpBox}, results, alert},
+        {calculateButton,
+         clearButton,
+         entries.all(),
+         {sexButtons[0], femaleButton, roundUpBox},
+         results,
+         alert},
         [this] { EgfrCalcButton_Action(); }, [this] { EgfrClearButton_Action(); });
 }
 
 void EgfrWindow::EgfrCalcButton_Action()
 {
     auto given = entries.texts<EgfrEntries>();
-    given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
+    if (sexButtons[0]->isChecked() || femaleButton->isChecked())
+        given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
     given.roundUpCreatinine = roundUpBox->isChecked();
     const FormOutcome<EgfrEntry> outcome = evaluateEgfr(given);
     const QString record = showOutcome(outcome, entries, results, alert);
@@ -86,10 +93,19 @@ void EgfrWindow::EgfrCalcButton_Action()
 
 void EgfrWindow::EgfrClearButton_Action()
 {
-    // The sex and the choice for a low creatinine stay, as a ward's next patient is often alike.
+    // The next patient's sex is chosen anew; the choice for a low creatinine stays, as a ward's
+    // habit does.
     clearForm(entries.all(), results, alert);
+    clearChoice(sexButtons);
     roundedUpNote->setCaption({});
     keepRecord({});
+}
+
+void EgfrWindow::closed()
+{
+    EgfrClearButton_Action();
+    roundUpBox->setChecked(false);
+    forgetFocus();
 }
 
 void EgfrWindow::resultsOutdated()

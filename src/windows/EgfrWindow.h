@@ -13,8 +13,8 @@ class StaticText;
 
 // The Japanese Society of Nephrology's eGFR, from creatinine and cystatin C, with its category,
 // the values de-indexed from the body surface area for dosing, CKD-EPI 2021 for comparison, and a
-// dosing sheet beside them: the body weights and Cockcroft-Gault by each. What was chosen stays
-// for the run, as what was typed does.
+// dosing sheet beside them: the body weights and Cockcroft-Gault by each. No sex is chosen until
+// the user chooses one; closing the window forgets the patient.
 class EgfrWindow : public FormWindow {
     Q_OBJECT
 public:
@@ -28,8 +28,10 @@ private:
     void bindEvents();
 
     void resultsOutdated() override;
+    void closed() override;
 
     EntryFields<EgfrEntry, 5> entries;
+    std::array<QAbstractButton*, 2> sexButtons{};
     QRadioButton* femaleButton = nullptr;
     QCheckBox* roundUpBox = nullptr;
     QAbstractButton* calculateButton = nullptr;

@@ -1,5 +1,6 @@
 #include "windows/FormWindow.h"
 
+#include "controls/AlertLine.h"
 #include "controls/ControlFactory.h"
 #include "controls/Guard.h"
 #include "controls/LightPalette.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -84,10 +86,27 @@ void FormWindow::present()
         firstStop->setFocus(Qt::OtherFocusReason);
 }
 
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    runGuarded([this] { closed(); });
+    Window::closeEvent(event);
+}
+
+void FormWindow::forgetFocus()
+{
+    if (QWidget* focused = focusWidget())
+        focused->clearFocus();
+}
+
 void FormWindow::resultsOutdated()
 {
     clearResults(shownResults, alertLine);
     keepRecord({});
+}
+
+void FormWindow::answerNothingToCopy()
+{
+    sayNothingToCopy(alertLine);
 }
 
 void FormWindow::keepRecord(const QString& record, const QList<RenalValue>& values)

@@ -32,14 +32,17 @@ struct FigureFieldName {
     QStringView field;
 };
 
-// The window's fields of the entries, named in the order of the entries.
+// The window's fields of the entries, named in the order of the entries, and the control an
+// entry after them is chosen with, where the form has one.
 template <class Entry, std::size_t N>
-EntryFields<Entry, N> findEntryFields(const Window& window, const std::array<QStringView, N>& names)
+EntryFields<Entry, N> findEntryFields(const Window& window, const std::array<QStringView, N>& names,
+                                      QStringView choice = {})
 {
     std::array<QLineEdit*, N> fields{};
     for (std::size_t i = 0; i < N; ++i)
         fields[i] = RuntimeControlReference<QLineEdit>(window, names[i]);
-    return EntryFields<Entry, N>(fields);
+    return EntryFields<Entry, N>(
+        fields, choice.isNull() ? nullptr : RuntimeControlReference<QWidget>(window, choice));
 }
 
 // The window's fields of the figures, in the order named.
@@ -55,7 +58,8 @@ std::array<FigureField, N> findFigureFields(const Window& window,
 
 // A window of its own for one calculation, beside the main window: built from its control table,
 // Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
-// only hides it: what was typed stays for the run, and so does its place. That place is not
+// hides it, and keeps its place for the run; what closing does besides is the window's own (the
+// eGFR windows forget their patient, so that the next opening is a new one). That place is not
 // remembered from run to run: it first opens in the middle of the screen, or beside (else offset
 // from) another calculation window on show there, and on a screen lower than the window with its
 // top on the screen, so that its title bar can be reached.
@@ -70,6 +74,8 @@ public:
     QString resultRecord() const { return shownRecord; }
     // The values of that calculation a dose can be matched on; empty when it shows none.
     const QList<RenalValue>& renalValues() const { return shownValues; }
+    // 結果をコピー while the window shows no result: its alert line says so, with a beep.
+    virtual void answerNothingToCopy();
 
 Q_SIGNALS:
     void recordChanged();
@@ -94,6 +100,13 @@ protected:
 
     // The results, their warnings and the record no longer belong to what the entries show.
     virtual void resultsOutdated();
+
+    void closeEvent(QCloseEvent* event) override;
+    // What closing the window does besides hiding it; by any means: its close button, the window
+    // manager, a shortcut.
+    virtual void closed() {}
+    // Opened again, the window takes the focus in its first field.
+    void forgetFocus();
 
     // What the results shown were computed from, for 結果をコピー, with their values a dose can be
     // matched on; empty when there are none.

@@ -41,7 +41,7 @@ constexpr std::array<ControlRow, 50> controls{{
     {.number = 8, .name = n::SexGroupKegfr, .kind = K::GroupBox, .rect = {16, 68, 196, 40},
      .text = u"性別"},
     {.number = 9, .name = n::BoyButtonKegfr, .kind = K::RadioButton, .rect = {40, 84, 60, 20},
-     .text = u"男児", .look = Selected},
+     .text = u"男児"},
     {.number = 10, .name = n::GirlButtonKegfr, .kind = K::RadioButton, .rect = {120, 84, 60, 20},
      .text = u"女児"},
     {.number = 11, .name = n::HtLabelKegfr, .kind = K::StaticText, .rect = {20, 119, 100, 20},

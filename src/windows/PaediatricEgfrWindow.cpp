@@ -42,9 +42,10 @@ PaediatricEgfrWindow::PaediatricEgfrWindow(QWidget* parent)
 
 void PaediatricEgfrWindow::findControls()
 {
-    entries = findEntryFields<PaediatricEgfrEntry>(*this, entryFieldNames);
+    entries = findEntryFields<PaediatricEgfrEntry>(*this, entryFieldNames, n::BoyButtonKegfr);
     results = findFigureFields(*this, resultFieldNames);
     girlButton = RuntimeControlReference<QRadioButton>(*this, n::GirlButtonKegfr);
+    sexButtons = {RuntimeControlReference<QRadioButton>(*this, n::BoyButtonKegfr), girlButton};
     calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::KegfrCalcButton);
     clearButton = RuntimeControlReference<QAbstractButton>(*this, n::KegfrClearButton);
     alert = RuntimeControlReference<StaticText>(*this, n::KegfrAlart);
@@ -53,19 +54,27 @@ void PaediatricEgfrWindow::findControls()
 void PaediatricEgfrWindow::bindEvents()
 {
     bindForm(
-        {calculateButton, clearButton, entries.all(), {girlButton}, results, alert},
+        {calculateButton, clearButton, entries.all(), {sexButtons[0], girlButton}, results, alert},
         [this] { KegfrCalcButton_Action(); }, [this] { KegfrClearButton_Action(); });
 }
 
 void PaediatricEgfrWindow::KegfrCalcButton_Action()
 {
     auto given = entries.texts<PaediatricEgfrEntries>();
-    given.sex = girlButton->isChecked() ? Sex::Female : Sex::Male;
+    if (sexButtons[0]->isChecked() || girlButton->isChecked())
+        given.sex = girlButton->isChecked() ? Sex::Female : Sex::Male;
     keepRecord(showOutcome(evaluatePaediatricEgfr(given), entries, results, alert));
 }
 
 void PaediatricEgfrWindow::KegfrClearButton_Action()
 {
     clearForm(entries.all(), results, alert);
+    clearChoice(sexButtons);
     keepRecord({});
+}
+
+void PaediatricEgfrWindow::closed()
+{
+    KegfrClearButton_Action();
+    forgetFocus();
 }

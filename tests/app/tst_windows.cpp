@@ -593,7 +593,8 @@ void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
     QCOMPARE(QApplication::focusWidget(), RuntimeControlReference<QLineEdit>(*opened, firstField));
     QTest::keyClicks(QApplication::focusWidget(), u"6"_s);
 
-    // Closed, it is only hidden; the item brings back the same window with what was typed.
+    // Closed, it is hidden and forgets the patient; the item brings back the same window, for a
+    // new patient.
     QVERIFY(opened->close());
     QVERIFY(opened->isHidden());
     window->activateWindow();
@@ -601,7 +602,8 @@ void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
     Menu::instance()->item(item)->trigger();
     QCOMPARE(calculationWindow(*window, item), opened);
     QVERIFY(QTest::qWaitForWindowActive(opened));
-    QCOMPARE(RuntimeControlReference<QLineEdit>(*opened, firstField)->text(), u"6"_s);
+    QCOMPARE(RuntimeControlReference<QLineEdit>(*opened, firstField)->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), RuntimeControlReference<QLineEdit>(*opened, firstField));
 
     // Open already: it comes to the front, and stays the only one.
     window->activateWindow();
@@ -630,7 +632,7 @@ void WindowsTest::calculationWindowTakesTheMenuShortcuts()
     RuntimeControlReference<QLineEdit>(*window, u"BWcg"_s)->setText(u"50"_s);
     RuntimeControlReference<QLineEdit>(*window, u"SCcg"_s)->setText(u"0.8"_s);
     RuntimeControlReference<QPushButton>(*window, u"CGCalcButton"_s)->click();
-    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(!window->shownRecord().isEmpty());
     Menu::instance()->item(item)->trigger();
     FormWindow* opened = calculationWindow(*window, item);
     QVERIFY(QTest::qWaitForWindowActive(opened));
@@ -641,12 +643,19 @@ void WindowsTest::calculationWindowTakesTheMenuShortcuts()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(quit.size(), 1);
     // The main window's page record is not what this window shows: with no result of its own,
-    // there is nothing to copy here.
-    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    // there is nothing to copy here, and this window's alert line says so.
+    QVERIFY(window->shownRecord().isEmpty());
     QGuiApplication::clipboard()->setText(u"before"_s);
+    const int beeps = RuntimeBeepCount();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    const QString alert = item == u"egfrMenu" ? egfrControl::EgfrAlart.toString()
+                                              : paediatricEgfrControl::KegfrAlart.toString();
+    QCOMPARE(RuntimeControlReference<StaticText>(*opened, alert)->text(),
+             u"コピーする計算結果がありません"_s);
+    QCOMPARE(RuntimeControlReference<StaticText>(*window, u"cgAlart"_s)->text(), QString());
 }
 
 void WindowsTest::copyResultFollowsTheActiveWindow()
@@ -665,7 +674,7 @@ void WindowsTest::copyResultFollowsTheActiveWindow()
     egfrField(*egfr, egfrControl::HTegfr)->setText(u"145"_s);
     egfrField(*egfr, egfrControl::BWegfr)->setText(u"39"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(!window->shownRecord().isEmpty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList record = QGuiApplication::clipboard()->text().split(u'\n');
@@ -694,6 +703,7 @@ void WindowsTest::copyResultFollowsThePaediatricEgfrWindow()
     EgfrWindow* egfr = window->egfr();
     QVERIFY(QTest::qWaitForWindowActive(egfr));
     egfrField(*egfr, egfrControl::YEARegfr)->setText(u"60"_s);
+    RuntimeControlReference<QRadioButton>(*egfr, egfrControl::MaleButtonEgfr)->click();
     egfrField(*egfr, egfrControl::SCegfr)->setText(u"0.8"_s);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
@@ -703,7 +713,8 @@ void WindowsTest::copyResultFollowsThePaediatricEgfrWindow()
     PaediatricEgfrWindow* paediatric = window->paediatricEgfr();
     QVERIFY(paediatric);
     QVERIFY(QTest::qWaitForWindowActive(paediatric));
-    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(window->shownRecord().isEmpty());
+    RuntimeControlReference<QRadioButton>(*paediatric, k::BoyButtonKegfr)->click();
     for (const auto& [name, text] : {std::pair{k::YEARkegfr, u"10"_s},
                                      {k::HTkegfr, u"140"_s},
                                      {k::SCkegfr, u"0.50"_s},
@@ -713,7 +724,7 @@ void WindowsTest::copyResultFollowsThePaediatricEgfrWindow()
         QTest::keyClicks(field, text);
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(!window->shownRecord().isEmpty());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
     const QStringList record = QGuiApplication::clipboard()->text().split(u'\n');
@@ -735,7 +746,7 @@ void WindowsTest::copyResultFollowsThePaediatricEgfrWindow()
     paediatric->present();
     QVERIFY(QTest::qWaitForWindowActive(paediatric));
     QTest::keyClick(RuntimeControlReference<QLineEdit>(*paediatric, k::BWkegfr), Qt::Key_5);
-    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(window->shownRecord().isEmpty());
 }
 
 void WindowsTest::calculationWindowLeavesThePreferenceFileAsItWas_data()
@@ -795,8 +806,9 @@ void WindowsTest::egfrCockcroftGaultRowsMatchTheMainPage()
 
     window->egfrMenu_Action();
     EgfrWindow& egfr = *window->egfr();
-    if (female)
-        RuntimeControlReference<QRadioButton>(egfr, egfrControl::FemaleButtonEgfr)->click();
+    RuntimeControlReference<QRadioButton>(egfr, female ? egfrControl::FemaleButtonEgfr
+                                                       : egfrControl::MaleButtonEgfr)
+        ->click();
     egfrField(egfr, egfrControl::YEARegfr)->setText(age);
     egfrField(egfr, egfrControl::SCegfr)->setText(creatinine);
     egfrField(egfr, egfrControl::HTegfr)->setText(u"160"_s);

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A user on a real X display, with no window manager (none hands out the focus) or with one,
 # starts the program and types a calculation with real keystrokes: the values, Tab from field to
-# field, Return, then 結果をコピー (Ctrl+Shift+C) and Ctrl+Q. What another program pastes must be
-# the result of what was typed. The calculation is the Cockcroft & Gault page's, or
+# field, 結果をコピー (Ctrl+Shift+C) before the calculation, which must copy nothing, Return, then
+# 結果をコピー again and Ctrl+Q. What another program pastes must be the result of what was typed. The calculation is the Cockcroft & Gault page's, or
 # ("paediatric-egfr") the paediatric eGFR window's, opened with Ctrl+Shift+E.
 #
 #   typed-calculation.sh PROGRAM CLIPBOARD_READER [cockcroft-gault|paediatric-egfr]
@@ -32,11 +32,12 @@ type_fields() {
     done
 }
 if [ "$calculation" = paediatric-egfr ]; then
-    # The window opens with the focus in its first field: years, months, the sex, height,
-    # creatinine, cystatin C, β2-microglobulin, weight.
+    # The window opens with the focus in its first field: years, months, the sex (none is
+    # chosen: Space chooses the first, 男児), height, creatinine, cystatin C, β2-microglobulin,
+    # weight.
     xdotool key ctrl+shift+e
     sleep 1
-    type_fields 10 "" "" 140 0.50 "" "" 33
+    type_fields 10 "" " " 140 0.50 "" "" 33
     inputs="年齢 10 歳 0 か月、性別 男児、身長 140 cm、血清Cr値 (酵素法) 0.50 mg/dL、体重 33 kg"
     result="eGFRcreat (体表面積未補正) 67.9 mL/min"
 else
@@ -44,6 +45,13 @@ else
     type_fields 60 50 0.8
     inputs="年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 男性"
     result="推定CLcr 69.4 mL/min"
+fi
+# Nothing is calculated yet: there is nothing to copy, and the program takes no clipboard.
+xdotool key ctrl+shift+c
+sleep 0.5
+if early=$("$reader" 2>/dev/null); then
+    echo "結果をコピー before any calculation put this on the clipboard: $early"
+    exit 1
 fi
 xdotool key Return
 sleep 0.5

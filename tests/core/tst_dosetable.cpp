@@ -377,6 +377,7 @@ void DoseTableTest::valuesOfTheCalculations()
     egfr[EgfrEntry::Creatinine] = u"1.2"_s;
     egfr[EgfrEntry::Height] = u"170"_s;
     egfr[EgfrEntry::Weight] = u"95"_s;
+    egfr.sex = Sex::Male;
     const Calculated calculated = std::get<Calculated>(evaluateEgfr(egfr));
     QStringList texts;
     for (const RenalValue& v : egfrRenalValues(egfr, calculated))

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void resultsWithoutTheirInputsAreEmpty();
     void checks_data();
     void checks();
+    void sexIsChosenAfterTheAge_data();
+    void sexIsChosenAfterTheAge();
     void notFiniteIsNeverShown();
     void warnings_data();
     void warnings();
@@ -344,6 +346,36 @@ void EgfrTest::checks()
     QFETCH(QString, message);
 
     const EgfrEntries given = entries(age, Sex::Male, creatinine, cystatinC, height, weight);
+    clcr::test::compareChecks(checkEgfr(given), evaluateEgfr(given), entry, message);
+}
+
+void EgfrTest::sexIsChosenAfterTheAge_data()
+{
+    QTest::addColumn<QString>("age");
+    QTest::addColumn<QString>("creatinine");
+    QTest::addColumn<EgfrEntry>("entry");
+    QTest::addColumn<QString>("message");
+
+    const QString sex = u"性別を選択して下さい"_s;
+    QTest::newRow("age empty first")
+        << u""_s << u"0.8"_s << EgfrEntry::Age << u"年令を入力して下さい"_s;
+    QTest::newRow("age under 18 first")
+        << u"17"_s << u"0.8"_s << EgfrEntry::Age << u"18歳以上の年齢を入力して下さい"_s;
+    QTest::newRow("then the sex") << u"60"_s << u"0.8"_s << EgfrEntry::Sex << sex;
+    QTest::newRow("the sex before the laboratory values")
+        << u"60"_s << u""_s << EgfrEntry::Sex << sex;
+}
+
+void EgfrTest::sexIsChosenAfterTheAge()
+{
+    QFETCH(QString, age);
+    QFETCH(QString, creatinine);
+    QFETCH(EgfrEntry, entry);
+    QFETCH(QString, message);
+
+    // None is taken for granted: a woman computed as a man is overestimated by a third.
+    EgfrEntries given = entries(age, Sex::Male, creatinine);
+    given.sex.reset();
     clcr::test::compareChecks(checkEgfr(given), evaluateEgfr(given), entry, message);
 }
 

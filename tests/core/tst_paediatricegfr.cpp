@@ -69,6 +69,8 @@ private Q_SLOTS:
     void cases();
     void checks_data();
     void checks();
+    void sexIsChosenAfterTheAge_data();
+    void sexIsChosenAfterTheAge();
     void warnings_data();
     void warnings();
     void recordNamesTheAgeSexAndEveryResult();
@@ -295,6 +297,33 @@ void PaediatricEgfrTest::checks()
     QFETCH(QString, message);
 
     const PaediatricEgfrEntries given = entries(sex, typed);
+    clcr::test::compareChecks(checkPaediatricEgfr(given), evaluatePaediatricEgfr(given), entry,
+                              message);
+}
+
+void PaediatricEgfrTest::sexIsChosenAfterTheAge_data()
+{
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<PaediatricEgfrEntry>("entry");
+    QTest::addColumn<QString>("message");
+
+    const QString sex = u"性別を選択して下さい"_s;
+    QTest::newRow("years empty first") << Typed{} << E::Years << u"年齢を入力して下さい"_s;
+    QTest::newRow("the age range first") << Typed{u"19"_s, {}, {}, {}, u"1.0"_s} << E::Years
+                                         << u"1か月から18歳までの年齢を入力して下さい"_s;
+    QTest::newRow("then the sex") << Typed{u"10"_s, {}, {}, {}, u"1.0"_s} << E::Sex << sex;
+    QTest::newRow("the sex before the markers") << Typed{u"10"_s} << E::Sex << sex;
+}
+
+void PaediatricEgfrTest::sexIsChosenAfterTheAge()
+{
+    QFETCH(Typed, typed);
+    QFETCH(PaediatricEgfrEntry, entry);
+    QFETCH(QString, message);
+
+    // None is taken for granted: the reference creatinine is the sex's own.
+    PaediatricEgfrEntries given = entries(Sex::Male, typed);
+    given.sex.reset();
     clcr::test::compareChecks(checkPaediatricEgfr(given), evaluatePaediatricEgfr(given), entry,
                               message);
 }

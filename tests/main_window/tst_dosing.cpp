@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 #include "controls/StaticText.h"
 #include "core/DoseTableSetting.h"
+#include "core/RuntimeBeep.h"
 #include "main_window/ControlNames.h"
 #include "windows/DoseControlNames.h"
 #include "windows/DoseWindow.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -188,6 +190,7 @@ void DosingTest::eGfrWindowRowsAreOffered()
         return RuntimeControlReference<QLineEdit>(*egfr, name);
     };
     egfrField(e::YEARegfr)->setText(u"70"_s);
+    RuntimeControlReference<QRadioButton>(*egfr, e::MaleButtonEgfr)->click();
     egfrField(e::SCegfr)->setText(u"1.2"_s);
     egfrField(e::HTegfr)->setText(u"170"_s);
     egfrField(e::BWegfr)->setText(u"95"_s);
@@ -210,8 +213,7 @@ void DosingTest::recordOfTheDoseWindowIsCopied()
 {
     calculateCockcroftGault(u"60"_s);
     openDoseWindowOn(u"試験薬A"_s);
-    QAction* copy = Menu::instance()->item(u"EditCopyResult"_s);
-    QVERIFY(copy->isEnabled());
+    QVERIFY(!doseWindow()->resultRecord().isEmpty());
     QGuiApplication::clipboard()->clear();
     QTest::keySequence(doseWindow(), QKeySequence(u"Ctrl+Shift+C"_s));
     QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
@@ -227,10 +229,16 @@ void DosingTest::recordOfTheDoseWindowIsCopied()
     QVERIFY(QRegularExpression(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d  CLcr "_s)
                 .match(lines.value(7))
                 .hasMatch());
-    // Once the result is gone there is nothing to copy.
+    // Once the result is gone there is nothing to copy: the window says so where the match stood,
+    // and the clipboard keeps what it held.
     field(c::YEARcg.toString())->setText(u"61"_s);
     QVERIFY(doseWindow()->resultRecord().isEmpty());
-    QVERIFY(!copy->isEnabled());
+    const int beeps = RuntimeBeepCount();
+    QTest::keySequence(doseWindow(), QKeySequence(u"Ctrl+Shift+C"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n').value(0), u"腎機能別投与量"_s);
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(doseControl<StaticText>(d::MissingDose)->caption(),
+             u"コピーする計算結果がありません"_s);
 }
 
 void DosingTest::tableOpenedThroughTheFileMenu()

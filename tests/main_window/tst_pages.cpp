@@ -216,7 +216,7 @@ void PagesTest::failedChecks()
     // A failed check shows no results, and so nothing to copy.
     for (const QString& result : resultsOf(page))
         QCOMPARE(result, QString());
-    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(window->shownRecord().isEmpty());
     QCOMPARE(control<StaticText>(pages[page].alert)->palette().color(QPalette::WindowText),
              QColor::fromRgb(alertRed));
 }
@@ -534,7 +534,7 @@ void PagesTest::editingTakesTheResultsAway()
     fill(fields);
     calculate(page);
     QVERIFY(!resultsOf(page).contains(QString()));
-    QVERIFY(Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(!window->shownRecord().isEmpty());
 
     const QString action = edit.section(u' ', 0, 0);
     const QString target = edit.section(u' ', 1);
@@ -568,7 +568,7 @@ void PagesTest::editingTakesTheResultsAway()
     for (const QString& result : resultsOf(page))
         QCOMPARE(result, QString());
     QCOMPARE(alertOf(page), QString());
-    QVERIFY(!Menu::instance()->item(u"EditCopyResult"_s)->isEnabled());
+    QVERIFY(window->shownRecord().isEmpty());
 }
 
 void PagesTest::clearEmptiesInputsResultsAndAlert_data()

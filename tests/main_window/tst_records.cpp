@@ -2,11 +2,15 @@
 
 #include "MainWindowFixture.h"
 #include "PageTables.h"
+#include "controls/AlertLine.h"
+#include "controls/StaticText.h"
 #include "core/ProgramInfo.h"
+#include "core/RuntimeBeep.h"
 #include "windows/Menu.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -16,6 +20,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const auto& pages = clcr::test::pageTables();
+
+// Entries each page computes a result from, in the order of its inputs.
+const std::array<QStringList, 4> workedValues{{{u"60"_s, u"50"_s, u"0.8"_s},
+                                               {u"60"_s, u"50"_s, u"0.8"_s},
+                                               {u"50"_s, u"4.0"_s, u"0.8"_s},
+                                               {u"100"_s, u"16"_s, u"0.4"_s}}};
 
 // The record's last line: when, and by what.
 const QRegularExpression stampLine(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d  "_s +
@@ -48,7 +58,9 @@ private Q_SLOTS:
     void recordOfEachPage();
     void recordGoesWithTheResult();
     void warningsAreRecordedBelowTheResults();
-    void itemIsEnabledWhileThePageShowsAResult();
+    void copyWithoutAResultSaysSo_data();
+    void copyWithoutAResultSaysSo();
+    void eachPageCopiesItsOwn();
 };
 
 void RecordsTest::recordOfEachPage_data()
@@ -116,7 +128,6 @@ void RecordsTest::recordGoesWithTheResult()
     QVERIFY(copied().contains(u"体重 50 kg"_s));
     // The next patient's weight typed: the result, and its record, no longer belong to the fields.
     field(u"BWcg"_s)->setText(u"80"_s);
-    QVERIFY(!copyItem()->isEnabled());
     QCOMPARE(copied(), QString());
     calculate(0);
     QVERIFY(copied().contains(u"体重 80 kg"_s));
@@ -140,31 +151,67 @@ void RecordsTest::warningsAreRecordedBelowTheResults()
                      u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s}));
 }
 
-void RecordsTest::itemIsEnabledWhileThePageShowsAResult()
+void RecordsTest::copyWithoutAResultSaysSo_data()
 {
-    QVERIFY(!copyItem()->isEnabled());
-    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0"_s});
-    calculate(0);
-    QVERIFY2(!copyItem()->isEnabled(), "a failed first check shows no result");
-    field(u"SCcg"_s)->setText(u"0.8"_s);
-    calculate(0);
-    QVERIFY(copyItem()->isEnabled());
-    field(u"SCcg"_s)->clear();
-    calculate(0);
-    QVERIFY2(!copyItem()->isEnabled(), "a failed check shows no result");
-    field(u"SCcg"_s)->setText(u"0.8"_s);
-    calculate(0);
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("why");
 
-    // Each page has its own: the Jelliffe page shows none yet.
+    for (int page = 0; page < 4; ++page) {
+        for (const char* why : {"never calculated", "edited since", "failed", "cleared"})
+            QTest::addRow("page %d, %s", page, why) << page << QString::fromLatin1(why);
+    }
+}
+
+void RecordsTest::copyWithoutAResultSaysSo()
+{
+    QFETCH(int, page);
+    QFETCH(QString, why);
+
+    const clcr::test::PageTable& table = pages[std::size_t(page)];
+    show(page);
+    if (why != u"never calculated") {
+        for (qsizetype i = 0; i < table.inputs.size(); ++i)
+            field(table.inputs[i])->setText(workedValues[std::size_t(page)][i]);
+        calculate(page);
+        QVERIFY(!window->shownRecord().isEmpty());
+        if (why == u"edited since") {
+            QTest::keyClick(field(table.inputs[0]), Qt::Key_1);
+        } else if (why == u"failed") {
+            field(table.inputs[1])->setText(u"0"_s);
+            calculate(page);
+        } else {
+            control<QPushButton>(table.clear)->click();
+        }
+    }
+    // Another patient's record, still on the clipboard, is never pasted as this one's.
+    const QString previous = u"前の患者の記録"_s;
+    QGuiApplication::clipboard()->setText(previous);
+    const int beeps = RuntimeBeepCount();
+    QLineEdit* focused = field(table.inputs[0]);
+    focused->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), previous);
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    auto* alert = control<StaticText>(table.alert);
+    QCOMPARE(alert->text(), u"コピーする計算結果がありません"_s);
+    QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(alertRed));
+    // The item stays enabled, so that its shortcut always answers.
+    QVERIFY(copyItem()->isEnabled());
+}
+
+void RecordsTest::eachPageCopiesItsOwn()
+{
+    fill({u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s});
+    calculate(0);
+    // The Jelliffe page shows none yet: nothing is copied, and the Cockcroft page's stays.
     show(1);
-    QVERIFY(!copyItem()->isEnabled());
-    QCOMPARE(copied(), QString());
+    QGuiApplication::clipboard()->setText(u"x"_s);
+    copyItem()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"x"_s);
+    QCOMPARE(control<StaticText>(pages[1].alert)->text(), u"コピーする計算結果がありません"_s);
+    QCOMPARE(control<StaticText>(pages[0].alert)->text(), QString());
     show(0);
-    QVERIFY(copyItem()->isEnabled());
-
-    control<QPushButton>(pages[0].clear)->click();
-    QVERIFY(!copyItem()->isEnabled());
-    QCOMPARE(copied(), QString());
+    QVERIFY(copied().contains(u"体重 50 kg"_s));
 }
 
 CLCR_TEST_MAIN(RecordsTest)

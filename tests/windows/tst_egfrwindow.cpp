@@ -13,8 +13,10 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -103,8 +105,10 @@ private Q_SLOTS:
     void failedChecks();
     void enterCalculatesFromAButton();
     void successEmptiesTheAlert();
-    void clearEmptiesEverythingButTheSex();
-    void closingHidesAndKeepsTheTyping();
+    void clearEmptiesEverythingAndTheSex();
+    void calculatingWithoutASexFails();
+    void closingForgetsThePatient_data();
+    void closingForgetsThePatient();
     void everyEntryAndResultIsNamedForAScreenReader();
     void alertIsRedAndNotesAreBlue();
     void dosingSheet_data();
@@ -143,7 +147,9 @@ void EgfrWindowTest::anOrdinaryFixedWindow()
     verifyOwnFixedWindow(u"推算GFR（日本人）"_s,
                          QSize(egfrWindowSettings::width, egfrWindowSettings::height));
     QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
-    QVERIFY(control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
+    // No sex is taken for granted.
+    QVERIFY(!control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
+    QVERIFY(!control<QRadioButton>(n::FemaleButtonEgfr)->isChecked());
     QVERIFY(!roundUpBox()->isChecked());
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     // In the middle of the screen; on one lower than the window (tst_egfrwindow_xvfb_640x480),
@@ -327,7 +333,7 @@ void EgfrWindowTest::successEmptiesTheAlert()
     QCOMPARE(field(n::GFRcreat)->text(), u"108.0"_s);
 }
 
-void EgfrWindowTest::clearEmptiesEverythingButTheSex()
+void EgfrWindowTest::clearEmptiesEverythingAndTheSex()
 {
     typeAndReturn(true, {u"YEARegfr=30"_s, u"SCegfr=0.70"_s, u"CysCegfr=0.8"_s, u"HTegfr=145"_s,
                          u"BWegfr=39"_s});
@@ -340,22 +346,78 @@ void EgfrWindowTest::clearEmptiesEverythingButTheSex()
         QCOMPARE(field(name)->text(), QString());
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QCOMPARE(alert(), QString());
-    QVERIFY(control<QRadioButton>(n::FemaleButtonEgfr)->isChecked());
+    QVERIFY(window->resultRecord().isEmpty());
+    // The next patient's sex is chosen anew.
+    QVERIFY(!control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
+    QVERIFY(!control<QRadioButton>(n::FemaleButtonEgfr)->isChecked());
+}
 
-    // The kept sex is used again.
+void EgfrWindowTest::calculatingWithoutASexFails()
+{
+    const int beeps = RuntimeBeepCount();
     QTest::keyClicks(field(n::YEARegfr), u"90"_s);
     QTest::keyClicks(field(n::SCegfr), u"0.60"_s);
     QTest::keyClick(field(n::SCegfr), Qt::Key_Return);
+    QCOMPARE(alert(), u"性別を選択して下さい"_s);
+    QCOMPARE(field(n::GFRcreat)->text(), QString());
+    QVERIFY(window->resultRecord().isEmpty());
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    // The focus is on the sex buttons: Space chooses, Return calculates.
+    auto* male = control<QRadioButton>(n::MaleButtonEgfr);
+    QCOMPARE(QApplication::focusWidget(), male);
+    QTest::keyClick(male, Qt::Key_Right);
+    auto* female = control<QRadioButton>(n::FemaleButtonEgfr);
+    QCOMPARE(QApplication::focusWidget(), female);
+    QTest::keyClick(female, Qt::Key_Space);
+    QVERIFY(female->isChecked());
+    QTest::keyClick(female, Qt::Key_Return);
     QCOMPARE(field(n::GFRcreat)->text(), u"68.9"_s);
+    QCOMPARE(alert(), QString());
 }
 
-void EgfrWindowTest::closingHidesAndKeepsTheTyping()
+void EgfrWindowTest::closingForgetsThePatient_data()
 {
-    typeAndReturn(false, {u"YEARegfr=60"_s, u"CysCegfr=1.0"_s});
-    closeAndPresentAgain();
-    QCOMPARE(field(n::YEARegfr)->text(), u"60"_s);
-    QCOMPARE(field(n::CysCegfr)->text(), u"1.0"_s);
-    QCOMPARE(field(n::GFRcys)->text(), u"73.8"_s);
+    QTest::addColumn<bool>("byTheWindowSystem");
+    QTest::newRow("its close button") << false;
+    QTest::newRow("the window manager's request") << true;
+}
+
+void EgfrWindowTest::closingForgetsThePatient()
+{
+    QFETCH(bool, byTheWindowSystem);
+    // A patient with every kind of thing shown: results, a warning, the raised creatinine.
+    toggleRoundUpByKeys();
+    typeAndReturn(true, {u"YEARegfr=121"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s});
+    QVERIFY(!window->resultRecord().isEmpty());
+    QVERIFY(showsWarnings(control<StaticText>(n::EgfrAlart)));
+    QVERIFY(!roundedUpNote().isEmpty());
+
+    const QPointer<EgfrWindow> alive = window.get();
+    if (byTheWindowSystem)
+        window->windowHandle()->close();
+    else
+        QVERIFY(window->close());
+    QVERIFY(alive);
+    QVERIFY(window->isHidden());
+    // Nothing of that patient is left for the dose window or 結果をコピー meanwhile.
+    QVERIFY(window->resultRecord().isEmpty());
+    QVERIFY(window->renalValues().isEmpty());
+
+    window->present();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    for (const QString& name : entryFields)
+        QCOMPARE(field(name)->text(), QString());
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
+    QCOMPARE(alert(), QString());
+    QVERIFY(!showsWarnings(control<StaticText>(n::EgfrAlart)));
+    QCOMPARE(roundedUpNote(), QString());
+    QVERIFY(!roundUpBox()->isChecked());
+    QVERIFY(!control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
+    QVERIFY(!control<QRadioButton>(n::FemaleButtonEgfr)->isChecked());
+    // A new patient, from the first field, in a window of its own size again.
+    QCOMPARE(QApplication::focusWidget(), field(n::YEARegfr));
+    QCOMPARE(window->content()->size(),
+             QSize(egfrWindowSettings::width, egfrWindowSettings::height));
 }
 
 void EgfrWindowTest::everyEntryAndResultIsNamedForAScreenReader()
@@ -489,12 +551,8 @@ void EgfrWindowTest::roundUpIsAnEntryKeptForTheWindowsLife()
     QCOMPARE(field(n::CCrEgfr)->text(), QString());
     QCOMPARE(roundedUpNote(), QString());
 
-    // クリア keeps the choice, as it keeps the sex, and so do closing and opening again.
+    // クリア keeps the choice, a ward's habit; closing forgets it with the patient.
     QTest::mouseClick(control<QPushButton>(n::EgfrClearButton), Qt::LeftButton);
-    QVERIFY(roundUpBox()->isChecked());
-    QVERIFY(window->close());
-    window->present();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(roundUpBox()->isChecked());
     typeAndReturn(true, thin);
     QCOMPARE(field(n::CCrEgfr)->text(), u"41.1"_s);

@@ -12,6 +12,7 @@
 #include "windows/PaediatricEgfrWindow.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -78,8 +79,9 @@ private Q_SLOTS:
     void editingTakesTheResultsAway();
     void warningsStandBesideTheResults();
     void recordIsOfTheCalculationShown();
-    void clearEmptiesEverythingButTheSex();
-    void closingHidesAndKeepsTheTyping();
+    void clearEmptiesEverythingAndTheSex();
+    void calculatingWithoutASexFails();
+    void closingForgetsThePatient();
     void everyEntryAndResultIsNamedForAScreenReader();
     void alertIsRedAndNotesAreBlue();
     void everyTextFitsItsBox();
@@ -107,7 +109,9 @@ void PaediatricEgfrWindowTest::anOrdinaryFixedWindow()
                                                         paediatricEgfrWindowSettings::height));
     // Opened, it takes the focus in its first field.
     QCOMPARE(QApplication::focusWidget(), field(n::YEARkegfr));
-    QVERIFY(control<QRadioButton>(n::BoyButtonKegfr)->isChecked());
+    // No sex is taken for granted.
+    QVERIFY(!control<QRadioButton>(n::BoyButtonKegfr)->isChecked());
+    QVERIFY(!control<QRadioButton>(n::GirlButtonKegfr)->isChecked());
     // Each field shows its word while it is empty, and holds nothing of it.
     for (const QString& name : entryFields) {
         QCOMPARE(field(name)->text(), QString());
@@ -276,7 +280,7 @@ void PaediatricEgfrWindowTest::recordIsOfTheCalculationShown()
     QVERIFY(record.value(4).contains(u"CLcr"_s));
 }
 
-void PaediatricEgfrWindowTest::clearEmptiesEverythingButTheSex()
+void PaediatricEgfrWindowTest::clearEmptiesEverythingAndTheSex()
 {
     typeAndReturn(true, {u"YEARkegfr=10"_s, u"B2MGkegfr=3.0"_s});
     QCOMPARE(field(n::GFRb2mgKegfr)->text(), u"58.8"_s);
@@ -289,24 +293,53 @@ void PaediatricEgfrWindowTest::clearEmptiesEverythingButTheSex()
     QCOMPARE(results(), QStringList(resultFields.size(), QString()));
     QCOMPARE(alertLine()->text(), QString());
     QVERIFY(window->resultRecord().isEmpty());
-    QVERIFY(control<QRadioButton>(n::GirlButtonKegfr)->isChecked());
+    // The next child's sex is chosen anew.
+    QVERIFY(!control<QRadioButton>(n::BoyButtonKegfr)->isChecked());
+    QVERIFY(!control<QRadioButton>(n::GirlButtonKegfr)->isChecked());
+}
 
-    // The kept sex is used again: the girls' reference creatinine.
+void PaediatricEgfrWindowTest::calculatingWithoutASexFails()
+{
+    const int beeps = RuntimeBeepCount();
     QTest::keyClicks(field(n::YEARkegfr), u"8"_s);
     QTest::keyClicks(field(n::HTkegfr), u"128"_s);
     QTest::keyClicks(field(n::SCkegfr), u"0.40"_s);
     QTest::keyClick(field(n::SCkegfr), Qt::Key_Return);
+    QCOMPARE(alertLine()->text(), u"性別を選択して下さい"_s);
+    QCOMPARE(results(), QStringList(resultFields.size(), QString()));
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    // The focus is on the sex buttons; the girl chosen by keys, the girls' reference creatinine.
+    auto* boy = control<QRadioButton>(n::BoyButtonKegfr);
+    QCOMPARE(QApplication::focusWidget(), boy);
+    QTest::keyClick(boy, Qt::Key_Right);
+    auto* girl = control<QRadioButton>(n::GirlButtonKegfr);
+    QTest::keyClick(girl, Qt::Key_Space);
+    QVERIFY(girl->isChecked());
+    QTest::keyClick(girl, Qt::Key_Return);
     QCOMPARE(field(n::GFRcreatKegfr)->text(), u"109.2"_s);
 }
 
-void PaediatricEgfrWindowTest::closingHidesAndKeepsTheTyping()
+void PaediatricEgfrWindowTest::closingForgetsThePatient()
 {
-    typeAndReturn(false, {u"YEARkegfr=10"_s, u"CysCkegfr=1.5"_s});
-    closeAndPresentAgain();
-    QCOMPARE(field(n::YEARkegfr)->text(), u"10"_s);
-    QCOMPARE(field(n::CysCkegfr)->text(), u"1.5"_s);
-    QCOMPARE(field(n::GFRcysKegfr)->text(), u"61.6"_s);
+    typeAndReturn(true, {u"YEARkegfr=17"_s, u"HTkegfr=160"_s, u"SCkegfr=0.05"_s});
+    QVERIFY(showsWarnings(alertLine()));
     QVERIFY(!window->resultRecord().isEmpty());
+    const QPointer<PaediatricEgfrWindow> alive = window.get();
+    QVERIFY(window->close());
+    QVERIFY(alive);
+    QVERIFY(window->resultRecord().isEmpty());
+    window->present();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    for (const QString& name : entryFields)
+        QCOMPARE(field(name)->text(), QString());
+    QCOMPARE(results(), QStringList(resultFields.size(), QString()));
+    QCOMPARE(alertLine()->text(), QString());
+    QVERIFY(!showsWarnings(alertLine()));
+    QVERIFY(!control<QRadioButton>(n::BoyButtonKegfr)->isChecked());
+    QVERIFY(!control<QRadioButton>(n::GirlButtonKegfr)->isChecked());
+    QCOMPARE(QApplication::focusWidget(), field(n::YEARkegfr));
+    QCOMPARE(window->content()->size(),
+             QSize(paediatricEgfrWindowSettings::width, paediatricEgfrWindowSettings::height));
 }
 
 void PaediatricEgfrWindowTest::everyEntryAndResultIsNamedForAScreenReader()
