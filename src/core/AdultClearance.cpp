@@ -33,5 +33,6 @@ QStringList adultWarnings(const AdultEntries& entries)
 {
     return rangeWarnings({{Measure::Age, checkedValue(entries, E::Age)},
                           {Measure::Weight, checkedValue(entries, E::Weight)},
-                          {Measure::Creatinine, checkedValue(entries, E::Creatinine)}});
+                          {Measure::Creatinine, checkedValue(entries, E::Creatinine)}},
+                         {WarningScope::Adult});
 }

@@ -1,5 +1,15 @@
 #include "core/BodyWeight.h"
 
+#include "core/ResultText.h"
+
+namespace {
+
+constexpr double lowestPossibleHeight = 30.0;
+constexpr double highestPossibleHeight = 250.0;
+constexpr double highestPossibleBodyMassIndex = 100.0;
+
+} // namespace
+
 double bodyMassIndex(double height, double weight)
 {
     const double metres = height / 100.0;
@@ -21,4 +31,12 @@ double adjustedBodyWeight(double idealWeight, double weight)
     const double excess = weight - idealWeight;
     const double counted = 0.4 * excess;
     return idealWeight + counted;
+}
+
+bool impossibleBodySize(double height, std::optional<double> weight)
+{
+    if (height < lowestPossibleHeight || height > highestPossibleHeight)
+        return true;
+    return weight && shownValue(bodyMassIndex(height, *weight), oneDecimalPattern) >
+                         highestPossibleBodyMassIndex;
 }

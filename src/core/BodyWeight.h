@@ -2,6 +2,8 @@
 
 #include "core/Equations.h"
 
+#include <optional>
+
 // The body measures a dosing sheet weighs a patient by: the body-mass index, Devine's ideal body
 // weight and the adjusted body weight of an obese patient. Each in double, one operation at a
 // time, from the height in cm and the weight in kg.
@@ -17,3 +19,8 @@ double idealBodyWeight(Sex sex, double height);
 
 // The ideal weight + 0.4 × the weight above it.
 double adjustedBodyWeight(double idealWeight, double weight);
+
+// A body no patient has: a height outside 30 to 250 cm, or with the weight a body-mass index
+// above 100 (as it is shown), is a slip or another unit (metres), to be refused rather than
+// computed into a body surface area. A limit itself is possible.
+bool impossibleBodySize(double height, std::optional<double> weight);

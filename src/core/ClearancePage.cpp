@@ -2,6 +2,7 @@
 
 #include "core/Equations.h"
 #include "core/ResultText.h"
+#include "core/Warnings.h"
 
 #include <cmath>
 
@@ -42,6 +43,8 @@ void setClearanceFigures(Computed& computed, float estimate,
         computed.figures.append(
             {Figure::ClearanceMlPerMinFor70kg, double(*estimateFor70kg), oneDecimalPattern, {}});
     computed.warnings = warnings;
+    if (const auto high = highEstimate(computed.figures))
+        computed.warnings << *high;
 }
 
 Record clearanceRecordOf(const ClearanceRecord& record, const Calculated& calculated)

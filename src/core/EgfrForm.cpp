@@ -42,9 +42,15 @@ bool heightWithoutWeight(const EgfrEntries& entries, E)
     return isGiven(entries, E::Height) && !isGiven(entries, E::Weight);
 }
 
+bool impossibleBody(const EgfrEntries& entries, E)
+{
+    return isGiven(entries, E::Height) &&
+           impossibleBodySize(checkedValue(entries, E::Height), givenValue(entries, E::Weight));
+}
+
 using Check = EntryCheck<EgfrEntries, E>;
 
-constexpr std::array<Check, 10> checks{{
+constexpr std::array<Check, 11> checks{{
     {E::Age, quantity::age.emptyMessage, &emptyAt<EgfrEntries, E>},
     {E::Age, quantity::age.invalidMessage, &notPositiveAt<EgfrEntries, E>},
     {E::Age, egfrMessage::underAge, &underAge},
@@ -55,6 +61,7 @@ constexpr std::array<Check, 10> checks{{
     {E::Weight, egfrMessage::heightAndWeight, &heightWithoutWeight},
     {E::Height, quantity::height.invalidMessage, &givenAndNotPositive<EgfrEntries, E>},
     {E::Weight, quantity::weight.invalidMessage, &givenAndNotPositive<EgfrEntries, E>},
+    {E::Height, egfrMessage::bodySize, &impossibleBody},
 }};
 
 // The sex stands right after the age.
@@ -265,7 +272,7 @@ Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculat
 
 QStringList warningsOf(const EgfrEntries& entries, const FigureValues& figures)
 {
-    QStringList warnings = givenEntryWarnings(entries, measuredEntries);
+    QStringList warnings = givenEntryWarnings(entries, measuredEntries, {WarningScope::Adult});
     const auto shown = [&figures](Figure figure) {
         const auto found = std::ranges::find(figures, figure, &FigureValue::figure);
         return found == figures.end() ? std::nullopt
@@ -277,6 +284,8 @@ QStringList warningsOf(const EgfrEntries& entries, const FigureValues& figures)
         if (const auto disagreement = markerDisagreement(*creatinineBased, *cystatinBased))
             warnings << *disagreement;
     }
+    if (const auto high = highEstimate(figures))
+        warnings << *high;
     return warnings;
 }
 

@@ -32,6 +32,7 @@ inline constexpr QStringView underAge = u"18歳以上の年齢を入力して下
 inline constexpr QStringView sexNotChosen = u"性別を選択して下さい";
 inline constexpr QStringView cystatinC = u"シスタチンC値を正しく入力して下さい";
 inline constexpr QStringView heightAndWeight = u"身長と体重を両方入力して下さい";
+inline constexpr QStringView bodySize = u"身長と体重を確認して下さい";
 } // namespace egfrMessage
 
 // The title of the calculation's record.

@@ -1,5 +1,6 @@
 #include "core/PaediatricEgfrForm.h"
 
+#include "core/BodyWeight.h"
 #include "core/EgfrForm.h"
 #include "core/EntryChecks.h"
 #include "core/Quantity.h"
@@ -61,10 +62,16 @@ bool weightWithoutHeight(const Entries& entries, E)
     return isGiven(entries, E::Weight) && !isGiven(entries, E::Height);
 }
 
+bool impossibleBody(const Entries& entries, E)
+{
+    return isGiven(entries, E::Height) &&
+           impossibleBodySize(checkedValue(entries, E::Height), givenValue(entries, E::Weight));
+}
+
 namespace m = paediatricEgfrMessage;
 using Check = EntryCheck<Entries, E>;
 
-constexpr std::array<Check, 13> checks{{
+constexpr std::array<Check, 14> checks{{
     {E::Years, m::yearsEmpty, &emptyAt<Entries, E>},
     {E::Years, m::yearsInvalid, &notWholeNumber},
     {E::Months, m::monthsInvalid, &monthsNotOfAYear},
@@ -78,6 +85,7 @@ constexpr std::array<Check, 13> checks{{
     {E::Height, egfrMessage::heightAndWeight, &weightWithoutHeight},
     {E::Height, quantity::height.invalidMessage, &givenAndNotPositive<Entries, E>},
     {E::Weight, quantity::weight.invalidMessage, &givenAndNotPositive<Entries, E>},
+    {E::Height, egfrMessage::bodySize, &impossibleBody},
 }};
 
 // The age and the sex stand first.
@@ -101,10 +109,12 @@ constexpr std::array<RecordedFigure, 8> recordedFigures{{
 }};
 
 // What the warnings look at: no age, as the adult age limits are not this equation's.
-constexpr std::array<std::pair<Measure, E>, 3> measuredEntries{{
+constexpr std::array<std::pair<Measure, E>, 5> measuredEntries{{
     {Measure::Creatinine, E::Creatinine},
     {Measure::Weight, E::Weight},
     {Measure::Height, E::Height},
+    {Measure::CystatinC, E::CystatinC},
+    {Measure::Beta2Microglobulin, E::Beta2Microglobulin},
 }};
 
 // One eGFR, per 1.73 m², and de-indexed where the area is known.
@@ -176,6 +186,18 @@ QVarLengthArray<FigureValue, 16> figuresOf(const PaediatricEgfrResults& r)
     return figures;
 }
 
+QStringList warningsOf(const Entries& entries, const PaediatricEgfrResults& r,
+                       std::span<const FigureValue> figures)
+{
+    QStringList warnings =
+        givenEntryWarnings(entries, measuredEntries, {WarningScope::PaediatricEgfr, entries.sex});
+    if (r.creatinineBased && ageInMonths(entries) < youngestFittedMonths)
+        warnings << youngerThanFittedWarning.toString();
+    if (const auto high = highEstimate(figures))
+        warnings << *high;
+    return warnings;
+}
+
 // "10 歳 3 か月", the months as typed, or 0 when they were left empty.
 RecordValue recordedAge(const Entries& entries)
 {
@@ -245,7 +267,7 @@ ComputedOutcome<E> computePaediatricEgfr(const Entries& entries)
     }
     Computed& computed = std::get<Computed>(outcome);
     computed.figures = figuresOf(r);
-    computed.warnings = givenEntryWarnings(entries, measuredEntries);
+    computed.warnings = warningsOf(entries, r, computed.figures);
     return outcome;
 }
 

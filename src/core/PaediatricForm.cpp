@@ -34,7 +34,8 @@ ComputedOutcome<E> computePaediatric(const PaediatricEntries& entries)
     const double creatinine = checkedValue(entries, E::Creatinine);
     const Paediatric r = paediatric(toSingle(height), toSingle(weight), toSingle(creatinine));
     const QStringList warnings = rangeWarnings(
-        {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Height, height}});
+        {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Height, height}},
+        {WarningScope::Paediatric});
     return clearanceOutcome(ImpossibleEstimateAt<E>{E::Height, E::Creatinine}, r.estimate,
                             std::nullopt, warnings);
 }

@@ -31,9 +31,9 @@ ComputedOutcome<E> computeSanaka(const SanakaEntries& entries)
     const double albumin = checkedValue(entries, E::Albumin);
     const double creatinine = checkedValue(entries, E::Creatinine);
     const Sanaka r = sanaka(entries.sex, toSingle(weight), toSingle(albumin), toSingle(creatinine));
-    const QStringList warnings = rangeWarnings({{Measure::Creatinine, creatinine},
-                                                {Measure::Weight, weight},
-                                                {Measure::Albumin, albumin}});
+    const QStringList warnings = rangeWarnings(
+        {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Albumin, albumin}},
+        {WarningScope::Adult});
     return clearanceOutcome(ImpossibleEstimateAt<E>{E::Weight, E::Creatinine}, r.estimate,
                             std::nullopt, warnings);
 }

@@ -12,27 +12,71 @@ namespace {
 
 enum class Side { Below, Above };
 
+// The scopes a row concerns.
+constexpr unsigned scopeBit(WarningScope scope)
+{
+    return 1u << unsigned(scope);
+}
+constexpr unsigned adults = scopeBit(WarningScope::Adult);
+constexpr unsigned children = scopeBit(WarningScope::Paediatric);
+constexpr unsigned childrensEgfr = scopeBit(WarningScope::PaediatricEgfr);
+constexpr unsigned everyone = adults | children | childrensEgfr;
+
 struct RangeWarning {
     Measure measure;
     Side side;
     double limit;
     QStringView text;
+    unsigned scopes = everyone;
+    // The sex whose limit it is; every sex's when none.
+    std::optional<Sex> sex = std::nullopt;
 };
 
+// The creatinine's text writes the Greek mu (U+03BC): the micro sign (U+00B5) has no code in
+// Shift_JIS, and a CSV file written in it would show "?".
 // clang-format off
-constexpr std::array<RangeWarning, 10> rangeTable{{
+constexpr std::array<RangeWarning, 17> rangeTable{{
     {Measure::Age,        Side::Above, 120.0, u"注意：年齢が120歳を超えています"},
     {Measure::Age,        Side::Below, 18.0,  u"注意：18歳未満です（小児には小児の式を使って下さい）"},
-    {Measure::Creatinine, Side::Above, 20.0,  u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"},
+    {Measure::Creatinine, Side::Above, 20.0,  u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）", adults | children},
+    // A child's creatinine in μmol/L is below the adults' limit.
+    {Measure::Creatinine, Side::Above, 5.0,   u"注意：血清Cr値が5 mg/dLを超えています（μmol/Lの値ではありませんか）", childrensEgfr},
     {Measure::Creatinine, Side::Below, 0.1,   u"注意：血清Cr値が0.1 mg/dL未満です"},
     {Measure::Weight,     Side::Above, 300.0, u"注意：体重が300 kgを超えています"},
+    {Measure::Weight,     Side::Below, 25.0,  u"注意：体重が25 kg未満です（成人の体重か確認して下さい）", adults},
     {Measure::Height,     Side::Below, 30.0,  u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"},
     {Measure::Height,     Side::Above, 230.0, u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"},
+    // Where the reference-creatinine polynomials were made for: the girls' peaks there and falls.
+    {Measure::Height,     Side::Above, 173.0, u"注意：身長が173 cmを超えています（女児の基準Cr値の式の範囲外です）", childrensEgfr, Sex::Female},
+    {Measure::Height,     Side::Above, 195.0, u"注意：身長が195 cmを超えています（男児の基準Cr値の式の範囲外です）", childrensEgfr, Sex::Male},
     {Measure::Albumin,    Side::Above, 6.0,   u"注意：血清アルブミン値が6 g/dLを超えています（g/Lの値ではありませんか）"},
     {Measure::Albumin,    Side::Below, 1.0,   u"注意：血清アルブミン値が1 g/dL未満です"},
     {Measure::CystatinC,  Side::Above, 10.0,  u"注意：シスタチンCが10 mg/Lを超えています"},
+    {Measure::CystatinC,  Side::Below, 0.3,   u"注意：シスタチンCが0.3 mg/L未満です（単位を確認して下さい）"},
+    {Measure::Beta2Microglobulin, Side::Below, 0.5,  u"注意：β2ミクログロブリンが0.5〜20 mg/Lの範囲にありません（単位と血清の値か確認して下さい）"},
+    {Measure::Beta2Microglobulin, Side::Above, 20.0, u"注意：β2ミクログロブリンが0.5〜20 mg/Lの範囲にありません（単位と血清の値か確認して下さい）"},
 }};
 // clang-format on
+
+constexpr double highestLikelyEstimate = 200.0;
+
+// The figures that are a clearance or an eGFR, rather than a body measure, a category or a
+// clearance in L/hr.
+bool isRenalFunction(Figure figure)
+{
+    switch (figure) {
+    case Figure::ClearanceLitresPerHour:
+    case Figure::GfrCategory:
+    case Figure::BodySurfaceArea:
+    case Figure::BodyMassIndex:
+    case Figure::IdealBodyWeight:
+    case Figure::AdjustedBodyWeight:
+    case Figure::ReferenceCreatinine:
+        return false;
+    default:
+        return true;
+    }
+}
 
 constexpr double lowestBodyMassIndex = 10.0;
 constexpr double highestBodyMassIndex = 60.0;
@@ -52,7 +96,7 @@ std::optional<double> valueOf(std::span<const MeasuredValue> values, Measure mea
 
 } // namespace
 
-QStringList rangeWarnings(std::span<const MeasuredValue> values)
+QStringList rangeWarnings(std::span<const MeasuredValue> values, const WarnedPatient& patient)
 {
     QStringList warnings;
     // The measures given, so that a row of one not given is passed over at once.
@@ -60,10 +104,11 @@ QStringList rangeWarnings(std::span<const MeasuredValue> values)
     for (const MeasuredValue& value : values)
         given |= 1u << unsigned(value.measure);
     for (const RangeWarning& row : rangeTable) {
-        if (!(given & (1u << unsigned(row.measure))))
+        if (!(given & (1u << unsigned(row.measure))) || !(row.scopes & scopeBit(patient.scope)) ||
+            (row.sex && row.sex != patient.sex))
             continue;
         const std::optional<double> value = valueOf(values, row.measure);
-        // The height's two limits say the same thing.
+        // The two limits of a range say the same thing.
         if (value && outside(row.side, *value, row.limit) && !warnings.contains(row.text))
             warnings << row.text.toString();
     }
@@ -85,5 +130,16 @@ std::optional<QString> markerDisagreement(double creatinineBased, double cystati
     const double ratio = cystatinBased / creatinineBased;
     if (ratio < lowestMarkerRatio || ratio > highestMarkerRatio)
         return u"注意：eGFRcreatとeGFRcysの差が30%を超えています（筋肉量や測定値を確認して下さい）"_s;
+    return std::nullopt;
+}
+
+std::optional<QString> highEstimate(std::span<const FigureValue> figures)
+{
+    const bool high = std::ranges::any_of(figures, [](const FigureValue& value) {
+        return value.word.isEmpty() && isRenalFunction(value.figure) &&
+               shownValue(value.number, value.pattern) > highestLikelyEstimate;
+    });
+    if (high)
+        return u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
     return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/EntryChecks.h"
+#include "core/Equations.h"
+#include "core/Form.h"
 
 #include <QStringList>
 #include <QStringView>
@@ -16,37 +18,61 @@
 // field takes. The result is still shown.
 
 // The quantities a warning looks at.
-enum class Measure { Age, Creatinine, Weight, Height, Albumin, CystatinC };
+enum class Measure { Age, Creatinine, Weight, Height, Albumin, CystatinC, Beta2Microglobulin };
 
 struct MeasuredValue {
     Measure measure;
     double value;
 };
 
+// Whose values they are: some limits are those of an adult's values (Cockcroft & Gault, Jelliffe,
+// Sanaka, the adults' eGFR), and some those of the ranges the children's eGFR equations were made
+// for, which also depend on the sex.
+enum class WarningScope { Adult, Paediatric, PaediatricEgfr };
+
+struct WarnedPatient {
+    WarningScope scope;
+    std::optional<Sex> sex = std::nullopt;
+};
+
 // The warnings of the values given, in the order of the table; the age warnings are those of the
 // equations for adults. With a height and a weight, also their body-mass index. A value at a
 // limit itself raises none.
-QStringList rangeWarnings(std::span<const MeasuredValue> values);
+QStringList rangeWarnings(std::span<const MeasuredValue> values, const WarnedPatient& patient);
 
-// The same for values written out where they are passed: rangeWarnings({{Measure::Age, 60.0}}).
-template <std::size_t N> QStringList rangeWarnings(const MeasuredValue (&values)[N])
+// The same for values written out where they are passed:
+// rangeWarnings({{Measure::Age, 60.0}}, {WarningScope::Adult}).
+template <std::size_t N>
+QStringList rangeWarnings(const MeasuredValue (&values)[N], const WarnedPatient& patient)
 {
-    return rangeWarnings(std::span<const MeasuredValue>(values));
+    return rangeWarnings(std::span<const MeasuredValue>(values), patient);
 }
 
 // The warnings of a form's optional entries, of those that were given, each read as the quantity
 // it is paired with.
 template <class Entries, class Entry, std::size_t N>
 QStringList givenEntryWarnings(const Entries& entries,
-                               const std::array<std::pair<Measure, Entry>, N>& measured)
+                               const std::array<std::pair<Measure, Entry>, N>& measured,
+                               const WarnedPatient& patient)
 {
     QVarLengthArray<MeasuredValue, N> values;
     for (const auto& [measure, entry] : measured) {
         if (const std::optional<double> value = givenValue(entries, entry))
             values << MeasuredValue{measure, *value};
     }
-    return rangeWarnings(values);
+    return rangeWarnings(values, patient);
 }
 
 // Two eGFRs of the same patient, as shown (mL/min/1.73 m²), that differ by more than 30 %.
 std::optional<QString> markerDisagreement(double creatinineBased, double cystatinBased);
+
+// A clearance or an eGFR above 200 as it is shown (mL/min, or mL/min/1.73 m²): more than any
+// kidneys filter, so an entry is likely in another unit, or a slip. Said once, however many
+// figures are that high.
+std::optional<QString> highEstimate(std::span<const FigureValue> figures);
+
+// The children's eGFRcreat under 3 months of age, younger than the children its factor for the
+// first two years was fitted on.
+inline constexpr double youngestFittedMonths = 3.0;
+inline constexpr QStringView youngerThanFittedWarning =
+    u"注意：生後3か月未満です（2歳未満の補正係数Rは生後4か月以降のデータから求められています）";

@@ -411,7 +411,7 @@ void BatchTest::files_data()
     const QByteArray micromoles = "cockcroft-gault,M,15,50,80";
     const QByteArray twoWarnings =
         utf8(u"注意：18歳未満です（小児には小児の式を使って下さい） / 注意：血清Cr値が20 "
-             u"mg/dLを超えています（µmol/Lの値ではありませんか）"_s);
+             u"mg/dLを超えています（μmol/Lの値ではありませんか）"_s);
     for (const bool strict : {false, true})
         QTest::newRow(strict ? "warnings, strict" : "warnings")
             << four + "\n" + good + "\n" + micromoles + "\n"

@@ -381,7 +381,7 @@ void CommandLineTest::json_data()
                        {u"egfr_cys_ml_min"_s, u"40.7"_s},
                        {u"egfr_b2mg_ml_min"_s, u"38.8"_s},
                        {u"warnings"_s, QJsonArray()}};
-    QTest::newRow("kid egfr girl, a creatinine in µmol/L")
+    QTest::newRow("kid egfr girl, a creatinine in μmol/L")
         << QStringList{u"paediatric-egfr"_s, u"--json"_s,       u"--sex=female"_s,   u"--age=8"_s,
                        u"--months=6"_s,      u"--height=128"_s, u"--creatinine=35"_s}
         << QJsonObject{
@@ -391,7 +391,7 @@ void CommandLineTest::json_data()
                {u"egfr_creat"_s, u"4.1"_s},
                {u"warnings"_s,
                 QJsonArray{
-                    u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s}}};
+                    u"注意：血清Cr値が5 mg/dLを超えています（μmol/Lの値ではありませんか）"_s}}};
 }
 
 void CommandLineTest::json()

@@ -296,6 +296,7 @@ void EgfrTest::checks_data()
     const QString pair = u"身長と体重を両方入力して下さい"_s;
     const QString htInvalid = u"身長を正しく入力して下さい"_s;
     const QString bwInvalid = u"体重を正しく入力して下さい"_s;
+    const QString body = u"身長と体重を確認して下さい"_s;
     const QString noEstimate = u"入力値を確認して下さい"_s;
 
     // clang-format off
@@ -328,6 +329,16 @@ void EgfrTest::checks_data()
     QTest::newRow("height before weight")          << u"60"_s << u"0.8"_s << u""_s << u"abc"_s << u"0"_s << ht << htInvalid;
     QTest::newRow("weight 0")                      << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"0"_s << bw << bwInvalid;
     QTest::newRow("weight with trailing text")     << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"60kg"_s << bw << bwInvalid;
+    // A body no patient has is refused: a height outside 30–250 cm, a BMI above 100 as shown.
+    QTest::newRow("height in metres")              << u"60"_s << u"0.8"_s << u""_s << u"1.6"_s << u"60"_s << ht << body;
+    QTest::newRow("height 29.9")                   << u"60"_s << u"0.8"_s << u""_s << u"29.9"_s << u"3"_s << ht << body;
+    QTest::newRow("height 30")                     << u"60"_s << u"0.8"_s << u""_s << u"30"_s << u"3"_s << EgfrEntry() << QString();
+    QTest::newRow("height 250")                    << u"60"_s << u"0.8"_s << u""_s << u"250"_s << u"100"_s << EgfrEntry() << QString();
+    QTest::newRow("height 250.1")                  << u"60"_s << u"0.8"_s << u""_s << u"250.1"_s << u"100"_s << ht << body;
+    QTest::newRow("BMI 100.0")                     << u"60"_s << u"0.8"_s << u""_s << u"100"_s << u"100"_s << EgfrEntry() << QString();
+    QTest::newRow("BMI 100.04 shows 100.0")        << u"60"_s << u"0.8"_s << u""_s << u"100"_s << u"100.04"_s << EgfrEntry() << QString();
+    QTest::newRow("BMI 100.1")                     << u"60"_s << u"0.8"_s << u""_s << u"100"_s << u"100.1"_s << ht << body;
+    QTest::newRow("weight checked before the body") << u"60"_s << u"0.8"_s << u""_s << u"1.6"_s << u"0"_s << bw << bwInvalid;
     QTest::newRow("age 18 and creatinine only")    << u"18"_s << u"0.8"_s << u""_s << u""_s << u""_s << EgfrEntry() << QString();
     QTest::newRow("cystatin C only")               << u"60"_s << u""_s << u"1.0"_s << u""_s << u""_s << EgfrEntry() << QString();
     QTest::newRow("everything")                    << u"60"_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << EgfrEntry() << QString();
@@ -383,8 +394,7 @@ void EgfrTest::notFiniteIsNeverShown()
 {
     // A weight near the single limit over a creatinine near 0: the Cockcroft-Gault estimate
     // overflows single precision.
-    const auto result =
-        evaluateEgfr(entries(u"60"_s, Sex::Male, u"1e-40"_s, {}, u"170"_s, u"3e38"_s));
+    const auto result = evaluateEgfr(entries(u"60"_s, Sex::Male, u"1e-40"_s, {}, {}, u"3e38"_s));
     QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, EgfrEntry::Creatinine);
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message, noEstimateMessage);
@@ -404,17 +414,26 @@ void EgfrTest::warnings_data()
     const QString markers =
         u"注意：eGFRcreatとeGFRcysの差が30%を超えています（筋肉量や測定値を確認して下さい）"_s;
     const QString cystatin = u"注意：シスタチンCが10 mg/Lを超えています"_s;
+    const QString lowCystatin = u"注意：シスタチンCが0.3 mg/L未満です（単位を確認して下さい）"_s;
+    const QString light = u"注意：体重が25 kg未満です（成人の体重か確認して下さい）"_s;
+    const QString high = u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
     // clang-format off
     QTest::newRow("none")                     << u"60"_s << u"0.8"_s << u"1.0"_s << u"170"_s << u"60"_s << L{};
     QTest::newRow("age 120")                  << u"120"_s << u"0.8"_s << u""_s << u""_s << u""_s << L{};
     QTest::newRow("age 121")                  << u"121"_s << u"0.8"_s << u""_s << u""_s << u""_s << L{over120};
     QTest::newRow("cystatin C 10.1, young")   << u"18"_s << u""_s << u"10.1"_s << u""_s << u""_s << L{cystatin};
-    QTest::newRow("creatinine in µmol/L")     << u"60"_s << u"80"_s << u""_s << u""_s << u""_s
-        << L{u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s};
-    QTest::newRow("height in metres")         << u"60"_s << u"0.8"_s << u""_s << u"1.6"_s << u"60"_s
-        << L{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
-             u"注意：身長と体重の組み合わせを確認して下さい（BMI 234375.0）"_s};
-    QTest::newRow("weight alone, no BMI")     << u"60"_s << u"0.8"_s << u""_s << u""_s << u"301"_s
+    QTest::newRow("creatinine in μmol/L")     << u"60"_s << u"80"_s << u""_s << u""_s << u""_s
+        << L{u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s};
+    QTest::newRow("height 231")               << u"60"_s << u"0.8"_s << u""_s << u"231"_s << u"90"_s
+        << L{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s};
+    QTest::newRow("BMI 60.1, below 100")      << u"60"_s << u"0.8"_s << u""_s << u"100"_s << u"60.1"_s
+        << L{u"注意：身長と体重の組み合わせを確認して下さい（BMI 60.1）"_s};
+    QTest::newRow("weight 25")                << u"60"_s << u"0.8"_s << u""_s << u""_s << u"25"_s << L{};
+    QTest::newRow("weight 24.9")              << u"60"_s << u"0.8"_s << u""_s << u""_s << u"24.9"_s << L{light};
+    // eGFRcys 270.9 at 0.3 mg/L: far above 200 either way.
+    QTest::newRow("cystatin C 0.3")           << u"60"_s << u""_s << u"0.3"_s << u""_s << u""_s << L{high};
+    QTest::newRow("cystatin C 0.29")          << u"60"_s << u""_s << u"0.29"_s << u""_s << u""_s << L{lowCystatin, high};
+    QTest::newRow("weight alone, no BMI")     << u"60"_s << u"3"_s << u""_s << u""_s << u"301"_s
         << L{u"注意：体重が300 kgを超えています"_s};
     // eGFRcreat shows 76.5; eGFRcys shows 53.6 (0.7007 of it), 53.1 (0.694), 99.4 (1.2993), 99.6
     // (1.302).

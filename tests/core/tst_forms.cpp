@@ -287,9 +287,11 @@ void FormsTest::warnings_data()
     const QString over120 = u"注意：年齢が120歳を超えています"_s;
     const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）"_s;
     const QString highCr =
-        u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s;
+        u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s;
     const QString lowCr = u"注意：血清Cr値が0.1 mg/dL未満です"_s;
     const QString heavy = u"注意：体重が300 kgを超えています"_s;
+    const QString light = u"注意：体重が25 kg未満です（成人の体重か確認して下さい）"_s;
+    const QString high = u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
     const QString height = u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s;
     const QString highAlb =
         u"注意：血清アルブミン値が6 g/dLを超えています（g/Lの値ではありませんか）"_s;
@@ -306,22 +308,32 @@ void FormsTest::warnings_data()
     QTest::newRow("cg age 18")              << cg  << L{u"18"_s, u"50"_s, u"0.8"_s}      << L{};
     QTest::newRow("cg age 17.9")            << cg  << L{u"17.9"_s, u"50"_s, u"0.8"_s}    << L{under18};
     QTest::newRow("jf age 121")             << jf  << L{u"121"_s, u"50"_s, u"0.8"_s}     << L{over120};
-    QTest::newRow("jf age 10")              << jf  << L{u"10"_s, u"30"_s, u"0.5"_s}      << L{under18};
+    // For 70 kg, 212.0: above 200 though the patient's own is not.
+    QTest::newRow("jf age 10")              << jf  << L{u"10"_s, u"30"_s, u"0.5"_s}      << L{under18, high};
     QTest::newRow("cg creatinine 20")       << cg  << L{u"60"_s, u"50"_s, u"20"_s}       << L{};
     QTest::newRow("cg creatinine 20.1")     << cg  << L{u"60"_s, u"50"_s, u"20.1"_s}     << L{highCr};
-    QTest::newRow("cg creatinine 0.1")      << cg  << L{u"60"_s, u"50"_s, u"0.1"_s}      << L{};
-    QTest::newRow("cg creatinine 0.09")     << cg  << L{u"60"_s, u"50"_s, u"0.09"_s}     << L{lowCr};
+    QTest::newRow("cg creatinine 0.1")      << cg  << L{u"120"_s, u"50"_s, u"0.1"_s}     << L{};
+    QTest::newRow("cg creatinine 0.09")     << cg  << L{u"120"_s, u"50"_s, u"0.09"_s}    << L{lowCr};
+    QTest::newRow("cg creatinine 0.09, aged 60") << cg << L{u"60"_s, u"50"_s, u"0.09"_s}  << L{lowCr, high};
     QTest::newRow("jf creatinine 80")       << jf  << L{u"60"_s, u"50"_s, u"80"_s}       << L{highCr};
-    QTest::newRow("cg weight 300")          << cg  << L{u"60"_s, u"300"_s, u"0.8"_s}     << L{};
-    QTest::newRow("cg weight 300.5")        << cg  << L{u"60"_s, u"300.5"_s, u"0.8"_s}   << L{heavy};
+    QTest::newRow("cg weight 300")          << cg  << L{u"100"_s, u"300"_s, u"3"_s}      << L{};
+    QTest::newRow("cg weight 300.5")        << cg  << L{u"100"_s, u"300.5"_s, u"3"_s}    << L{heavy};
+    QTest::newRow("cg weight 25")           << cg  << L{u"60"_s, u"25"_s, u"0.8"_s}      << L{};
+    QTest::newRow("cg weight 24.9")         << cg  << L{u"60"_s, u"24.9"_s, u"0.8"_s}    << L{light};
+    QTest::newRow("jf weight 24.9")         << jf  << L{u"60"_s, u"24.9"_s, u"0.8"_s}    << L{light};
+    QTest::newRow("snk weight 24.9")        << snk << L{u"24.9"_s, u"4"_s, u"0.8"_s}     << L{light};
+    QTest::newRow("kid weight 20: a child's") << kid << L{u"120"_s, u"20"_s, u"0.4"_s}  << L{};
+    // 100 × 72 ÷ (72 × 0.5) is 200 exactly; 72.04 kg shows 200.1.
+    QTest::newRow("cg shows 200.0")         << cg  << L{u"40"_s, u"72"_s, u"0.5"_s}      << L{};
+    QTest::newRow("cg shows 200.1")         << cg  << L{u"40"_s, u"72.04"_s, u"0.5"_s}   << L{high};
     QTest::newRow("cg in table order")      << cg  << L{u"15"_s, u"301"_s, u"25"_s}      << L{under18, highCr, heavy};
     QTest::newRow("snk albumin 6")          << snk << L{u"50"_s, u"6"_s, u"0.8"_s}       << L{};
     QTest::newRow("snk albumin 6.1")        << snk << L{u"50"_s, u"6.1"_s, u"0.8"_s}     << L{highAlb};
     QTest::newRow("snk albumin 1")          << snk << L{u"50"_s, u"1"_s, u"0.8"_s}       << L{};
     QTest::newRow("snk albumin 0.9")        << snk << L{u"50"_s, u"0.9"_s, u"0.8"_s}     << L{lowAlb};
-    QTest::newRow("snk albumin 40 g/L")     << snk << L{u"50"_s, u"40"_s, u"0.8"_s}      << L{highAlb};
-    QTest::newRow("snk creatinine 0.05")    << snk << L{u"50"_s, u"4"_s, u"0.05"_s}      << L{lowCr};
-    QTest::newRow("snk weight 400")         << snk << L{u"400"_s, u"4"_s, u"0.8"_s}      << L{heavy};
+    QTest::newRow("snk albumin 40 g/L")     << snk << L{u"50"_s, u"40"_s, u"3"_s}        << L{highAlb};
+    QTest::newRow("snk creatinine 0.05")    << snk << L{u"50"_s, u"4"_s, u"0.05"_s}      << L{lowCr, high};
+    QTest::newRow("snk weight 400")         << snk << L{u"400"_s, u"4"_s, u"3"_s}        << L{heavy};
     QTest::newRow("kid none")               << kid << L{u"100"_s, u"16"_s, u"0.4"_s}    << L{};
     QTest::newRow("kid height 30")          << kid << L{u"30"_s, u"0.9"_s, u"0.2"_s}     << L{};
     QTest::newRow("kid height 29.9")        << kid << L{u"29.9"_s, u"0.9"_s, u"0.2"_s}   << L{height};

@@ -236,6 +236,7 @@ void PaediatricEgfrTest::checks_data()
     const QString htInvalid = u"身長を正しく入力して下さい"_s;
     const QString bwInvalid = u"体重を正しく入力して下さい"_s;
     const QString noEstimate = u"入力値を確認して下さい"_s;
+    const QString body = u"身長と体重を確認して下さい"_s;
     const Sex boy = Sex::Male;
     const Sex girl = Sex::Female;
     const QString none;
@@ -279,7 +280,18 @@ void PaediatricEgfrTest::checks_data()
     // The girls' polynomial falls below 0 past 2 m.
     QTest::newRow("girl 205 cm: reference creatinine below 0") << Typed{u"17"_s, {}, u"205"_s, u"0.6"_s} << girl << E::Height << noEstimate;
     QTest::newRow("girl 205 cm without creatinine") << Typed{u"17"_s, {}, u"205"_s, {}, u"1.0"_s} << girl << E::Height << noEstimate;
-    QTest::newRow("height past every power")       << Typed{u"10"_s, {}, u"3e38"_s, u"0.5"_s} << boy << E::Height << noEstimate;
+    // A body no patient has: a height outside 30–250 cm, a BMI above 100.
+    QTest::newRow("height past every power")       << Typed{u"10"_s, {}, u"3e38"_s, u"0.5"_s} << boy << E::Height << body;
+    QTest::newRow("height in metres")              << Typed{u"10"_s, {}, u"1.4"_s, {}, u"1.0"_s, {}, u"33"_s} << boy << E::Height << body;
+    QTest::newRow("height 29.9")                   << Typed{u"0"_s, u"1"_s, u"29.9"_s, {}, u"1.0"_s} << boy << E::Height << body;
+    QTest::newRow("height 30")                     << Typed{u"0"_s, u"1"_s, u"30"_s, {}, u"1.0"_s} << boy << PaediatricEgfrEntry() << none;
+    // 250 cm is a possible body, but far past where the reference creatinine stays above 0.
+    QTest::newRow("height 250")                    << Typed{u"18"_s, {}, u"250"_s, {}, u"1.0"_s} << boy << E::Height << noEstimate;
+    QTest::newRow("height 250.1")                  << Typed{u"18"_s, {}, u"250.1"_s, {}, u"1.0"_s} << boy << E::Height << body;
+    QTest::newRow("BMI 100.0")                     << Typed{u"18"_s, {}, u"100"_s, {}, u"1.0"_s, {}, u"100"_s} << boy << PaediatricEgfrEntry() << none;
+    QTest::newRow("BMI 100.1")                     << Typed{u"18"_s, {}, u"100"_s, {}, u"1.0"_s, {}, u"100.1"_s} << boy << E::Height << body;
+    QTest::newRow("weight in grams")               << Typed{u"1"_s, {}, u"75"_s, u"0.25"_s, {}, {}, u"9500"_s} << boy << E::Height << body;
+    QTest::newRow("weight checked before the body") << Typed{u"1"_s, {}, u"1.4"_s, u"0.25"_s, {}, {}, u"."_s} << boy << E::Weight << bwInvalid;
     QTest::newRow("boy 205 cm")                    << Typed{u"17"_s, {}, u"205"_s, u"0.6"_s} << boy << PaediatricEgfrEntry() << none;
     QTest::newRow("1 month")                       << Typed{u"0"_s, u"1"_s, u"55"_s, u"0.3"_s} << boy << PaediatricEgfrEntry() << none;
     QTest::newRow("18 years 11 months")            << Typed{u"18"_s, u"11"_s, {}, {}, {}, u"1.5"_s} << girl << PaediatricEgfrEntry() << none;
@@ -331,34 +343,69 @@ void PaediatricEgfrTest::sexIsChosenAfterTheAge()
 void PaediatricEgfrTest::warnings_data()
 {
     QTest::addColumn<Typed>("typed");
+    QTest::addColumn<Sex>("sex");
     QTest::addColumn<QStringList>("warnings");
 
     using L = QStringList;
+    const Sex boy = Sex::Male;
+    const Sex girl = Sex::Female;
+    const QString highCr = u"注意：血清Cr値が5 mg/dLを超えています（μmol/Lの値ではありませんか）"_s;
+    const QString tallGirl =
+        u"注意：身長が173 cmを超えています（女児の基準Cr値の式の範囲外です）"_s;
+    const QString tallBoy = u"注意：身長が195 cmを超えています（男児の基準Cr値の式の範囲外です）"_s;
+    const QString young =
+        u"注意：生後3か月未満です（2歳未満の補正係数Rは生後4か月以降のデータから求められています）"_s;
+    const QString lowCys = u"注意：シスタチンCが0.3 mg/L未満です（単位を確認して下さい）"_s;
+    const QString highCys = u"注意：シスタチンCが10 mg/Lを超えています"_s;
+    const QString b2 =
+        u"注意：β2ミクログロブリンが0.5〜20 mg/Lの範囲にありません（単位と血清の値か確認して下さい）"_s;
+    const QString high = u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
+    // Each limit from both sides: the limit itself raises none.
     // clang-format off
-    QTest::newRow("none")                   << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, u"1.0"_s, u"2.0"_s, u"33"_s} << L{};
-    // The adults' age warnings are not this equation's.
-    QTest::newRow("no age warning under 18") << Typed{u"1"_s, {}, u"75"_s, u"0.25"_s} << L{};
-    QTest::newRow("creatinine in µmol/L")   << Typed{u"10"_s, {}, u"140"_s, u"44"_s}
-        << L{u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s};
-    QTest::newRow("creatinine below 0.1")   << Typed{u"10"_s, {}, u"140"_s, u"0.05"_s}
-        << L{u"注意：血清Cr値が0.1 mg/dL未満です"_s};
-    QTest::newRow("height in metres")       << Typed{u"10"_s, {}, u"1.4"_s, {}, u"1.0"_s, {}, u"33"_s}
-        << L{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
-             u"注意：身長と体重の組み合わせを確認して下さい（BMI 168367.3）"_s};
-    QTest::newRow("weight in grams")        << Typed{u"1"_s, {}, u"75"_s, u"0.25"_s, {}, {}, u"9500"_s}
-        << L{u"注意：体重が300 kgを超えています"_s,
-             u"注意：身長と体重の組み合わせを確認して下さい（BMI 16888.9）"_s};
-    QTest::newRow("BMI 9.9")                << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, {}, {}, u"19.4"_s}
+    QTest::newRow("none")                   << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, u"1.0"_s, u"2.0"_s, u"33"_s} << boy << L{};
+    // The adults' age and weight warnings are not this equation's.
+    QTest::newRow("no age warning under 18") << Typed{u"1"_s, {}, u"75"_s, u"0.25"_s} << boy << L{};
+    QTest::newRow("a child's weight")       << Typed{u"1"_s, {}, u"75"_s, u"0.25"_s, {}, {}, u"9.5"_s} << boy << L{};
+    // A child's 44 μmol/L read as mg/dL; the adults' 20 mg/dL would let 18 μmol/L through.
+    QTest::newRow("creatinine in μmol/L")   << Typed{u"10"_s, {}, u"140"_s, u"44"_s} << boy << L{highCr};
+    QTest::newRow("creatinine 18")          << Typed{u"2"_s, {}, u"85"_s, u"18"_s} << boy << L{highCr};
+    QTest::newRow("creatinine 5")           << Typed{u"10"_s, {}, u"140"_s, u"5"_s} << boy << L{};
+    QTest::newRow("creatinine 5.1")         << Typed{u"10"_s, {}, u"140"_s, u"5.1"_s} << boy << L{highCr};
+    QTest::newRow("creatinine below 0.1")   << Typed{u"10"_s, {}, u"140"_s, u"0.05"_s} << boy
+        << L{u"注意：血清Cr値が0.1 mg/dL未満です"_s, high};
+    QTest::newRow("girl 173 cm")            << Typed{u"17"_s, {}, u"173"_s, u"0.6"_s} << girl << L{};
+    QTest::newRow("girl 173.1 cm")          << Typed{u"17"_s, {}, u"173.1"_s, u"0.6"_s} << girl << L{tallGirl};
+    QTest::newRow("girl 173.1 cm, no creatinine") << Typed{u"17"_s, {}, u"173.1"_s, {}, u"1.0"_s} << girl << L{tallGirl};
+    QTest::newRow("boy 173.1 cm")           << Typed{u"17"_s, {}, u"173.1"_s, u"0.6"_s} << boy << L{};
+    QTest::newRow("boy 195 cm")             << Typed{u"17"_s, {}, u"195"_s, u"0.8"_s} << boy << L{};
+    QTest::newRow("boy 195.1 cm")           << Typed{u"17"_s, {}, u"195.1"_s, u"0.8"_s} << boy << L{tallBoy};
+    QTest::newRow("girl 195.1 cm: the girls' limit") << Typed{u"17"_s, {}, u"195.1"_s, {}, u"1.0"_s} << girl << L{tallGirl};
+    QTest::newRow("2 months, eGFRcreat")    << Typed{u"0"_s, u"2"_s, u"55"_s, u"0.3"_s} << boy << L{young};
+    QTest::newRow("3 months, eGFRcreat")    << Typed{u"0"_s, u"3"_s, u"58"_s, u"0.3"_s} << boy << L{};
+    QTest::newRow("2 months, no eGFRcreat") << Typed{u"0"_s, u"2"_s, {}, {}, u"1.0"_s} << boy << L{};
+    QTest::newRow("cystatin C 0.3")         << Typed{u"10"_s, {}, {}, {}, u"0.3"_s} << boy << L{high};
+    QTest::newRow("cystatin C 0.29")        << Typed{u"10"_s, {}, {}, {}, u"0.29"_s} << boy << L{lowCys, high};
+    QTest::newRow("cystatin C 10")          << Typed{u"10"_s, {}, {}, {}, u"10"_s} << boy << L{};
+    QTest::newRow("cystatin C 10.1")        << Typed{u"10"_s, {}, {}, {}, u"10.1"_s} << boy << L{highCys};
+    QTest::newRow("β2-microglobulin 0.5")   << Typed{u"10"_s, {}, {}, {}, {}, u"0.5"_s} << boy << L{high};
+    QTest::newRow("β2-microglobulin 0.49")  << Typed{u"10"_s, {}, {}, {}, {}, u"0.49"_s} << boy << L{b2, high};
+    QTest::newRow("β2-microglobulin 20")    << Typed{u"10"_s, {}, {}, {}, {}, u"20"_s} << boy << L{};
+    QTest::newRow("β2-microglobulin in μg/L") << Typed{u"10"_s, {}, {}, {}, {}, u"1800"_s} << boy << L{b2};
+    // 104.1 ÷ 0.501 − 7.80 shows 200.0, 104.1 ÷ 0.5008 − 7.80 shows 200.1.
+    QTest::newRow("eGFRcys shows 200.0")    << Typed{u"10"_s, {}, {}, {}, u"0.501"_s} << boy << L{};
+    QTest::newRow("eGFRcys shows 200.1")    << Typed{u"10"_s, {}, {}, {}, u"0.5008"_s} << boy << L{high};
+    QTest::newRow("BMI 9.9")                << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, {}, {}, u"19.4"_s} << boy
         << L{u"注意：身長と体重の組み合わせを確認して下さい（BMI 9.9）"_s};
-    QTest::newRow("BMI 10.0")               << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, {}, {}, u"19.6"_s} << L{};
+    QTest::newRow("BMI 10.0")               << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, {}, {}, u"19.6"_s} << boy << L{};
     // clang-format on
 }
 
 void PaediatricEgfrTest::warnings()
 {
     QFETCH(Typed, typed);
+    QFETCH(Sex, sex);
     QFETCH(QStringList, warnings);
-    const Calculated calculated = shown(entries(Sex::Male, typed));
+    const Calculated calculated = shown(entries(sex, typed));
     QCOMPARE(calculated.warnings, warnings);
     QCOMPARE(calculated.record.warnings, warnings);
 }

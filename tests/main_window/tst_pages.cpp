@@ -228,17 +228,18 @@ void PagesTest::warningsStandBesideTheResult_data()
     QTest::addColumn<QStringList>("warnings");
 
     const QString micromoles =
-        u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s;
-    QTest::newRow("cg a creatinine in µmol/L")
+        u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s;
+    QTest::newRow("cg a creatinine in μmol/L")
         << 0 << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=80"_s} << QStringList{micromoles};
     QTest::newRow("cg a child, a heavy one")
         << 0 << Fields{u"YEARcg=12"_s, u"BWcg=301"_s, u"SCcg=0.8"_s}
         << QStringList{u"注意：18歳未満です（小児には小児の式を使って下さい）"_s,
-                       u"注意：体重が300 kgを超えています"_s};
+                       u"注意：体重が300 kgを超えています"_s,
+                       u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s};
     QTest::newRow("jf over 120") << 1 << Fields{u"YEARjf=121"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
                                  << QStringList{u"注意：年齢が120歳を超えています"_s};
     QTest::newRow("snk albumin in g/L")
-        << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=40"_s, u"ScSnkM=0.8"_s}
+        << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=40"_s, u"ScSnkM=3"_s}
         << QStringList{
                u"注意：血清アルブミン値が6 g/dLを超えています（g/Lの値ではありませんか）"_s};
     QTest::newRow("kid height in metres")

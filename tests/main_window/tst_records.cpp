@@ -148,7 +148,7 @@ void RecordsTest::warningsAreRecordedBelowTheResults()
         record.mid(2),
         (QStringList{u"推定CLcr 2.8 mL/min"_s, u"推定CLcr 0.17 L/hr"_s,
                      u"注意：18歳未満です（小児には小児の式を使って下さい）"_s,
-                     u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s}));
+                     u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s}));
 }
 
 void RecordsTest::copyWithoutAResultSaysSo_data()

@@ -116,7 +116,7 @@ private Q_SLOTS:
     void roundUpIsAnEntryKeptForTheWindowsLife();
     void recordGivesEveryClearanceItsBasis();
     void everyTextIsShownWhole();
-    void aHeightInMetresShowsItsBmiAndWarnings();
+    void aHeightInMetresIsRefused();
 };
 
 void EgfrWindowTest::init()
@@ -301,7 +301,7 @@ void EgfrWindowTest::editingTakesTheResultsAway()
 
 void EgfrWindowTest::warningsStandBesideTheResults()
 {
-    // eGFRcys is less than 70 % of eGFRcreat; the creatinine looks like µmol/L.
+    // eGFRcys is less than 70 % of eGFRcreat; the creatinine looks like μmol/L.
     typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=2.0"_s});
     QCOMPARE(field(n::GFRcreat)->text(), u"76.5"_s);
     QCOMPARE(
@@ -597,14 +597,17 @@ void EgfrWindowTest::everyTextIsShownWhole()
     QVERIFY(roundUpBox()->sizeHint().width() <= roundUpBox()->width());
 }
 
-void EgfrWindowTest::aHeightInMetresShowsItsBmiAndWarnings()
+void EgfrWindowTest::aHeightInMetresIsRefused()
 {
-    // The BMI of 1.6 "cm" is far too high, and is what the warning names: its field shows it.
+    // A body no patient has is a slip or metres: nothing is computed from it.
+    const int beeps = RuntimeBeepCount();
     typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=1.6"_s, u"BWegfr=60"_s});
-    QCOMPARE(field(n::BMIegfr)->text(), u"234375.0"_s);
-    QCOMPARE(field(n::IBWegfr)->text(), QString());
-    QVERIFY(alert().contains(u"BMI 234375.0"_s));
-    QVERIFY(alert().contains(u"cmで入力して下さい"_s));
+    QCOMPARE(alert(), u"身長と体重を確認して下さい"_s);
+    QCOMPARE(QApplication::focusWidget(), field(n::HTegfr));
+    QCOMPARE(field(n::HTegfr)->selectedText(), u"1.6"_s);
+    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
+    QVERIFY(window->resultRecord().isEmpty());
 }
 
 CLCR_TEST_MAIN(EgfrWindowTest)

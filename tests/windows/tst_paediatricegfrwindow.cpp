@@ -254,10 +254,10 @@ void PaediatricEgfrWindowTest::editingTakesTheResultsAway()
 
 void PaediatricEgfrWindowTest::warningsStandBesideTheResults()
 {
-    // A creatinine typed in µmol/L.
+    // A creatinine typed in μmol/L.
     typeAndReturn(false, {u"YEARkegfr=10"_s, u"HTkegfr=140"_s, u"SCkegfr=44"_s});
     const QString warning =
-        u"注意：血清Cr値が20 mg/dLを超えています（µmol/Lの値ではありませんか）"_s;
+        u"注意：血清Cr値が5 mg/dLを超えています（μmol/Lの値ではありませんか）"_s;
     QCOMPARE(field(n::GFRcreatKegfr)->text(), u"4.1"_s);
     QCOMPARE(alertLine()->caption(), warning);
     QCOMPARE(alertLine()->palette().color(QPalette::WindowText), QColor::fromRgb(warningOrange));
