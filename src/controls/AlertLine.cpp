@@ -1,6 +1,7 @@
 #include "controls/AlertLine.h"
 
 #include "controls/StaticText.h"
+#include "controls/Window.h"
 #include "core/RuntimeBeep.h"
 
 #include <QColor>
@@ -10,15 +11,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The smallest size the warnings are set in to fit the line; what still does not fit is cut off
-// with an ellipsis, and stays whole in the tooltip.
-constexpr int smallestWarningSize = 8;
-
 void setColour(StaticText* alert, QRgb colour)
 {
     QPalette palette = alert->palette();
     palette.setColor(QPalette::WindowText, QColor::fromRgb(colour));
     alert->setPalette(palette);
+}
+
+// In the line's own font, never smaller, never cut off: the text wraps at the line's width, and
+// the window makes room below the line for as many lines as it takes.
+void showWhole(StaticText* alert, const QString& text)
+{
+    alert->setWordWrap(true);
+    alert->setCaption(text);
+    if (auto* window = qobject_cast<Window*>(alert->window()))
+        window->makeRoomFor(alert);
 }
 
 } // namespace
@@ -28,7 +35,7 @@ void showFailureMessage(StaticText* alert, QStringView message)
     setColour(alert, alertRed);
     alert->setToolTip(QString());
     alert->setAccessibleDescription(alertDescription.toString());
-    alert->setCaption(message.toString());
+    showWhole(alert, message.toString());
 }
 
 void showWarnings(StaticText* alert, const QStringList& warnings)
@@ -41,7 +48,8 @@ void showWarnings(StaticText* alert, const QStringList& warnings)
     const QString all = warnings.join(u'\n');
     alert->setToolTip(all);
     alert->setAccessibleDescription(all);
-    alert->setFittedCaption(warnings.join(u' '), smallestWarningSize);
+    // Each on a line of its own.
+    showWhole(alert, all);
 }
 
 bool showsWarnings(const StaticText* alert)

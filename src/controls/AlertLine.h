@@ -6,9 +6,10 @@
 
 class StaticText;
 
-// The alert line of a page or a window: the message of a failed check in red, or the warnings
-// of a calculation in dark orange beside its results; empty otherwise. Every warning is also in
-// the line's tooltip and in what a screen reader is told about it.
+// The alert line of a page or a window, under its results: the message of a failed check in red,
+// or the warnings of a calculation in dark orange, each on a line of its own; empty otherwise.
+// What it says is always shown whole, in the line's own font: the window makes room for it.
+// Every warning is also in the line's tooltip and in what a screen reader is told about it.
 
 inline constexpr QRgb alertRed = 0xFFFF070F;
 inline constexpr QRgb warningOrange = 0xFFB45309;

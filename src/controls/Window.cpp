@@ -2,7 +2,10 @@
 
 #include <QAccessibleWidget>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +17,16 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
     if (className == QLatin1StringView(Window::staticMetaObject.className()) &&
         object->isWidgetType())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    return nullptr;
+}
+
+// The page of a page panel the widget is on; nullptr for one outside every panel.
+const QWidget* pageOf(const QWidget* widget)
+{
+    for (; widget && widget->parentWidget(); widget = widget->parentWidget()) {
+        if (qobject_cast<const QStackedWidget*>(widget->parentWidget()))
+            return widget;
+    }
     return nullptr;
 }
 
@@ -62,4 +75,85 @@ QWidget* Window::findControl(QStringView name) const
 void Window::setControlMaker(std::function<void(QStringView name)> maker)
 {
     makeControl = std::move(maker);
+}
+
+void Window::makeRoomFor(QWidget* label)
+{
+    // A label on a page not on show waits for its page.
+    const bool shown = label->isVisibleTo(contentArea);
+    if (!shown && label != room.label)
+        return;
+    giveRoomBack();
+    if (!shown)
+        return;
+    const int labelTop = label->mapTo(contentArea, QPoint()).y();
+    const QWidget* labelPage = pageOf(label);
+    // The controls below the label's top on its page, and those it stands in.
+    QList<QWidget*> below;
+    QList<QWidget*> around;
+    for (const QPointer<QWidget>& control : std::as_const(controls)) {
+        if (!control || control == label)
+            continue;
+        if (control->isAncestorOf(label)) {
+            around << control;
+            continue;
+        }
+        // A control on a control (a title on its plate) moves with it; one on another page
+        // keeps its place.
+        const QWidget* parent = control->parentWidget();
+        const bool placedOnArea = parent == contentArea || pageOf(control) == parent;
+        if (placedOnArea && (!pageOf(control) || pageOf(control) == labelPage) &&
+            control->mapTo(contentArea, QPoint()).y() > labelTop)
+            below << control;
+    }
+    // The label's text may take its own box, up to the first control below it.
+    int ownRoom = label->height();
+    for (const QWidget* control : std::as_const(below))
+        ownRoom = std::min(ownRoom, control->mapTo(contentArea, QPoint()).y() - labelTop);
+    const int extra = label->heightForWidth(label->width()) - ownRoom;
+    if (extra <= 0)
+        return;
+    room = {label, label->height(), extra, {}, {}};
+    for (QWidget* control : std::as_const(below)) {
+        control->move(control->x(), control->y() + extra);
+        room.moved << control;
+    }
+    for (QWidget* control : std::as_const(around)) {
+        control->resize(control->width(), control->height() + extra);
+        room.grown << control;
+    }
+    label->resize(label->width(), ownRoom + extra);
+    contentArea->setFixedSize(contentArea->width(), contentArea->height() + extra);
+    frame->activate();
+    keepFootOnScreen();
+}
+
+void Window::giveRoomBack()
+{
+    if (room.label) {
+        for (const QPointer<QWidget>& control : std::as_const(room.moved)) {
+            if (control)
+                control->move(control->x(), control->y() - room.extra);
+        }
+        for (const QPointer<QWidget>& control : std::as_const(room.grown)) {
+            if (control)
+                control->resize(control->width(), control->height() - room.extra);
+        }
+        room.label->resize(room.label->width(), room.labelHeight);
+        contentArea->setFixedSize(contentArea->width(), contentArea->height() - room.extra);
+        frame->activate();
+    }
+    room = {};
+}
+
+void Window::keepFootOnScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!isVisible() || !shownOn)
+        return;
+    const QRect framed = frameGeometry();
+    const QRect area = shownOn->availableGeometry();
+    const int up = std::min(framed.bottom() - area.bottom(), framed.top() - area.top());
+    if (up > 0)
+        move(pos() - QPoint(0, up));
 }

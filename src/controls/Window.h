@@ -3,6 +3,7 @@
 #include "core/NilObjectException.h"
 
 #include <QHash>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -27,6 +28,12 @@ public:
     void setMenuBar(QMenuBar* bar);
     QMenuBar* menuBar() const { return shownMenuBar; }
 
+    // Lays the controls out again so that label shows its whole text: it grows down to the height
+    // its text needs at its width, and the controls below it on its page, the window with them,
+    // move down as much; they go back to their places when its own box holds the text. Only the
+    // label on show is given room, one at a time: a page shown calls this for its own label.
+    void makeRoomFor(QWidget* label);
+
     void addControl(QStringView name, QWidget* control);
     // The control registered under name, or nullptr. A window that makes some of its controls
     // later makes the one asked for first, so that a lookup never fails for a control it has.
@@ -37,11 +44,27 @@ protected:
     void setControlMaker(std::function<void(QStringView name)> maker);
 
 private:
+    // Puts back what makeRoomFor moved.
+    void giveRoomBack();
+    // A window grown past the foot of its screen is moved up, as far as its top allows.
+    void keepFootOnScreen();
+
+    // The label given room, its own height, how much more, and the controls moved down and
+    // grown for it.
+    struct Room {
+        QPointer<QWidget> label;
+        int labelHeight = 0;
+        int extra = 0;
+        QList<QPointer<QWidget>> moved;
+        QList<QPointer<QWidget>> grown;
+    };
+
     QWidget* contentArea;
     QVBoxLayout* frame;
     QMenuBar* shownMenuBar = nullptr;
     QHash<QString, QPointer<QWidget>> controls;
     std::function<void(QStringView name)> makeControl;
+    Room room;
 };
 
 // The window's control of that name, of the kind asked for; a missing name or a control of

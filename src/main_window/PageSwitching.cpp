@@ -1,5 +1,6 @@
 #include "controls/BevelButton.h"
 #include "controls/PagePanel.h"
+#include "controls/StaticText.h"
 #include "main_window/CLcrwindow.h"
 
 #include <QLineEdit>
@@ -13,6 +14,8 @@ void CLcrwindow::showPage(int page)
     // Every button is set on every press, so exactly one shows pressed.
     for (std::size_t button = 0; button < pageButtonControls.size(); ++button)
         pageButtonControls[button]->setValue(int(button) == page);
+    // The room its alert line's warnings take, and no other page's.
+    makeRoomFor(pageAlerts[std::size_t(page)]);
     focusFirstField();
 }
 

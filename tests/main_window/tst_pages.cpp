@@ -1,11 +1,13 @@
 #include "WidgetTest.h"
 
+#include "LegibleWarnings.h"
 #include "MainWindowFixture.h"
 #include "PageTables.h"
 #include "controls/AlertLine.h"
 #include "controls/BevelButton.h"
 #include "controls/StaticText.h"
 #include "core/RuntimeBeep.h"
+#include "main_window/ControlTable.h"
 #include "windows/Menu.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -242,6 +245,22 @@ void PagesTest::warningsStandBesideTheResult_data()
         << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=40"_s, u"ScSnkM=3"_s}
         << QStringList{
                u"注意：血清アルブミン値が6 g/dLを超えています（g/Lの値ではありませんか）"_s};
+    const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）"_s;
+    const QString lowCr = u"注意：血清Cr値が0.1 mg/dL未満です"_s;
+    const QString light = u"注意：体重が25 kg未満です（成人の体重か確認して下さい）"_s;
+    const QString high = u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
+    QTest::newRow("cg four at once") << 0 << Fields{u"YEARcg=10"_s, u"BWcg=20"_s, u"SCcg=0.05"_s}
+                                     << QStringList{under18, lowCr, light, high};
+    QTest::newRow("jf four at once") << 1 << Fields{u"YEARjf=10"_s, u"BWjf=20"_s, u"SCjf=0.05"_s}
+                                     << QStringList{under18, lowCr, light, high};
+    QTest::newRow("snk three at once")
+        << 2 << Fields{u"BWSnkM=20"_s, u"AlbSnkM=0.5"_s, u"ScSnkM=0.05"_s}
+        << QStringList{lowCr, light, u"注意：血清アルブミン値が1 g/dL未満です"_s};
+    QTest::newRow("kid four at once")
+        << 3 << Fields{u"HtKid=20"_s, u"BwKid=350"_s, u"ScKid=0.05"_s}
+        << QStringList{lowCr, u"注意：体重が300 kgを超えています"_s,
+                       u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
+                       u"注意：身長と体重の組み合わせを確認して下さい（BMI 8750.0）"_s};
     QTest::newRow("kid height in metres")
         << 3 << Fields{u"HtKid=1.6"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
         << QStringList{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
@@ -260,16 +279,26 @@ void PagesTest::warningsStandBesideTheResult()
     calculate(page);
     QVERIFY(!resultsOf(page).contains(QString()));
     auto* alert = control<StaticText>(pages[page].alert);
-    QCOMPARE(alert->caption(), warnings.join(u' '));
-    QCOMPARE(alert->toolTip(), warnings.join(u'\n'));
-    QCOMPARE(alert->accessibleDescription(), warnings.join(u'\n'));
     QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(warningOrange));
     QCOMPARE(RuntimeBeepCount(), beeps);
-    // Whatever their length, they stay within the line, a word cut off at the worst.
-    QVERIFY(alert->linesFit());
+    // Whatever their length and number, each stands whole on a line of its own, in the size the
+    // line shows a message in: the window makes room.
+    const int errorSize =
+        std::ranges::find(mainWindowControls(), pages[page].alert, &ControlRow::name)->fontSize;
+    clcr::test::verifyWarningsShownWhole(*window, *alert, warnings, errorSize);
+    // The room is the page's own: another page shown gives it back, and this one takes it again.
+    const QSize grown = window->content()->size();
+    const QSize own(mainWindowSettings::width, mainWindowSettings::height);
+    QCOMPARE(grown.width(), own.width());
+    control<QPushButton>(pages[(page + 1) % 4].pageButton)->click();
+    QCOMPARE(window->content()->size(), own);
+    control<QPushButton>(pages[page].pageButton)->click();
+    QCOMPARE(window->content()->size(), grown);
+    clcr::test::verifyWarningsShownWhole(*window, *alert, warnings, errorSize);
 
     // Emptied, the line takes back its red for messages.
     control<QPushButton>(pages[page].clear)->click();
+    QCOMPARE(window->content()->size(), own);
     QCOMPARE(alert->toolTip(), QString());
     QCOMPARE(alert->accessibleDescription(), alertDescription.toString());
     QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(alertRed));

@@ -1,4 +1,5 @@
 #include "FormWindowFixture.h"
+#include "LegibleWarnings.h"
 #include "TabChain.h"
 #include "WidgetTest.h"
 
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void roundUpIsAnEntryKeptForTheWindowsLife();
     void recordGivesEveryClearanceItsBasis();
     void everyTextIsShownWhole();
+    void warningsAreAsLegibleAsAnError();
     void aHeightInMetresIsRefused();
 };
 
@@ -595,6 +597,28 @@ void EgfrWindowTest::everyTextIsShownWhole()
     QVERIFY(showsWarnings(control<StaticText>(n::EgfrAlart)));
     verifyShownWhole(everyResultField);
     QVERIFY(roundUpBox()->sizeHint().width() <= roundUpBox()->width());
+}
+
+void EgfrWindowTest::warningsAreAsLegibleAsAnError()
+{
+    typeAndReturn(false, {u"YEARegfr=12"_s, u"SCegfr=0.8"_s});
+    QCOMPARE(alert(), u"18歳以上の年齢を入力して下さい"_s);
+    const int errorSize = control<StaticText>(n::EgfrAlart)->font().pixelSize();
+    // An age over 120, a creatinine in μmol/L, a child's weight.
+    typeAndReturn(false, {u"YEARegfr=121"_s, u"SCegfr=25"_s, u"BWegfr=24"_s});
+    QCOMPARE(field(n::CCrEgfr)->text(), u"0.3"_s);
+    const QStringList warnings{
+        u"注意：年齢が120歳を超えています"_s,
+        u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s,
+        u"注意：体重が25 kg未満です（成人の体重か確認して下さい）"_s};
+    clcr::test::verifyWarningsShownWhole(*window, *control<StaticText>(n::EgfrAlart), warnings,
+                                         errorSize);
+    verifyShownWhole(everyResultField);
+    // The window took the room; without them it is its own size again.
+    QVERIFY(window->content()->height() > egfrWindowSettings::height);
+    QTest::mouseClick(control<QPushButton>(n::EgfrClearButton), Qt::LeftButton);
+    QCOMPARE(window->content()->size(),
+             QSize(egfrWindowSettings::width, egfrWindowSettings::height));
 }
 
 void EgfrWindowTest::aHeightInMetresIsRefused()

@@ -1,4 +1,5 @@
 #include "FormWindowFixture.h"
+#include "LegibleWarnings.h"
 #include "TabChain.h"
 #include "WidgetTest.h"
 
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void clearEmptiesEverythingAndTheSex();
     void calculatingWithoutASexFails();
     void closingForgetsThePatient();
+    void warningsAreAsLegibleAsAnError();
     void everyEntryAndResultIsNamedForAScreenReader();
     void alertIsRedAndNotesAreBlue();
     void everyTextFitsItsBox();
@@ -340,6 +342,23 @@ void PaediatricEgfrWindowTest::closingForgetsThePatient()
     QCOMPARE(QApplication::focusWidget(), field(n::YEARkegfr));
     QCOMPARE(window->content()->size(),
              QSize(paediatricEgfrWindowSettings::width, paediatricEgfrWindowSettings::height));
+}
+
+void PaediatricEgfrWindowTest::warningsAreAsLegibleAsAnError()
+{
+    typeAndReturn(true, {u"YEARkegfr=25"_s});
+    QCOMPARE(alertLine()->text(), u"1か月から18歳までの年齢を入力して下さい"_s);
+    const int errorSize = alertLine()->font().pixelSize();
+    // A tall girl, a creatinine and a β2-microglobulin in other units.
+    typeAndReturn(true, {u"YEARkegfr=17"_s, u"HTkegfr=180"_s, u"SCkegfr=6"_s, u"B2MGkegfr=25"_s});
+    QVERIFY(!field(n::GFRcreatKegfr)->text().isEmpty());
+    const QStringList warnings{
+        u"注意：血清Cr値が5 mg/dLを超えています（μmol/Lの値ではありませんか）"_s,
+        u"注意：身長が173 cmを超えています（女児の基準Cr値の式の範囲外です）"_s,
+        u"注意：β2ミクログロブリンが0.5〜20 mg/Lの範囲にありません（単位と血清の値か確認して下さい）"_s};
+    clcr::test::verifyWarningsShownWhole(*window, *alertLine(), warnings, errorSize);
+    verifyShownWhole(resultFields);
+    QVERIFY(window->content()->height() > paediatricEgfrWindowSettings::height);
 }
 
 void PaediatricEgfrWindowTest::everyEntryAndResultIsNamedForAScreenReader()
