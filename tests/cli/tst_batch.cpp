@@ -421,6 +421,17 @@ void BatchTest::files_data()
                        twoWarnings) +
                    "\n"
             << u"clcr: 1 of 2 rows have a warning\n"_s << (strict ? 3 : 0);
+    // That output read again, its warnings column holding warnings of other values: each row's
+    // own warnings replace the cell, so that no stale warning stands beside new results.
+    const QByteArray stale = utf8(u"注意：年齢が120歳を超えています"_s);
+    QTest::newRow("an output read again: each row's own warnings replace the cell")
+        << outHeader(four) + "\n" + out(good, cgMale, {}, stale) + "\n" +
+               out(micromoles, {{"clcr_ml_min", "9.9"}}, {}, stale) + "\n"
+        << QStringList()
+        << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+               out(micromoles, {{"clcr_ml_min", "1.1"}, {"clcr_l_hr", "0.07"}}, {}, twoWarnings) +
+               "\n"
+        << u"clcr: 1 of 2 rows have a warning\n"_s << 0;
     // The columns under their English names, and the same result columns as the adult eGFR's.
     QTest::newRow("paediatric eGFR, English column names")
         << QByteArray("equation,sex,age,months,height,weight,creatinine,cystatin_c,"

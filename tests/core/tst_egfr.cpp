@@ -441,6 +441,9 @@ void EgfrTest::warnings_data()
     QTest::newRow("cystatin C 1.33: eGFRcys lower") << u"60"_s << u"0.8"_s << u"1.33"_s << u""_s << u""_s << L{markers};
     QTest::newRow("cystatin C 0.765: within 30 %") << u"60"_s << u"0.8"_s << u"0.765"_s << u""_s << u""_s << L{};
     QTest::newRow("cystatin C 0.764: eGFRcys higher") << u"60"_s << u"0.8"_s << u"0.764"_s << u""_s << u""_s << L{markers};
+    // eGFRcreat 50.0 and eGFRcys 35.0 as shown: 70 % exactly, the limit itself; 34.7 is past it.
+    QTest::newRow("shown 50.0 and 35.0: 70 % exactly") << u"60"_s << u"1.18"_s << u"1.88"_s << u""_s << u""_s << L{};
+    QTest::newRow("shown 50.0 and 34.7")      << u"60"_s << u"1.18"_s << u"1.89"_s << u""_s << u""_s << L{markers};
     // clang-format on
 }
 
@@ -694,6 +697,14 @@ void EgfrTest::roundingUpLeavesTheEgfrsAlone()
     }();
     QVERIFY(!roundsUpCreatinine(cystatinOnly));
     QCOMPARE(shown(cystatinOnly).text(Figure::CockcroftGaultMlPerMin), QString());
+
+    // 0.6 itself is not raised: the record says the creatinine as entered; 0.59 is.
+    for (const auto& [creatinine, raised] : {std::pair{u"0.6"_s, false}, {u"0.59"_s, true}}) {
+        EgfrEntries atLimit = entries(u"85"_s, Sex::Female, creatinine, {}, u"148"_s, u"38"_s);
+        atLimit.roundUpCreatinine = true;
+        QCOMPARE(roundsUpCreatinine(atLimit), raised);
+        QCOMPARE(recordText(shown(atLimit).record, {}).contains(u"Cr 0.6として計算"_s), raised);
+    }
 }
 
 void EgfrTest::recordGivesEveryClearanceItsBasis_data()

@@ -493,6 +493,15 @@ void EgfrWindowTest::dosingSheet_data()
         << true << thin << true
         << L{u"94.2"_s, u"68.8"_s, u"17.3"_s, u"41.5"_s, {}, u"41.1"_s, u"30.8"_s, {}, {}, u"41.1"_s, u"30.8"_s}
         << u"Cr 0.6として計算"_s;
+    // The limit itself is not raised: no note, the digits of 0.6 as typed.
+    QTest::newRow("the choice on, Scr exactly 0.6: not raised")
+        << true << Typed{u"YEARegfr=85"_s, u"SCegfr=0.6"_s, u"HTegfr=148"_s, u"BWegfr=38"_s} << true
+        << L{u"87.9"_s, u"64.1"_s, u"17.3"_s, u"41.5"_s, {}, u"41.1"_s, u"30.8"_s, {}, {}, u"41.1"_s, u"30.8"_s}
+        << QString();
+    QTest::newRow("the choice on, Scr 0.59: raised")
+        << true << Typed{u"YEARegfr=85"_s, u"SCegfr=0.59"_s, u"HTegfr=148"_s, u"BWegfr=38"_s} << true
+        << L{u"88.3"_s, u"64.4"_s, u"17.3"_s, u"41.5"_s, {}, u"41.1"_s, u"30.8"_s, {}, {}, u"41.1"_s, u"30.8"_s}
+        << u"Cr 0.6として計算"_s;
     QTest::newRow("the choice on, Scr 1.2 not raised")
         << false << Typed{u"YEARegfr=70"_s, u"SCegfr=1.2"_s, u"HTegfr=170"_s, u"BWegfr=95"_s} << true
         << L{u"65.1"_s, u"77.5"_s, u"32.9"_s, u"65.9"_s, u"77.6"_s, u"53.4"_s, u"45.8"_s, u"62.8"_s, u"53.9"_s, u"77.0"_s, u"66.0"_s}
