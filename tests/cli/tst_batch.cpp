@@ -291,6 +291,10 @@ void BatchTest::files_data()
                    "ends") +
                "\n"
         << u"clcr: 1 of 1 rows have a message\n"_s << 1;
+    QTest::newRow("a column name shift_jis cannot write")
+        << utf8(u"名前😀,equation\n田中,paediatric\n"_s)
+        << QStringList{u"--output-encoding=shift_jis"_s} << QByteArray()
+        << u"clcr: line 1: Shift_JISで表せない文字があります：列 名前😀\n"_s << 2;
     QTest::newRow("a column twice")
         << QByteArray("equation,age,Age\ncockcroft-gault,60,70\n") << QStringList() << QByteArray()
         << u"clcr: line 1: the column \"Age\" appears twice\n"_s << 2;
@@ -493,10 +497,13 @@ void BatchTest::fixtures_data()
     QTest::newRow("shift_jis written as utf-8")
         << u"shift-jis-extensions.csv"_s << shiftJis + QStringList{u"--output-encoding=utf-8"_s}
         << u"shift-jis-extensions.utf-8.csv"_s << QString() << 0;
-    // 😀 has no code in Shift_JIS, and 〜 (U+301C) only one that reads back as ～ (U+FF5E).
+    // 😀 has no code in Shift_JIS, and 〜 (U+301C) only one that reads back as ～ (U+FF5E): each
+    // row refused, naming the column, the character written as an escape, never as "?". The
+    // program's own warning writes its µ as the μ Shift_JIS has.
     QTest::newRow("utf-8 written as shift_jis: a character without a code of its own refused")
         << u"utf-8-to-shift-jis.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
-        << u"utf-8-to-shift-jis.expected.csv"_s << u"clcr: 3 of 4 rows have a message\n"_s << 1;
+        << u"utf-8-to-shift-jis.expected.csv"_s
+        << u"clcr: 4 of 6 rows have a message\nclcr: 1 of 6 rows have a warning\n"_s << 1;
     // The paediatric eGFR under its Japanese column names beside an adult eGFR row: the worked
     // values, each marker alone and all three, the checks, the sex required, a warning.
     QTest::newRow("paediatric eGFR, Japanese column names")
