@@ -8,6 +8,7 @@
 #include "cli/ExitStatus.h"
 #include "cli/TextOutput.h"
 #include "cli/UpperVectorRegisters.h"
+#include "cli/Utf8Text.h"
 
 #include "core/StringFormat.h"
 
@@ -118,7 +119,7 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
 void decodeInto(QString& text, QByteArrayView utf8, bool ascii)
 {
     if (!ascii) {
-        text = QString::fromUtf8(utf8);
+        text = utf8Text(utf8);
         return;
     }
     // Resized only when the size changes: Qt gives an empty text no room of its own, so that
@@ -212,7 +213,7 @@ private:
             decodeInto(text, utf8, true);
             from.clear();
         } else if (QByteArrayView(from) != utf8) {
-            text = QString::fromUtf8(utf8);
+            text = utf8Text(utf8);
             from.assign(utf8.data(), std::size_t(utf8.size()));
         }
     }

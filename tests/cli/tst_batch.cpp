@@ -230,6 +230,30 @@ void BatchTest::files_data()
 
     const QByteArray four = "equation,sex,age,weight,creatinine";
     const QByteArray good = "cockcroft-gault,M,60,50,0.8";
+    // Only the mark at the very start of the file is the file's; in a cell it is text, as on the
+    // command line, and the message quotes the cell as it is.
+    const QByteArray mark = "\xEF\xBB\xBF";
+    QTest::newRow("a byte-order mark inside cells")
+        << "\xEF\xBB\xBF" + four + "\ncockcroft-gault," + mark + "M,60,50,0.8\n" + mark + good +
+               "\ncockcroft-gault,M," + mark + "60,50,0.8\n"
+        << QStringList()
+        << "\xEF\xBB\xBF" + outHeader(four) + "\n" +
+               out("cockcroft-gault," + mark + "M,60,50,0.8", {},
+                   "\"sex \"\"" + mark + "M\"\" is neither male nor female\"") +
+               "\n" +
+               out(mark + good, {}, "\"unknown equation \"\"" + mark + "cockcroft-gault\"\"\"") +
+               "\n" +
+               // A number is read as its field reads it: what shows nothing decides nothing.
+               out("cockcroft-gault,M," + mark + "60,50,0.8", cgMale) + "\n"
+        << u"clcr: 2 of 3 rows have a message\n"_s << 1;
+    // Files joined with cat: the second one's mark and header are a row of the first.
+    QTest::newRow("files joined, each with its mark")
+        << "\xEF\xBB\xBF" + four + "\n" + good + "\n" + "\xEF\xBB\xBF" + four + "\n" + good + "\n"
+        << QStringList()
+        << "\xEF\xBB\xBF" + outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+               out(mark + four, {}, "\"unknown equation \"\"" + mark + "equation\"\"\"") + "\n" +
+               out(good, cgMale) + "\n"
+        << u"clcr: 1 of 3 rows have a message\n"_s << 1;
     QTest::newRow("CRLF line ends kept")
         << four + "\r\n" + good + "\r\n"
         << QStringList() << outHeader(four) + "\r\n" + out(good, cgMale) + "\r\n"

@@ -643,6 +643,10 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("a window option's name as a value")
         << cg + QStringList{u"--sex"_s, u"-reverse"_s}
         << u"sex \"-reverse\" is neither male nor female"_s;
+    // As the batch reads the same cell: the mark is text, quoted as it is.
+    QTest::newRow("a sex after a byte-order mark")
+        << cg + QStringList{u"--sex"_s, u"\uFEFFM"_s}
+        << u"sex \"\uFEFFM\" is neither male nor female"_s;
     QTest::newRow("version with a command")
         << QStringList{u"paediatric"_s, u"--version"_s} << u"'version'"_s;
 }
