@@ -411,7 +411,17 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
                     labelOf(encoding)));
     }
     CsvReader reader(input, inputEncoding);
+    // A read that failed ends the input as its end does; it must not pass for that end.
+    const auto readFailed = [&input] {
+        const auto* file = qobject_cast<const QFileDevice*>(&input);
+        return file && file->error() != QFileDevice::NoError;
+    };
+    const auto cannotRead = [&] {
+        return trouble(u"cannot read the input: "_s + input.errorString());
+    };
     const CsvReader::Record* header = reader.next();
+    if (!header && readFailed())
+        return cannotRead();
     if (!header)
         return trouble(u"the input is empty: its first line must name the columns"_s);
     if (!header->problem.isEmpty())
@@ -493,9 +503,8 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         if (!outcome.warnings.isEmpty())
             ++rowsWithWarnings;
     }
-    if (const auto* file = qobject_cast<const QFileDevice*>(&input);
-        file && file->error() != QFileDevice::NoError)
-        return trouble(u"cannot read the input: "_s + file->errorString());
+    if (readFailed())
+        return cannotRead();
     if (!writer.flush())
         return cannotWrite();
     if (rowsWithMessage > 0)

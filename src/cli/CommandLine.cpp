@@ -3,6 +3,7 @@
 #include "cli/ArgumentText.h"
 #include "cli/Batch.h"
 #include "cli/BatchFiles.h"
+#include "cli/CheckedDevice.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutcomeOutput.h"
@@ -10,6 +11,7 @@
 #include "cli/WindowOptions.h"
 #include "cli/YesNoText.h"
 #include "core/ProgramInfo.h"
+#include "core/StandardDescriptors.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -69,8 +71,8 @@ QString optionsOf(const EquationCommand& equation)
 const QString exitStatusText =
     u"Exit status: 0 when every result is computed; 1 when a value fails "
     "its check (in a batch: when a row has a message); 2 on a usage "
-    "error or a file that cannot be read or written; 3 with --strict when a value raises a "
-    "warning."_s;
+    "error or a file that cannot be read or written (standard error too); 3 with --strict when a "
+    "value raises a warning."_s;
 
 QString overview()
 {
@@ -91,7 +93,7 @@ int usageError(const QCommandLineParser& parser, const QString& problem, QIODevi
 {
     writeMessage(errors, u"clcr: "_s + problem);
     writeLine(errors, QString());
-    errors.write(parser.helpText().toUtf8());
+    writeAll(errors, parser.helpText().toUtf8());
     return exitStatus::trouble;
 }
 
@@ -137,8 +139,7 @@ QString operandProblem(const QCommandLineParser& parser, qsizetype operands)
 
 int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors)
 {
-    const QByteArray text = parser.helpText().toUtf8();
-    return printed(output.write(text) == text.size(), output, errors);
+    return printed(writeAll(output, parser.helpText().toUtf8()), output, errors);
 }
 
 int runEquation(const EquationCommand& equation, const QStringList& arguments, QIODevice& output,
@@ -241,10 +242,8 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
                     parser.isSet(strictOption));
 }
 
-} // namespace
-
-int runCommandLine(const QStringList& givenArguments, QIODevice& input, QIODevice& output,
-                   QIODevice& errors)
+int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& output,
+               QIODevice& errors)
 {
     // Qt's window options mean nothing to a command, which opens no window.
     const QStringList arguments = withoutWindowOptions(givenArguments, optionsTakingValues());
@@ -279,11 +278,25 @@ int runCommandLine(const QStringList& givenArguments, QIODevice& input, QIODevic
     return usageError(overall, u"unknown command \"%1\""_s.arg(command), errors);
 }
 
+} // namespace
+
+int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& output,
+                   QIODevice& errors)
+{
+    CheckedDevice checkedErrors(errors);
+    const int status = runCommand(arguments, input, output, checkedErrors);
+    // What could not be told is a failure as a result that could not be written is.
+    return checkedErrors.lostSome() ? exitStatus::trouble : status;
+}
+
 int runCommandLine(int argc, char** argv)
 {
     // Taken before the application object sees them, and as the bytes they are: Qt would read a
     // file name that is no UTF-8 as another name.
     const QStringList arguments = argumentsOf(argc, argv);
+    // A file the command opens never takes the place of a closed standard output or error, where
+    // it would receive the results or the messages; writing them still fails.
+    holdClosedStandardDescriptors(ClosedDescriptors::StillFailing);
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(programName.toString());
     QCoreApplication::setApplicationVersion(programVersion.toString());

@@ -82,6 +82,10 @@ private Q_SLOTS:
     void realProgramWithoutDisplay();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void errorsThatCannotBeWritten_data();
+    void errorsThatCannotBeWritten();
+    void shortWriteNamesTheSystemsReason_data();
+    void shortWriteNamesTheSystemsReason();
     void controlCharactersAreEscaped_data();
     void controlCharactersAreEscaped();
     void windowOptionsAreLeftToTheWindow_data();
@@ -806,21 +810,26 @@ void CommandLineTest::outputThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("redirection");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
 
     const QStringList calculation{
         u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s,        u"60"_s,
         u"--weight"_s,        u"50"_s,         u"--creatinine"_s, u"0.8"_s};
     const QStringList batch{u"batch"_s, QFINDTESTDATA("data/patients.csv")};
-    QTest::newRow("standard output closed") << u">&-"_s << calculation;
-    QTest::newRow("a full disk") << u">/dev/full"_s << calculation;
-    QTest::newRow("batch, standard output closed") << u">&-"_s << batch;
-    QTest::newRow("batch, a full disk") << u">/dev/full"_s << batch;
+    const QString closed = u"Bad file descriptor"_s;
+    const QString full = u"No space left on device"_s;
+    QTest::newRow("standard output closed") << u">&-"_s << calculation << closed;
+    QTest::newRow("a full disk") << u">/dev/full"_s << calculation << full;
+    // The file read must not take the closed output's place.
+    QTest::newRow("batch, standard output closed") << u">&-"_s << batch << closed;
+    QTest::newRow("batch, a full disk") << u">/dev/full"_s << batch << full;
 }
 
 void CommandLineTest::outputThatCannotBeWritten()
 {
     QFETCH(QString, redirection);
     QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
 
     // The shell starts the program with its standard output closed or on a full device.
     QProcess shell;
@@ -829,8 +838,98 @@ void CommandLineTest::outputThatCannotBeWritten()
                                   arguments);
     QVERIFY(shell.waitForFinished(10000));
     const QString errors = QString::fromUtf8(shell.readAllStandardError());
-    QVERIFY2(errors.startsWith(u"clcr: cannot write the output"_s), qPrintable(errors));
+    QCOMPARE(errors, u"clcr: cannot write the output: "_s + reason + u'\n');
     QCOMPARE(shell.exitCode(), 2);
+}
+
+void CommandLineTest::errorsThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("status");
+
+    const QStringList child{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
+                            u"--weight=40"_s, u"--creatinine=0.5"_s};
+    const QByteArray childResult = u"性別 女性\nCLcr 120.9 mL/min\nCLcr 7.25 L/hr\n"_s.toUtf8();
+    const QStringList adult{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=40"_s,
+                            u"--weight=40"_s, u"--creatinine=0.5"_s};
+    const QStringList noWeight{u"paediatric"_s, u"--height=100"_s, u"--weight=0"_s,
+                               u"--creatinine=0.4"_s};
+    // One of its rows has a message.
+    const QStringList batch{u"batch"_s, QFINDTESTDATA("data/more-cells.csv")};
+    for (const auto& [way, redirection] :
+         {std::pair{"a full disk", u"2>/dev/full"_s}, std::pair{"closed", u"2>&-"_s}}) {
+        // The result is written, but its warning is lost: no clean result.
+        QTest::addRow("%s: a warning", way) << redirection << child << childResult << 2;
+        QTest::addRow("%s: a failed check's message", way)
+            << redirection << noWeight << QByteArray() << 2;
+        QTest::addRow("%s: the batch's summary", way) << redirection << batch << QByteArray() << 2;
+        // Nothing to tell: nothing lost.
+        QTest::addRow("%s: nothing to tell", way)
+            << redirection << adult << u"性別 女性\nCLcr 94.4 mL/min\nCLcr 5.67 L/hr\n"_s.toUtf8()
+            << 0;
+    }
+}
+
+void CommandLineTest::errorsThatCannotBeWritten()
+{
+    QFETCH(QString, redirection);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, output);
+    QFETCH(int, status);
+
+    QProcess shell;
+    shell.start(u"/bin/sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirection,
+                                          QString::fromUtf8(CLCR_PROGRAM)} +
+                                  arguments);
+    QVERIFY(shell.waitForFinished(10000));
+    if (!output.isEmpty())
+        QCOMPARE(shell.readAllStandardOutput(), output);
+    QCOMPARE(shell.exitCode(), status);
+}
+
+void CommandLineTest::shortWriteNamesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");
+
+    // Far more than a pipe holds or the file system has room for, so that a write is cut short
+    // and only the next one fails.
+    QTest::newRow("a pipe closed while written, SIGPIPE ignored")
+        << u"trap '' PIPE; { \"$0\" batch big.csv 2>errors; echo $? >status; } | head -c 100 "
+           ">/dev/null"_s
+        << u"Broken pipe"_s;
+    QTest::newRow("a small file system that fills up")
+        << u"unshare -rm sh -c 'mount -t tmpfs -o size=64k none full && exec \"$0\" batch big.csv "
+           ">full/out.csv' \"$0\" 2>errors; echo $? >status"_s
+        << u"No space left on device"_s;
+}
+
+void CommandLineTest::shortWriteNamesTheSystemsReason()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    if (script.startsWith(u"unshare"_s) &&
+        QProcess::execute(u"unshare"_s, {u"-rm"_s, u"sh"_s, u"-c"_s,
+                                         u"mount -t tmpfs -o size=64k none /mnt"_s}) != 0)
+        QSKIP("no file system of its own can be mounted here (unshare -rm)");
+    QTemporaryDir folder;
+    QByteArray rows = "equation,sex,age,weight,creatinine\n";
+    for (int row = 0; row < 20000; ++row)
+        rows += "cockcroft-gault,M,60,50,0.8\n";
+    writeNamedByBytes(folder.path(), "big.csv", rows);
+    QVERIFY(QDir(folder.path()).mkdir(u"full"_s));
+
+    runInShell(folder.path(), script);
+
+    QFile errors(folder.filePath(u"errors"_s));
+    QVERIFY(errors.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(errors.readAll()),
+             u"clcr: cannot write the output: "_s + reason + u'\n');
+    QFile status(folder.filePath(u"status"_s));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    QCOMPARE(status.readAll().trimmed(), QByteArray("2"));
 }
 
 void CommandLineTest::controlCharactersAreEscaped_data()
