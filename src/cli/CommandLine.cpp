@@ -10,6 +10,7 @@
 #include "cli/TextOutput.h"
 #include "cli/WindowOptions.h"
 #include "cli/YesNoText.h"
+#include "core/FileReplacement.h"
 #include "core/ProgramInfo.h"
 #include "core/StandardDescriptors.h"
 
@@ -37,6 +38,12 @@ const QCommandLineOption encodingOption(
 const QCommandLineOption outputEncodingOption(
     u"output-encoding"_s,
     u"The output's encoding: utf-8 or shift_jis; the file's own unless given."_s, u"name"_s);
+const QCommandLineOption outputOption(
+    u"output"_s,
+    u"Write the results to FILE, which is replaced only once the whole input has been read and "
+    "computed: a run that fails or is interrupted leaves it as it was. Without it, or with -, the "
+    "results stream to standard output."_s,
+    u"FILE"_s);
 
 // The options of every command that take a value, without their dashes.
 QStringList optionsTakingValues()
@@ -46,7 +53,7 @@ QStringList optionsTakingValues()
         if (!isChoice(name))
             names.append(name.option.toString());
     }
-    for (const QCommandLineOption& option : {encodingOption, outputEncodingOption})
+    for (const QCommandLineOption& option : {encodingOption, outputEncodingOption, outputOption})
         names.append(option.names());
     return names;
 }
@@ -81,9 +88,9 @@ QString overview()
     for (const EquationCommand& equation : equationCommands())
         text +=
             u"  %1 %2\n      %3\n"_s.arg(equation.command, optionsOf(equation), equation.summary);
-    text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis]\n      "
-            "one patient per row, with a header line naming the columns; - reads standard "
-            "input\n\n"
+    text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis] "
+            "[--output FILE]\n      one patient per row, with a header line naming the columns; - "
+            "reads standard input\n\n"
             "Without arguments, clcr opens its window.\n"_s +
             exitStatusText;
     return text;
@@ -202,7 +209,7 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
         "mark and line ends.\n"_s +
         exitStatusText);
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addOptions({encodingOption, outputEncodingOption, strictOption});
+    parser.addOptions({encodingOption, outputEncodingOption, outputOption, strictOption});
     parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
     parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
@@ -233,13 +240,34 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
         }
     }
     QIODevice& read = file ? *file : input;
-    if (isSameRegularFile(read, output)) {
-        writeMessage(errors, u"clcr: the output is the file being read (%1): write the results "
-                             "to another file"_s.arg(file ? path : u"standard input"_s));
-        return exitStatus::trouble;
+    const bool strict = parser.isSet(strictOption);
+    const QString outputPath = parser.value(outputOption);
+    if (outputPath.isEmpty() || outputPath == u"-") {
+        if (isSameRegularFile(read, output)) {
+            writeMessage(errors,
+                         u"clcr: the output is the file being read (%1): write the "
+                         "results to another file"_s.arg(file ? path : u"standard input"_s));
+            return exitStatus::trouble;
+        }
+        return runBatch(read, output, errors, *inputEncoding, *outputEncoding, strict);
     }
-    return runBatch(read, output, errors, *inputEncoding, *outputEncoding,
-                    parser.isSet(strictOption));
+    // Written beside the file and put in its place at the end, so that no run cut short leaves a
+    // file that looks complete; the file may be the one read, which is read whole by then.
+    QString problem;
+    const std::unique_ptr<FileReplacement> replacement =
+        FileReplacement::beginNamed(argumentBytes(outputPath), &problem);
+    const auto cannotWrite = [&] {
+        writeMessage(errors, u"clcr: cannot write %1: %2"_s.arg(outputPath, problem));
+        return exitStatus::trouble;
+    };
+    if (!replacement)
+        return cannotWrite();
+    replacement->removeOnTermination();
+    const int status =
+        runBatch(read, replacement->device(), errors, *inputEncoding, *outputEncoding, strict);
+    if (status != exitStatus::trouble && !replacement->commit(&problem))
+        return cannotWrite();
+    return status;
 }
 
 int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& output,
@@ -255,7 +283,8 @@ int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& o
     const QCommandLineOption version = overall.addVersionOption();
     for (const InputName& name : inputNames)
         overall.addOption(optionOf(name.input));
-    overall.addOptions({jsonOption, strictOption, encodingOption, outputEncodingOption});
+    overall.addOptions(
+        {jsonOption, strictOption, encodingOption, outputEncodingOption, outputOption});
     overall.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
                                   u"command [options]"_s);
     if (!parseWords(overall, arguments))

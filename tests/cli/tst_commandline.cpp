@@ -7,9 +7,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,6 +46,19 @@ ShellRun runInShell(const QString& folder, const QString& script)
     if (!shell.waitForFinished(10000))
         qFatal("the shell did not finish");
     return {shell.exitCode(), shell.readAllStandardOutput(), shell.readAllStandardError()};
+}
+
+// The names in a folder, its hidden ones too.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
 
 // A file whose name is these bytes, whatever encoding they are in.
@@ -94,6 +109,11 @@ private Q_SLOTS:
     void fileNamesThatAreNotUtf8();
     void outputIntoTheFileBeingRead_data();
     void outputIntoTheFileBeingRead();
+    void outputFileIsReplacedWhenComplete_data();
+    void outputFileIsReplacedWhenComplete();
+    void interruptedBatchLeavesTheOutputFile_data();
+    void interruptedBatchLeavesTheOutputFile();
+    void ignoredSignalLetsTheBatchFinish();
 };
 
 void CommandLineTest::results_data()
@@ -1070,6 +1090,156 @@ void CommandLineTest::outputIntoTheFileBeingRead()
     QFile file(folder.filePath(u"a.csv"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), patients);
+}
+
+void CommandLineTest::outputFileIsReplacedWhenComplete_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("status");
+
+    // Replaced once the whole input is computed, also when a row has a message.
+    QTest::newRow("computed") << u"exec \"$0\" batch a.csv --output out.csv"_s << computedPatients
+                              << 0;
+    QTest::newRow("read from standard input")
+        << u"exec \"$0\" batch - --output=out.csv < a.csv"_s << computedPatients << 0;
+    // The file read may be the one written: it is read whole before it is replaced.
+    QTest::newRow("the file read")
+        << u"exec \"$0\" batch out.csv --output out.csv"_s << QByteArray("<the file read>") << 0;
+    QTest::newRow("a header the batch cannot take")
+        << u"printf 'age\\n60\\n' | exec \"$0\" batch - --output out.csv"_s
+        << QByteArray("old results\n") << 2;
+    QTest::newRow("an input that cannot be read")
+        << u"exec \"$0\" batch missing.csv --output out.csv"_s << QByteArray("old results\n") << 2;
+    QTest::newRow("an input closed")
+        << u"exec \"$0\" batch - --output out.csv <&-"_s << QByteArray("old results\n") << 2;
+    QTest::newRow("a disk that fills up")
+        << u"unshare -rm sh -c 'mount -t tmpfs -o size=64k none full && printf \"old results\\n\" "
+           ">full/out.csv && \"$0\" batch big.csv --output full/out.csv; echo $? >status; cat "
+           "full/out.csv >content; ls -A full >names' \"$0\"; exit $(cat status)"_s
+        << QByteArray("old results\n") << 2;
+}
+
+void CommandLineTest::outputFileIsReplacedWhenComplete()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, content);
+    QFETCH(int, status);
+    const bool ownFileSystem = script.startsWith(u"unshare"_s);
+    if (ownFileSystem && QProcess::execute(u"unshare"_s, {u"-rm"_s, u"sh"_s, u"-c"_s,
+                                                          u"mount -t tmpfs none /mnt"_s}) != 0)
+        QSKIP("no file system of its own can be mounted here (unshare -rm)");
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "a.csv", patients);
+    writeNamedByBytes(folder.path(), "out.csv", "old results\n");
+    QByteArray rows = "equation,sex,age,weight,creatinine\n";
+    for (int row = 0; row < 20000; ++row)
+        rows += "cockcroft-gault,M,60,50,0.8\n";
+    writeNamedByBytes(folder.path(), "big.csv", rows);
+    QVERIFY(QDir(folder.path()).mkdir(u"full"_s));
+    if (content == "<the file read>") {
+        writeNamedByBytes(folder.path(), "out.csv", patients);
+        content = computedPatients;
+    }
+
+    const ShellRun run = runInShell(folder.path(), script);
+
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(run.status, status);
+    if (ownFileSystem) {
+        // What the file system held, as seen inside its namespace.
+        QCOMPARE(contentOf(folder.filePath(u"content"_s)), content);
+        QCOMPARE(contentOf(folder.filePath(u"names"_s)), QByteArray("out.csv\n"));
+        QVERIFY2(run.errors.contains("No space left on device"), run.errors.constData());
+        return;
+    }
+    QCOMPARE(contentOf(folder.filePath(u"out.csv"_s)), content);
+    // No temporary file is left beside it.
+    QCOMPARE(namesIn(folder.path()),
+             (QStringList{u"a.csv"_s, u"big.csv"_s, u"full"_s, u"out.csv"_s}));
+}
+
+void CommandLineTest::interruptedBatchLeavesTheOutputFile_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+namespace {
+
+// The batch writing into out.csv of folder, reading its rows from this process, with the
+// termination signals as a shell gives them to a command in the foreground; started once its
+// temporary file stands beside out.csv and the rows given so far are read.
+bool startBatchInto(QProcess& program, const QString& folder,
+                    const std::function<void()>& inChild = {})
+{
+    program.setWorkingDirectory(folder);
+    program.setChildProcessModifier([inChild] {
+        for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+            ::signal(signalNumber, SIG_DFL);
+        if (inChild)
+            inChild();
+    });
+    program.start(QString::fromUtf8(CLCR_PROGRAM),
+                  {u"batch"_s, u"-"_s, u"--output"_s, u"out.csv"_s});
+    if (!program.waitForStarted())
+        return false;
+    program.write(patients);
+    for (int row = 0; row < 1000; ++row)
+        program.write("cockcroft-gault,M,60,50,0.8\n");
+    if (!program.waitForBytesWritten(5000))
+        return false;
+    QDeadlineTimer deadline(5000);
+    while (namesIn(folder).size() < 2 && !deadline.hasExpired())
+        QTest::qWait(10);
+    // The batch waits for more rows.
+    return namesIn(folder).size() == 2 && !program.waitForFinished(300);
+}
+
+} // namespace
+
+void CommandLineTest::interruptedBatchLeavesTheOutputFile()
+{
+    QFETCH(int, signalNumber);
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "out.csv", "old results\n");
+    QProcess program;
+    QVERIFY(startBatchInto(program, folder.path()));
+    QCOMPARE(
+        namesIn(folder.path()).filter(QRegularExpression(u"^out\\.csv\\.[A-Za-z]{6}$"_s)).size(),
+        1);
+
+    ::kill(pid_t(program.processId()), signalNumber);
+
+    QVERIFY(program.waitForFinished(5000));
+    // Ended by the signal, as the shell that ran it will say.
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), signalNumber);
+    QCOMPARE(namesIn(folder.path()), QStringList{u"out.csv"_s});
+    QCOMPARE(contentOf(folder.filePath(u"out.csv"_s)), QByteArray("old results\n"));
+}
+
+void CommandLineTest::ignoredSignalLetsTheBatchFinish()
+{
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "out.csv", "old results\n");
+    QProcess program;
+    // As nohup starts it.
+    QVERIFY(startBatchInto(program, folder.path(), [] { ::signal(SIGHUP, SIG_IGN); }));
+
+    ::kill(pid_t(program.processId()), SIGHUP);
+    QVERIFY(!program.waitForFinished(300));
+    program.closeWriteChannel();
+
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(namesIn(folder.path()), QStringList{u"out.csv"_s});
+    const QByteArray written = contentOf(folder.filePath(u"out.csv"_s));
+    QCOMPARE(written.count('\n'), 1002);
+    QVERIFY(written.startsWith(computedPatients));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
