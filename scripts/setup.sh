@@ -18,6 +18,8 @@ packages=(
     xvfb xauth dbus at-spi2-core xdotool
     openbox x11-utils libx11-dev
     dpkg-dev file
+    # script, which gives the command-line tests a terminal.
+    bsdutils
 )
 
 source "$root/scripts/install-missing.sh"

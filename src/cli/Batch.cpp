@@ -1,6 +1,7 @@
 #include "cli/Batch.h"
 
 #include "cli/AsciiText.h"
+#include "cli/BatchFiles.h"
 #include "cli/ControlEscapes.h"
 #include "cli/CsvReader.h"
 #include "cli/CsvWriter.h"
@@ -229,11 +230,14 @@ private:
 // the same, otherwise encoded again from their text; and the program's own texts.
 class OutputCells {
 public:
+    // toTerminal: the output is a terminal, where a cell's control characters are shown as
+    // escapes, as messages show them, rather than written as the commands they would be there.
     OutputCells(CsvWriter& writer, TextEncoding inputEncoding, TextEncoding outputEncoding,
-                const Layout& layout)
+                const Layout& layout, bool toTerminal)
         : writer(writer)
         , outputEncoding(outputEncoding)
         , sameEncoding(inputEncoding == outputEncoding)
+        , toTerminal(toTerminal)
         , layout(layout)
         , keepsItsColumns(layout.inputColumnsWritten.isEmpty() && layout.message >= layout.width)
     {
@@ -252,8 +256,8 @@ public:
         ourTexts.clear();
         // A line of the input that needs no quotes is written as it was read, its cells all in
         // their places when the program writes into none of them.
-        line =
-            sameEncoding && keepsItsColumns && count == width ? record.plainLine : QByteArrayView();
+        line = sameEncoding && keepsItsColumns && count == width && !toTerminal ? record.plainLine
+                                                                                : QByteArrayView();
         if (!line.isEmpty())
             return cells;
         if (!sameEncoding) {
@@ -268,8 +272,14 @@ public:
                 }
             }
         }
+        if (toTerminal)
+            shown.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
-            const QByteArrayView cell = sameEncoding ? record.cells[i] : QByteArrayView(encoded[i]);
+            QByteArrayView cell = sameEncoding ? record.cells[i] : QByteArrayView(encoded[i]);
+            if (toTerminal) {
+                shown[i] = withControlsEscaped(cell, outputEncoding);
+                cell = shown[i];
+            }
             if (i < width)
                 cells[i] = cell;
             else
@@ -376,12 +386,14 @@ private:
     CsvWriter& writer;
     TextEncoding outputEncoding;
     bool sameEncoding;
+    bool toTerminal;
     const Layout& layout;
     // The results, the message and the warnings are columns of their own, after the input's.
     bool keepsItsColumns;
     std::vector<QByteArrayView> cells;
     QByteArrayView line;
     std::vector<QByteArray> encoded;
+    std::vector<QByteArray> shown;
     std::string ourTexts;
     QVarLengthArray<Placed, 32> placed;
 };
@@ -437,7 +449,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
     CsvWriter writer(output, outputEncoding,
                      reader.startedWithByteOrderMark() && outputEncoding == TextEncoding::Utf8,
                      reader.firstLineEnd());
-    OutputCells outputCells(writer, inputEncoding, outputEncoding, *layout);
+    OutputCells outputCells(writer, inputEncoding, outputEncoding, *layout, isTerminal(output));
     const auto cannotWrite = [&] {
         return trouble(u"cannot write the output: "_s + output.errorString());
     };

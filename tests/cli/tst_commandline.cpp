@@ -55,6 +55,14 @@ QStringList namesIn(const QString& folder)
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
 QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -103,6 +111,8 @@ private Q_SLOTS:
     void shortWriteNamesTheSystemsReason();
     void controlCharactersAreEscaped_data();
     void controlCharactersAreEscaped();
+    void cellsAreEscapedOnATerminalOnly_data();
+    void cellsAreEscapedOnATerminalOnly();
     void windowOptionsAreLeftToTheWindow_data();
     void windowOptionsAreLeftToTheWindow();
     void fileNamesThatAreNotUtf8_data();
@@ -985,6 +995,58 @@ void CommandLineTest::controlCharactersAreEscaped()
     const auto run = runClcr(arguments);
     QCOMPARE(QString::fromUtf8(run.errors).section(u'\n', 0, 0), firstLine);
     QCOMPARE(run.status, 2);
+}
+
+void CommandLineTest::cellsAreEscapedOnATerminalOnly_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("onTerminal");
+    QTest::addColumn<QString>("onPipe");
+
+    // ESC sequences that would clear the screen or set its title, a line break, a tab and DEL in
+    // quotes, a C1 control, a byte that is no UTF-8: escaped on a terminal as messages escape
+    // them; through a pipe every byte as it was read.
+    QTest::newRow("utf-8") << u"terminal-cells.csv"_s << QStringList()
+                           << u"terminal-cells.terminal.csv"_s << u"terminal-cells.expected.csv"_s;
+    // 表 is 95 5C: its second byte is a backslash, no control.
+    QTest::newRow("shift_jis") << u"terminal-cells.shift-jis.csv"_s
+                               << QStringList{u"--encoding=shift_jis"_s}
+                               << u"terminal-cells.shift-jis.terminal.csv"_s
+                               << u"terminal-cells.shift-jis.expected.csv"_s;
+}
+
+void CommandLineTest::cellsAreEscapedOnATerminalOnly()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, options);
+    QFETCH(QString, onTerminal);
+    QFETCH(QString, onPipe);
+    const QStringList arguments =
+        QStringList{u"batch"_s, QFINDTESTDATA(u"data/"_s + input)} + options;
+
+    // On a pseudo-terminal of its own, as script(1) gives it; the terminal ends each line with a
+    // carriage return of its own.
+    QProcess terminal;
+    terminal.setStandardInputFile(QProcess::nullDevice());
+    QString command = u"exec \"$0\""_s;
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        command += u" \"$%1\""_s.arg(i + 1);
+    terminal.start(u"script"_s, QStringList{u"-qec"_s,
+                                            u"sh -c '%1 2>/dev/null' %2 "_s.arg(
+                                                command, QString::fromUtf8(CLCR_PROGRAM)) +
+                                                u"\"%1\""_s.arg(arguments.join(u"\" \""_s)),
+                                            u"/dev/null"_s});
+    QVERIFY(terminal.waitForFinished(10000));
+    QByteArray shown = terminal.readAllStandardOutput();
+    shown.replace("\r\n", "\n");
+    QCOMPARE(shown, bytesOf(QFINDTESTDATA(u"data/"_s + onTerminal)));
+
+    QProcess pipe;
+    pipe.start(QString::fromUtf8(CLCR_PROGRAM), arguments);
+    QVERIFY(pipe.waitForFinished(10000));
+    QCOMPARE(pipe.readAllStandardOutput(), bytesOf(QFINDTESTDATA(u"data/"_s + onPipe)));
+    QCOMPARE(pipe.exitCode(), 1);
 }
 
 void CommandLineTest::windowOptionsAreLeftToTheWindow_data()
