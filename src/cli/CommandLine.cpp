@@ -45,6 +45,14 @@ const QCommandLineOption outputOption(
     "results stream to standard output."_s,
     u"FILE"_s);
 
+// The help options of every command, in place of Qt's, whose --help-all would list Qt's own
+// window options, which a command does not take.
+const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s}, u"Displays this help."_s);
+const QCommandLineOption fullHelpOption(u"help-all"_s,
+                                        u"Displays the help of clcr and of every command."_s);
+const QCommandLineOption versionOption(QStringList{u"v"_s, u"version"_s},
+                                       u"Displays version information."_s);
+
 // The options of every command that take a value, without their dashes.
 QStringList optionsTakingValues()
 {
@@ -63,6 +71,46 @@ QCommandLineOption optionOf(Input input)
     const InputName& name = nameOf(input);
     return QCommandLineOption(name.option.toString(), name.description.toString(),
                               name.valueName.toString());
+}
+
+// Every option of every command.
+QList<QCommandLineOption> allOptions()
+{
+    QList<QCommandLineOption> options{helpOption, fullHelpOption, versionOption};
+    for (const InputName& name : inputNames)
+        options.append(optionOf(name.input));
+    options += {jsonOption, strictOption, encodingOption, outputEncodingOption, outputOption};
+    return options;
+}
+
+// The name of the option an argument gives, with one dash or two and without its value; empty
+// for an argument that is no option.
+QString optionNameIn(const QString& argument)
+{
+    if (argument.size() < 2 || !argument.startsWith(u'-'))
+        return {};
+    return argument.mid(argument.startsWith(u"--") ? 2 : 1).section(u'=', 0, 0);
+}
+
+// Why an option that takes a value has none: it ends the arguments, or the next one is an option
+// of the program's own ("--age --weight 50", where Qt would take "--weight" for the age and then
+// find 50 unexpected). A value that only looks like an option ("-5", "-reverse") is a value.
+// Empty when every such option has its value.
+QString missingValue(const QStringList& arguments)
+{
+    const QStringList takingValues = optionsTakingValues();
+    QStringList ownNames;
+    for (const QCommandLineOption& option : allOptions())
+        ownNames += option.names();
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != u"--"; ++i) {
+        const QString name = optionNameIn(arguments[i]);
+        if (name.isEmpty() || arguments[i].contains(u'=') || !takingValues.contains(name))
+            continue;
+        if (i + 1 == arguments.size() || ownNames.contains(optionNameIn(arguments[i + 1])))
+            return u"--%1 needs a value"_s.arg(name);
+        ++i;
+    }
+    return {};
 }
 
 QString optionsOf(const EquationCommand& equation)
@@ -149,21 +197,70 @@ int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& er
     return printed(writeAll(output, parser.helpText().toUtf8()), output, errors);
 }
 
-int runEquation(const EquationCommand& equation, const QStringList& arguments, QIODevice& output,
-                QIODevice& errors)
+void setUpEquation(QCommandLineParser& parser, const EquationCommand& equation)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(equation.summary.toString() +
                                      u".\nValues are checked as the window checks its fields.\n"_s +
                                      exitStatusText);
-    const QCommandLineOption help = parser.addHelpOption();
+    parser.addOptions({helpOption, fullHelpOption});
     for (const CommandInput& input : equation.inputs)
         parser.addOption(optionOf(input.input));
     parser.addOptions({jsonOption, strictOption});
     parser.addPositionalArgument(equation.command.toString(), equation.summary.toString());
+}
+
+void setUpBatch(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        u"Reads one patient per CSV row and writes each row with its results, a message "
+        "column and a warnings column.\nThe header line names the columns, in any order: "
+        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c,"
+        "round_up_creatinine,months,beta2_microglobulin (or in Japanese 式,年齢,性別,体重,血清Cr値,"
+        "女性係数,血清アルブミン値,身長,シスタチンC,Cr0.6切り上げ,月,β2MG); other "
+        "columns pass through. The "
+        "output keeps the file's encoding (unless --output-encoding says otherwise), byte-order "
+        "mark and line ends.\n"_s +
+        exitStatusText);
+    parser.addOptions({helpOption, fullHelpOption, encodingOption, outputEncodingOption,
+                       outputOption, strictOption});
+    parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
+    parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
+}
+
+// First every option of every command, so that the command is found wherever it stands among
+// them; then the command's own, so that an option it does not take is a usage error.
+void setUpOverall(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(overview());
+    parser.addOptions(allOptions());
+    parser.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
+                                 u"command [options]"_s);
+}
+
+// The help of clcr, then that of each command.
+QString fullHelp()
+{
+    QCommandLineParser overall;
+    setUpOverall(overall);
+    QString text = overall.helpText();
+    for (const EquationCommand& equation : equationCommands()) {
+        QCommandLineParser parser;
+        setUpEquation(parser, equation);
+        text += u'\n' + parser.helpText();
+    }
+    QCommandLineParser batch;
+    setUpBatch(batch);
+    return text + u'\n' + batch.helpText();
+}
+
+int runEquation(const EquationCommand& equation, const QStringList& arguments, QIODevice& output,
+                QIODevice& errors)
+{
+    QCommandLineParser parser;
+    setUpEquation(parser, equation);
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
         return usageError(parser, problem, errors);
-    if (parser.isSet(help))
+    if (parser.isSet(helpOption))
         return printHelp(parser, output, errors);
     if (const QString problem = operandProblem(parser, 0); !problem.isEmpty())
         return usageError(parser, problem, errors);
@@ -198,23 +295,10 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
                     QIODevice& errors)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        u"Reads one patient per CSV row and writes each row with its results, a message "
-        "column and a warnings column.\nThe header line names the columns, in any order: "
-        "equation,age,sex,weight,creatinine,female_factor,albumin,height,cystatin_c,"
-        "round_up_creatinine,months,beta2_microglobulin (or in Japanese 式,年齢,性別,体重,血清Cr値,"
-        "女性係数,血清アルブミン値,身長,シスタチンC,Cr0.6切り上げ,月,β2MG); other "
-        "columns pass through. The "
-        "output keeps the file's encoding (unless --output-encoding says otherwise), byte-order "
-        "mark and line ends.\n"_s +
-        exitStatusText);
-    const QCommandLineOption help = parser.addHelpOption();
-    parser.addOptions({encodingOption, outputEncodingOption, outputOption, strictOption});
-    parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
-    parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
+    setUpBatch(parser);
     if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
         return usageError(parser, problem, errors);
-    if (parser.isSet(help))
+    if (parser.isSet(helpOption))
         return printHelp(parser, output, errors);
     if (const QString problem = operandProblem(parser, 1); !problem.isEmpty())
         return usageError(parser, problem, errors);
@@ -275,25 +359,19 @@ int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& o
 {
     // Qt's window options mean nothing to a command, which opens no window.
     const QStringList arguments = withoutWindowOptions(givenArguments, optionsTakingValues());
-    // First every option of every command, so that the command is found wherever it stands among
-    // them; then the command's own, so that an option it does not take is a usage error.
     QCommandLineParser overall;
-    overall.setApplicationDescription(overview());
-    const QCommandLineOption help = overall.addHelpOption();
-    const QCommandLineOption version = overall.addVersionOption();
-    for (const InputName& name : inputNames)
-        overall.addOption(optionOf(name.input));
-    overall.addOptions(
-        {jsonOption, strictOption, encodingOption, outputEncodingOption, outputOption});
-    overall.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
-                                  u"command [options]"_s);
+    setUpOverall(overall);
+    if (const QString problem = missingValue(arguments); !problem.isEmpty())
+        return usageError(overall, problem, errors);
     if (!parseWords(overall, arguments))
         return usageError(overall, overall.errorText(), errors);
+    if (overall.isSet(fullHelpOption))
+        return printed(writeAll(output, fullHelp().toUtf8()), output, errors);
     const QStringList positional = overall.positionalArguments();
     if (positional.isEmpty()) {
-        if (overall.isSet(help))
+        if (overall.isSet(helpOption))
             return printHelp(overall, output, errors);
-        if (overall.isSet(version))
+        if (overall.isSet(versionOption))
             return printed(
                 writeLine(output, programName.toString() + u' ' + programVersion.toString()),
                 output, errors);

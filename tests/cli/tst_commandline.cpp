@@ -627,6 +627,23 @@ void CommandLineTest::usageErrors_data()
     const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
                          u"--creatinine"_s,    u"0.8"_s};
     QTest::newRow("no command") << QStringList{u"--json"_s} << u"no command given"_s;
+    // An option of the program's own where a value should be is no value.
+    QTest::newRow("an option where the age should be")
+        << QStringList{u"cockcroft-gault"_s, u"--sex=M"_s, u"--age"_s,
+                       u"--weight"_s,        u"50"_s,      u"--creatinine=0.8"_s}
+        << u"--age needs a value"_s;
+    QTest::newRow("after one dash")
+        << QStringList{u"cockcroft-gault"_s, u"-sex=M"_s,      u"-age"_s,
+                       u"-weight=50"_s,      u"-creatinine"_s, u"0.8"_s}
+        << u"--age needs a value"_s;
+    QTest::newRow("a value missing at the end")
+        << cg + QStringList{u"--sex"_s} << u"--sex needs a value"_s;
+    QTest::newRow("help where the weight should be")
+        << QStringList{u"paediatric"_s, u"--height=100"_s, u"--weight"_s, u"-h"_s}
+        << u"--weight needs a value"_s;
+    QTest::newRow("an option where the output should be")
+        << QStringList{u"batch"_s, u"-"_s, u"--output"_s, u"--strict"_s}
+        << u"--output needs a value"_s;
     QTest::newRow("unknown command") << QStringList{u"gault"_s} << u"unknown command \"gault\""_s;
     QTest::newRow("unknown option") << cg + QStringList{u"--colour"_s} << u"'colour'"_s;
     // One word, as Qt's own options are written, not six one-letter options.
@@ -635,7 +652,7 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("option of another command")
         << cg + QStringList{u"--albumin"_s, u"4"_s} << u"'albumin'"_s;
     QTest::newRow("value missing at the end")
-        << QStringList{u"cockcroft-gault"_s, u"--age"_s} << u"'--age'"_s;
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s} << u"--age needs a value"_s;
     QTest::newRow("option given twice")
         << cg + QStringList{u"--age"_s, u"70"_s} << u"--age is given more than once"_s;
     QTest::newRow("an argument too many") << cg + QStringList{u"60"_s} << u"\"60\""_s;
@@ -725,6 +742,24 @@ void CommandLineTest::helpAndVersion_data()
                                 << QStringList{u"--encoding <name>"_s, u"shift_jis"_s,
                                                u"FILE.csv"_s};
     QTest::newRow("--version") << QStringList{u"--version"_s} << QStringList{versionLine};
+    // The help of clcr and then of every command, whatever command it is given with.
+    const QStringList fullHelp{u"Usage: "_s,
+                               u"--help-all"_s,
+                               u"[options] cockcroft-gault"_s,
+                               u"--female-factor <factor>"_s,
+                               u"[options] jelliffe"_s,
+                               u"[options] sanaka"_s,
+                               u"[options] paediatric\n"_s,
+                               u"[options] egfr"_s,
+                               u"--round-up-creatinine"_s,
+                               u"[options] paediatric-egfr"_s,
+                               u"--beta2-microglobulin <mg/L>"_s,
+                               u"[options] batch FILE.csv"_s,
+                               u"--output <FILE>"_s};
+    QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << fullHelp;
+    QTest::newRow("a command's --help-all")
+        << QStringList{u"sanaka"_s, u"--help-all"_s} << fullHelp;
+    QTest::newRow("batch --help-all") << QStringList{u"batch"_s, u"--help-all"_s} << fullHelp;
 }
 
 void CommandLineTest::helpAndVersion()
@@ -736,6 +771,8 @@ void CommandLineTest::helpAndVersion()
     const QString output = QString::fromUtf8(run.output);
     for (const QString& text : shown)
         QVERIFY2(output.contains(text), qPrintable(text + u" is not in:\n"_s + output));
+    // No help offers Qt's own options, which a command does not take.
+    QVERIFY2(!output.contains(u"Qt specific"_s), qPrintable(output));
     QCOMPARE(run.errors, QByteArray());
     QCOMPARE(run.status, 0);
 }
