@@ -240,7 +240,13 @@ public:
         , toTerminal(toTerminal)
         , layout(layout)
         , keepsItsColumns(layout.inputColumnsWritten.isEmpty() && layout.message >= layout.width)
+        , overwritten(std::size_t(layout.width), false)
     {
+        for (const qsizetype column :
+             layout.inputColumnsWritten + QList<qsizetype>{layout.message}) {
+            if (column < layout.width)
+                overwritten[std::size_t(column)] = true;
+        }
     }
 
     // The record's cells for the output, widened to the output's width; those beyond the input's
@@ -267,7 +273,8 @@ public:
                 encoded[i] = writer.encode(record.text(i), fits);
                 if (!fits) {
                     encoded[i] = withEscapesWhereUnwritable(record.text(i));
-                    if (unwritable < 0)
+                    // A cell the row's own texts take the place of is never written.
+                    if (unwritable < 0 && !(i < overwritten.size() && overwritten[i]))
                         unwritable = qsizetype(i);
                 }
             }
@@ -390,6 +397,8 @@ private:
     const Layout& layout;
     // The results, the message and the warnings are columns of their own, after the input's.
     bool keepsItsColumns;
+    // The input's columns that the results, the message and the warnings are written into.
+    std::vector<bool> overwritten;
     std::vector<QByteArrayView> cells;
     QByteArrayView line;
     std::vector<QByteArray> encoded;
