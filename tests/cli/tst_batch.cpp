@@ -290,6 +290,14 @@ void BatchTest::files_data()
                emptyAfter(2) + ",\n"
         << u"clcr: 1 of 2 rows have a message\n"_s << 1;
 
+    // The old message is written over: what Shift_JIS cannot write of it refuses nothing.
+    QTest::newRow("an output read again into shift_jis, its old message not writable there")
+        << utf8(
+               u"equation,sex,age,weight,creatinine,message\ncockcroft-gault,M,60,50,0.8,old 😀\n"_s)
+        << QStringList{u"--output-encoding=shift_jis"_s}
+        << "equation,sex,age,weight,creatinine,message," + addedAfter(0) +
+               ",warnings\ncockcroft-gault,M,60,50,0.8,,69.4,4.17" + emptyAfter(2) + ",\n"
+        << QString() << 0;
     QTest::newRow("empty file") << QByteArray() << QStringList() << QByteArray()
                                 << u"clcr: the input is empty: its first line must name the "
                                    "columns\n"_s
