@@ -54,9 +54,10 @@ std::array<FigureField, N> findFigureFields(const Window& window,
 
 // A window of its own for one calculation, beside the main window: built from its control table,
 // Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
-// only hides it: what was typed stays for the run. Its place is not remembered: it opens in the
-// middle of the screen, and on a screen lower than the window with its top on the screen, so that
-// its title bar can be reached.
+// only hides it: what was typed stays for the run, and so does its place. That place is not
+// remembered from run to run: it first opens in the middle of the screen, or beside (else offset
+// from) another calculation window on show there, and on a screen lower than the window with its
+// top on the screen, so that its title bar can be reached.
 class FormWindow : public Window {
     Q_OBJECT
 public:
@@ -95,6 +96,10 @@ protected:
     void keepRecord(const QString& record);
 
 private:
+    // Where the window first opens, among the other calculation windows on show.
+    void placeBesideTheOthers();
+
+    bool placed = false;
     QWidget* firstStop = nullptr;
     std::span<const FigureField> shownResults;
     StaticText* alertLine = nullptr;
