@@ -30,6 +30,11 @@ const QByteArray computedPatients =
     "egfr_ckdepi2021,egfr_ckdepi2021_ml_min,reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
     "message,warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 
+// A calculation whose result stands with a warning (under 18), and that result.
+const QStringList childCalculation{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
+                                   u"--weight=40"_s, u"--creatinine=0.5"_s};
+const QString childResult = u"性別 女性\nCLcr 120.9 mL/min\nCLcr 7.25 L/hr\n"_s;
+
 // What the real program did when a shell ran it.
 struct ShellRun {
     int status = -1;
@@ -450,10 +455,9 @@ void CommandLineTest::warnings_data()
     QTest::addColumn<QString>("errors");
     QTest::addColumn<int>("status");
 
-    const QStringList child{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
-                            u"--weight=40"_s, u"--creatinine=0.5"_s};
+    const QStringList& child = childCalculation;
     const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）\n"_s;
-    const QString result = u"性別 女性\nCLcr 120.9 mL/min\nCLcr 7.25 L/hr\n"_s;
+    const QString& result = childResult;
     // The result stands; the warning goes to standard error.
     QTest::newRow("a child") << child << result << under18 << 0;
     QTest::newRow("a child, strict")
@@ -916,9 +920,6 @@ void CommandLineTest::errorsThatCannotBeWritten_data()
     QTest::addColumn<QByteArray>("output");
     QTest::addColumn<int>("status");
 
-    const QStringList child{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
-                            u"--weight=40"_s, u"--creatinine=0.5"_s};
-    const QByteArray childResult = u"性別 女性\nCLcr 120.9 mL/min\nCLcr 7.25 L/hr\n"_s.toUtf8();
     const QStringList adult{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=40"_s,
                             u"--weight=40"_s, u"--creatinine=0.5"_s};
     const QStringList noWeight{u"paediatric"_s, u"--height=100"_s, u"--weight=0"_s,
@@ -928,7 +929,8 @@ void CommandLineTest::errorsThatCannotBeWritten_data()
     for (const auto& [way, redirection] :
          {std::pair{"a full disk", u"2>/dev/full"_s}, std::pair{"closed", u"2>&-"_s}}) {
         // The result is written, but its warning is lost: no clean result.
-        QTest::addRow("%s: a warning", way) << redirection << child << childResult << 2;
+        QTest::addRow("%s: a warning", way)
+            << redirection << childCalculation << childResult.toUtf8() << 2;
         QTest::addRow("%s: a failed check's message", way)
             << redirection << noWeight << QByteArray() << 2;
         QTest::addRow("%s: the batch's summary", way) << redirection << batch << QByteArray() << 2;
