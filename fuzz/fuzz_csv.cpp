@@ -14,9 +14,9 @@
 
 #include "cli/Batch.h"
 #include "cli/ControlEscapes.h"
-#include "cli/CsvReader.h"
 #include "cli/CsvWriter.h"
 #include "cli/EquationCommands.h"
+#include "core/CsvReader.h"
 
 #include <QBuffer>
 #include <QByteArray>

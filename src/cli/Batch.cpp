@@ -1,15 +1,15 @@
 #include "cli/Batch.h"
 
-#include "cli/AsciiText.h"
 #include "cli/BatchFiles.h"
 #include "cli/ControlEscapes.h"
-#include "cli/CsvReader.h"
 #include "cli/CsvWriter.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/TextOutput.h"
 #include "cli/UpperVectorRegisters.h"
-#include "cli/Utf8Text.h"
+#include "core/AsciiText.h"
+#include "core/CsvReader.h"
+#include "core/Utf8Text.h"
 
 #include "core/StringFormat.h"
 

@@ -4,6 +4,8 @@
 #include "cli/Batch.h"
 #include "cli/BatchFiles.h"
 #include "cli/CheckedDevice.h"
+#include "cli/CommandParsing.h"
+#include "cli/DoseCommand.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutcomeOutput.h"
@@ -44,12 +46,6 @@ const QCommandLineOption outputOption(
     "computed: a run that fails or is interrupted leaves it as it was. Without it, or with -, the "
     "results stream to standard output."_s,
     u"FILE"_s);
-
-// The help options of every command, in place of Qt's, whose --help-all would list Qt's own
-// window options, which a command does not take.
-const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s}, u"Displays this help."_s);
-const QCommandLineOption fullHelpOption(u"help-all"_s,
-                                        u"Displays the help of clcr and of every command."_s);
 const QCommandLineOption versionOption(QStringList{u"v"_s, u"version"_s},
                                        u"Displays version information."_s);
 
@@ -62,6 +58,8 @@ QStringList optionsTakingValues()
             names.append(name.option.toString());
     }
     for (const QCommandLineOption& option : {encodingOption, outputEncodingOption, outputOption})
+        names.append(option.names());
+    for (const QCommandLineOption& option : doseOptions())
         names.append(option.names());
     return names;
 }
@@ -76,11 +74,11 @@ QCommandLineOption optionOf(Input input)
 // Every option of every command.
 QList<QCommandLineOption> allOptions()
 {
-    QList<QCommandLineOption> options{helpOption, fullHelpOption, versionOption};
+    QList<QCommandLineOption> options{helpOption(), fullHelpOption(), versionOption};
     for (const InputName& name : inputNames)
         options.append(optionOf(name.input));
     options += {jsonOption, strictOption, encodingOption, outputEncodingOption, outputOption};
-    return options;
+    return options + doseOptions();
 }
 
 // The name of the option an argument gives, with one dash or two and without its value; empty
@@ -138,63 +136,9 @@ QString overview()
             u"  %1 %2\n      %3\n"_s.arg(equation.command, optionsOf(equation), equation.summary);
     text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis] "
             "[--output FILE]\n      one patient per row, with a header line naming the columns; - "
-            "reads standard input\n\n"
-            "Without arguments, clcr opens its window.\n"_s +
-            exitStatusText;
+            "reads standard input\n"_s +
+            doseOverview() + u"\nWithout arguments, clcr opens its window.\n"_s + exitStatusText;
     return text;
-}
-
-int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
-{
-    writeMessage(errors, u"clcr: "_s + problem);
-    writeLine(errors, QString());
-    writeAll(errors, parser.helpText().toUtf8());
-    return exitStatus::trouble;
-}
-
-int printed(bool written, QIODevice& output, QIODevice& errors)
-{
-    if (written)
-        return exitStatus::computed;
-    writeLine(errors, u"clcr: cannot write the output: "_s + output.errorString());
-    return exitStatus::trouble;
-}
-
-// A word after one dash is an option's name, as in Qt's own -platform, never a row of one-letter
-// options: "-colour" is the unknown option "colour", not c, o, l, o, u and r.
-bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
-{
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    return parser.parse(arguments);
-}
-
-// Why the arguments do not parse, each option given once at most; empty when they do.
-QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
-{
-    if (!parseWords(parser, arguments))
-        return parser.errorText();
-    const QStringList names = parser.optionNames();
-    for (const QString& name : names) {
-        if (names.count(name) > 1)
-            return u"--%1 is given more than once"_s.arg(name);
-    }
-    return {};
-}
-
-// Why the arguments are not the command and the number of operands it takes; empty when they are.
-QString operandProblem(const QCommandLineParser& parser, qsizetype operands)
-{
-    const QStringList given = parser.positionalArguments();
-    if (given.size() > operands + 1)
-        return u"unexpected argument \"%1\""_s.arg(given[operands + 1]);
-    if (given.size() < operands + 1)
-        return u"the file to read is missing (- reads standard input)"_s;
-    return {};
-}
-
-int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors)
-{
-    return printed(writeAll(output, parser.helpText().toUtf8()), output, errors);
 }
 
 void setUpEquation(QCommandLineParser& parser, const EquationCommand& equation)
@@ -202,7 +146,7 @@ void setUpEquation(QCommandLineParser& parser, const EquationCommand& equation)
     parser.setApplicationDescription(equation.summary.toString() +
                                      u".\nValues are checked as the window checks its fields.\n"_s +
                                      exitStatusText);
-    parser.addOptions({helpOption, fullHelpOption});
+    addHelpOptions(parser);
     for (const CommandInput& input : equation.inputs)
         parser.addOption(optionOf(input.input));
     parser.addOptions({jsonOption, strictOption});
@@ -221,8 +165,8 @@ void setUpBatch(QCommandLineParser& parser)
         "output keeps the file's encoding (unless --output-encoding says otherwise), byte-order "
         "mark and line ends.\n"_s +
         exitStatusText);
-    parser.addOptions({helpOption, fullHelpOption, encodingOption, outputEncodingOption,
-                       outputOption, strictOption});
+    addHelpOptions(parser);
+    parser.addOptions({encodingOption, outputEncodingOption, outputOption, strictOption});
     parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
     parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
 }
@@ -250,7 +194,7 @@ QString fullHelp()
     }
     QCommandLineParser batch;
     setUpBatch(batch);
-    return text + u'\n' + batch.helpText();
+    return text + u'\n' + batch.helpText() + u'\n' + doseHelp();
 }
 
 int runEquation(const EquationCommand& equation, const QStringList& arguments, QIODevice& output,
@@ -258,12 +202,9 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
 {
     QCommandLineParser parser;
     setUpEquation(parser, equation);
-    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
-        return usageError(parser, problem, errors);
-    if (parser.isSet(helpOption))
-        return printHelp(parser, output, errors);
-    if (const QString problem = operandProblem(parser, 0); !problem.isEmpty())
-        return usageError(parser, problem, errors);
+    if (const std::optional<int> ended =
+            parseCommand(parser, helpOption(), arguments, 0, output, errors))
+        return *ended;
 
     Patient patient;
     for (const CommandInput& input : equation.inputs) {
@@ -296,12 +237,9 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
 {
     QCommandLineParser parser;
     setUpBatch(parser);
-    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
-        return usageError(parser, problem, errors);
-    if (parser.isSet(helpOption))
-        return printHelp(parser, output, errors);
-    if (const QString problem = operandProblem(parser, 1); !problem.isEmpty())
-        return usageError(parser, problem, errors);
+    if (const std::optional<int> ended =
+            parseCommand(parser, helpOption(), arguments, 1, output, errors))
+        return *ended;
     const QString inputName = parser.value(encodingOption);
     const QString outputName =
         parser.isSet(outputEncodingOption) ? parser.value(outputEncodingOption) : inputName;
@@ -365,11 +303,11 @@ int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& o
         return usageError(overall, problem, errors);
     if (!parseWords(overall, arguments))
         return usageError(overall, overall.errorText(), errors);
-    if (overall.isSet(fullHelpOption))
+    if (overall.isSet(fullHelpOption()))
         return printed(writeAll(output, fullHelp().toUtf8()), output, errors);
     const QStringList positional = overall.positionalArguments();
     if (positional.isEmpty()) {
-        if (overall.isSet(helpOption))
+        if (overall.isSet(helpOption()))
             return printHelp(overall, output, errors);
         if (overall.isSet(versionOption))
             return printed(
@@ -380,6 +318,8 @@ int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& o
     const QString command = positional.first();
     if (command == batchCommand)
         return runBatchCommand(arguments, input, output, errors);
+    if (command == doseCommand)
+        return runDoseCommand(arguments, output, errors);
     if (const EquationCommand* equation = equationCommandNamed(command))
         return runEquation(*equation, arguments, output, errors);
     return usageError(overall, u"unknown command \"%1\""_s.arg(command), errors);

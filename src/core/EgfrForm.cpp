@@ -221,6 +221,11 @@ QString creatinineBasis(const EgfrEntries& entries, bool jaffe)
     return jaffe ? u"Cr+0.2"_s : u"酵素法Cr"_s;
 }
 
+QString rowBasis(const EgfrEntries& entries, const EgfrResults& r, const ClearanceRow& row)
+{
+    return weightBasis(entries, r, row.weight) + u"、"_s + creatinineBasis(entries, row.jaffe);
+}
+
 // Each Cockcroft-Gault row given, with the weight and the creatinine it was computed by, so that a
 // query to a prescriber says which weight was used.
 QList<RecordValue> recordedClearances(const EgfrEntries& entries, const EgfrResults& r,
@@ -231,8 +236,7 @@ QList<RecordValue> recordedClearances(const EgfrEntries& entries, const EgfrResu
         const QString text = calculated.text(row.figure);
         if (!text.isEmpty())
             values << RecordValue{row.label.toString(), text,
-                                  u"mL/min（"_s + weightBasis(entries, r, row.weight) + u"、"_s +
-                                      creatinineBasis(entries, row.jaffe) + u"）"_s};
+                                  u"mL/min（"_s + rowBasis(entries, r, row) + u"）"_s};
     }
     return values;
 }
@@ -364,6 +368,12 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         }
     }
     return r;
+}
+
+QString clearanceRowBasis(const EgfrEntries& entries, const EgfrResults& r, Figure figure)
+{
+    const auto row = std::ranges::find(clearanceRows, figure, &ClearanceRow::figure);
+    return row == clearanceRows.end() ? QString() : rowBasis(entries, r, *row);
 }
 
 ComputedOutcome<E> computeEgfr(const EgfrEntries& entries)

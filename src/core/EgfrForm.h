@@ -44,6 +44,10 @@ bool roundsUpCreatinine(const EgfrEntries& entries);
 // Every result the entries allow, as numbers; the entries must have passed their checks.
 EgfrResults egfrResults(const EgfrEntries& entries);
 
+// How a Cockcroft-Gault row of the results was computed, as its record says it: by which weight,
+// with which creatinine ("補正体重、Cr 0.6として計算"); empty for a figure that is no such row.
+QString clearanceRowBasis(const EgfrEntries& entries, const EgfrResults& r, Figure figure);
+
 // Checks the entries and, when they pass, gives every figure they allow: as values, for the
 // command line and the CSV batch; and as the window shows them.
 ComputedOutcome<EgfrEntry> computeEgfr(const EgfrEntries& entries);

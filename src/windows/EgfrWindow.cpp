@@ -77,8 +77,10 @@ void EgfrWindow::EgfrCalcButton_Action()
     given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
     given.roundUpCreatinine = roundUpBox->isChecked();
     const FormOutcome<EgfrEntry> outcome = evaluateEgfr(given);
-    keepRecord(showOutcome(outcome, entries, results, alert));
-    const bool roundedUp = std::holds_alternative<Calculated>(outcome) && roundsUpCreatinine(given);
+    const QString record = showOutcome(outcome, entries, results, alert);
+    const auto* calculated = std::get_if<Calculated>(&outcome);
+    keepRecord(record, calculated ? egfrRenalValues(given, *calculated) : QList<RenalValue>());
+    const bool roundedUp = calculated && roundsUpCreatinine(given);
     roundedUpNote->setCaption(roundedUp ? roundedUpCreatinineNote.toString() : QString());
 }
 

@@ -90,8 +90,9 @@ void FormWindow::resultsOutdated()
     keepRecord({});
 }
 
-void FormWindow::keepRecord(const QString& record)
+void FormWindow::keepRecord(const QString& record, const QList<RenalValue>& values)
 {
     shownRecord = record;
+    shownValues = record.isEmpty() ? QList<RenalValue>() : values;
     Q_EMIT recordChanged();
 }

@@ -3,6 +3,7 @@
 #include "controls/ControlRow.h"
 #include "controls/FormView.h"
 #include "controls/Window.h"
+#include "core/RenalValues.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -67,6 +68,8 @@ public:
 
     // The record of the calculation the window shows; empty when it shows none.
     QString resultRecord() const { return shownRecord; }
+    // The values of that calculation a dose can be matched on; empty when it shows none.
+    const QList<RenalValue>& renalValues() const { return shownValues; }
 
 Q_SIGNALS:
     void recordChanged();
@@ -92,8 +95,9 @@ protected:
     // The results, their warnings and the record no longer belong to what the entries show.
     virtual void resultsOutdated();
 
-    // What the results shown were computed from, for 結果をコピー; empty when there are none.
-    void keepRecord(const QString& record);
+    // What the results shown were computed from, for 結果をコピー, with their values a dose can be
+    // matched on; empty when there are none.
+    void keepRecord(const QString& record, const QList<RenalValue>& values = {});
 
 private:
     // Where the window first opens, among the other calculation windows on show.
@@ -104,4 +108,5 @@ private:
     std::span<const FigureField> shownResults;
     StaticText* alertLine = nullptr;
     QString shownRecord;
+    QList<RenalValue> shownValues;
 };

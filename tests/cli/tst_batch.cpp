@@ -1,5 +1,5 @@
 #include "CommandLineRun.h"
-#include "cli/CsvReader.h"
+#include "core/CsvReader.h"
 
 #include <QFile>
 #include <QTemporaryDir>

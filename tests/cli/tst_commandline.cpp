@@ -759,11 +759,16 @@ void CommandLineTest::helpAndVersion_data()
                                u"[options] paediatric-egfr"_s,
                                u"--beta2-microglobulin <mg/L>"_s,
                                u"[options] batch FILE.csv"_s,
-                               u"--output <FILE>"_s};
+                               u"--output <FILE>"_s,
+                               u"[options] dose"_s,
+                               u"--drug <name>"_s};
     QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << fullHelp;
     QTest::newRow("a command's --help-all")
         << QStringList{u"sanaka"_s, u"--help-all"_s} << fullHelp;
     QTest::newRow("batch --help-all") << QStringList{u"batch"_s, u"--help-all"_s} << fullHelp;
+    QTest::newRow("dose --help-all") << QStringList{u"dose"_s, u"--help-all"_s} << fullHelp;
+    QTest::newRow("dose --help") << QStringList{u"dose"_s, u"--help"_s}
+                                 << QStringList{u"[options] dose"_s, u"--table <file>"_s};
 }
 
 void CommandLineTest::helpAndVersion()

@@ -9,8 +9,11 @@ void CLcrwindow::CGCalcButton_Action()
     auto entries = page.entries.texts<CockcroftGaultEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
     entries.femaleFactor = page.femaleFactor->currentText();
-    keepRecord(
-        0, showOutcome(evaluateCockcroftGault(entries), page.entries, page.results, page.alert));
+    const FormOutcome<AdultEntry> outcome = evaluateCockcroftGault(entries);
+    const QString record = showOutcome(outcome, page.entries, page.results, page.alert);
+    const auto* calculated = std::get_if<Calculated>(&outcome);
+    keepRecord(0, record,
+               calculated ? cockcroftGaultRenalValues(entries, *calculated) : QList<RenalValue>());
 }
 
 void CLcrwindow::CGClearButton_Action()

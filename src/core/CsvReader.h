@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/TextCodec.h"
-#include "cli/Utf8Text.h"
+#include "core/TextCodec.h"
+#include "core/Utf8Text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

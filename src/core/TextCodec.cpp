@@ -1,7 +1,7 @@
-#include "cli/TextCodec.h"
+#include "core/TextCodec.h"
 
-#include "cli/AsciiText.h"
-#include "cli/Utf8Text.h"
+#include "core/AsciiText.h"
+#include "core/Utf8Text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
