@@ -61,8 +61,8 @@ std::array<FigureField, N> findFigureFields(const Window& window,
 // hides it, and keeps its place for the run; what closing does besides is the window's own (the
 // eGFR windows forget their patient, so that the next opening is a new one). That place is not
 // remembered from run to run: it first opens in the middle of the screen, or beside (else offset
-// from) another calculation window on show there, and on a screen lower than the window with its
-// top on the screen, so that its title bar can be reached.
+// from) another window on show there (the main window or another calculation window), and on a
+// screen lower than the window with its top on the screen, so that its title bar can be reached.
 class FormWindow : public Window {
     Q_OBJECT
 public:
@@ -113,7 +113,7 @@ protected:
     void keepRecord(const QString& record, const QList<RenalValue>& values = {});
 
 private:
-    // Where the window first opens, among the other calculation windows on show.
+    // Where the window first opens, among the other windows on show.
     void placeBesideTheOthers();
 
     bool placed = false;

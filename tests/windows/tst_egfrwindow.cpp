@@ -13,10 +13,12 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QWindow>
 #include <memory>
 
@@ -119,6 +121,7 @@ private Q_SLOTS:
     void everyTextIsShownWhole();
     void warningsAreAsLegibleAsAnError();
     void aHeightInMetresIsRefused();
+    void opensBesideTheMainWindow();
 };
 
 void EgfrWindowTest::init()
@@ -641,6 +644,30 @@ void EgfrWindowTest::aHeightInMetresIsRefused()
     QCOMPARE(RuntimeBeepCount(), beeps + 1);
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QVERIFY(window->resultRecord().isEmpty());
+}
+
+// Opened while the main window stands in the middle of the screen, where it would open itself,
+// it leaves the main window in sight: a dose is matched on what the main window shows, and the
+// pharmacist needs both.
+void EgfrWindowTest::opensBesideTheMainWindow()
+{
+    closeWindow();
+    QWidget main;
+    main.setWindowTitle(u"main"_s);
+    QRect mainPlace(QPoint(), QSize(339, 375));
+    mainPlace.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    main.setGeometry(mainPlace);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(openWindow());
+    const QRect area = window->screen()->availableGeometry();
+    const int width = window->frameGeometry().width();
+    if (area.right() - main.frameGeometry().right() < width &&
+        main.frameGeometry().left() - area.left() < width)
+        QSKIP("the screen has no room beside the main window");
+    // The frames of a window manager come a moment after the windows.
+    QTRY_VERIFY(!main.frameGeometry().intersects(window->frameGeometry()));
+    QVERIFY(area.contains(window->frameGeometry()));
 }
 
 CLCR_TEST_MAIN(EgfrWindowTest)
