@@ -7,6 +7,9 @@ namespace {
 constexpr double lowestPossibleHeight = 30.0;
 constexpr double highestPossibleHeight = 250.0;
 constexpr double highestPossibleBodyMassIndex = 100.0;
+// The limits of underweight and of overweight, in kg/m².
+constexpr double underweightBelow = 18.5;
+constexpr double overweightFrom = 25.0;
 
 } // namespace
 
@@ -39,4 +42,12 @@ bool impossibleBodySize(double height, std::optional<double> weight)
         return true;
     return weight && shownValue(bodyMassIndex(height, *weight), oneDecimalPattern) >
                          highestPossibleBodyMassIndex;
+}
+
+DosingWeight recommendedDosingWeight(double bodyMassIndex)
+{
+    const double shown = shownValue(bodyMassIndex, oneDecimalPattern);
+    if (shown < underweightBelow)
+        return DosingWeight::Actual;
+    return shown < overweightFrom ? DosingWeight::Ideal : DosingWeight::Adjusted;
 }

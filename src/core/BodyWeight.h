@@ -20,6 +20,14 @@ double idealBodyWeight(Sex sex, double height);
 // The ideal weight + 0.4 × the weight above it.
 double adjustedBodyWeight(double idealWeight, double weight);
 
+// The weights a Cockcroft-Gault clearance for dosing is computed by.
+enum class DosingWeight { Actual, Ideal, Adjusted };
+
+// The weight Winter et al. recommend for Cockcroft-Gault (Pharmacotherapy 2012;32:604–612), by
+// the body-mass index as it is shown: under 18.5 the actual weight; from 18.5 to under 25 the
+// ideal weight (or the actual one where that is lower); from 25 on the adjusted weight.
+DosingWeight recommendedDosingWeight(double bodyMassIndex);
+
 // A body no patient has: a height outside 30 to 250 cm, or with the weight a body-mass index
 // above 100 (as it is shown), is a slip or another unit (metres), to be refused rather than
 // computed into a body surface area. A limit itself is possible.

@@ -1,6 +1,7 @@
 #include "Exact.h"
 #include "FormChecks.h"
 
+#include "core/BodyWeight.h"
 #include "core/EgfrForm.h"
 #include "core/ProgramInfo.h"
 #include "core/Quantity.h"
@@ -15,6 +16,7 @@ Q_DECLARE_METATYPE(Sex)
 Q_DECLARE_METATYPE(GfrCategory)
 Q_DECLARE_METATYPE(EgfrEntry)
 Q_DECLARE_METATYPE(EgfrEntries)
+Q_DECLARE_METATYPE(DosingWeight)
 
 namespace {
 
@@ -73,6 +75,8 @@ private Q_SLOTS:
     void ckdEpi2021_data();
     void ckdEpi2021();
     void ckdEpi2021TakesNoPartInTheCategory();
+    void recommendedWeightByTheBmiShown_data();
+    void recommendedWeightByTheBmiShown();
     void dosingSheetWorkedValues();
     void dosingSheet_data();
     void dosingSheet();
@@ -535,6 +539,27 @@ void EgfrTest::ckdEpi2021TakesNoPartInTheCategory()
     QCOMPARE(texts.text(Figure::EgfrCkdEpi2021MlPerMin), u"84.4"_s);
     QCOMPARE(texts.text(Figure::GfrCategory), u"G3a"_s);
     QVERIFY(recordText(texts.record, {}).contains(u"\nGFR区分 G3a（eGFRcreatによる）\n"_s));
+}
+
+void EgfrTest::recommendedWeightByTheBmiShown_data()
+{
+    QTest::addColumn<double>("bmi");
+    QTest::addColumn<DosingWeight>("weight");
+
+    // Each limit from both sides, on the index as it is shown.
+    QTest::newRow("18.4") << 18.4 << DosingWeight::Actual;
+    QTest::newRow("18.44 shows 18.4") << 18.44 << DosingWeight::Actual;
+    QTest::newRow("18.5") << 18.5 << DosingWeight::Ideal;
+    QTest::newRow("24.94 shows 24.9") << 24.94 << DosingWeight::Ideal;
+    QTest::newRow("24.96 shows 25.0") << 24.96 << DosingWeight::Adjusted;
+    QTest::newRow("32.9") << 32.871972318339104 << DosingWeight::Adjusted;
+}
+
+void EgfrTest::recommendedWeightByTheBmiShown()
+{
+    QFETCH(double, bmi);
+    QFETCH(DosingWeight, weight);
+    QCOMPARE(recommendedDosingWeight(bmi), weight);
 }
 
 void EgfrTest::dosingSheetWorkedValues()
