@@ -111,12 +111,12 @@ QString CLcrwindow::shownRecord() const
         if (window && window->isActiveWindow())
             return window->resultRecord();
     }
-    return records[std::size_t(shownPage())];
+    return records[pageIndex(shownPage())];
 }
 
-void CLcrwindow::keepRecord(int page, const QString& record)
+void CLcrwindow::keepRecord(Page page, const QString& record)
 {
-    records[std::size_t(page)] = record;
+    records[pageIndex(page)] = record;
     updateCopyResultItem();
 }
 

@@ -18,33 +18,11 @@ namespace n = egfrControl;
 constexpr std::array<QStringView, 5> entryFieldNames{n::YEARegfr, n::SCegfr, n::CysCegfr, n::HTegfr,
                                                      n::BWegfr};
 
-constexpr std::array<FigureFieldName, 19> resultFieldNames{{
-    {Figure::EgfrCreatinine, n::GFRcreat},
-    {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBody},
-    {Figure::EgfrCystatinC, n::GFRcys},
-    {Figure::EgfrCystatinCMlPerMin, n::GFRcysBody},
-    {Figure::EgfrMean, n::GFRmean},
-    {Figure::EgfrMeanMlPerMin, n::GFRmeanBody},
-    {Figure::GfrCategory, n::GFRstage},
-    {Figure::BodySurfaceArea, n::BSAegfr},
-    {Figure::EgfrCkdEpi2021, n::GFRckdepi},
-    {Figure::EgfrCkdEpi2021MlPerMin, n::GFRckdepiBody},
-    {Figure::BodyMassIndex, n::BMIegfr},
-    {Figure::IdealBodyWeight, n::IBWegfr},
-    {Figure::AdjustedBodyWeight, n::ABWegfr},
-    {Figure::CockcroftGaultMlPerMin, n::CCrEgfr},
-    {Figure::CockcroftGaultJaffeMlPerMin, n::CCrJaffeEgfr},
-    {Figure::CockcroftGaultIdealMlPerMin, n::CCrIdealEgfr},
-    {Figure::CockcroftGaultIdealJaffeMlPerMin, n::CCrIdealJaffeEgfr},
-    {Figure::CockcroftGaultAdjustedMlPerMin, n::CCrAdjustedEgfr},
-    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, n::CCrAdjustedJaffeEgfr},
-}};
-
 } // namespace
 
 EgfrWindow::EgfrWindow(QWidget* parent)
     : FormWindow({egfrWindowSettings::title, egfrWindowSettings::width, egfrWindowSettings::height,
-                  egfrWindowControls()},
+                  egfrWindowControls(), egfrForm.figures},
                  parent)
 {
     setObjectName(u"EgfrWindow"_s);
@@ -55,7 +33,7 @@ EgfrWindow::EgfrWindow(QWidget* parent)
 void EgfrWindow::findControls()
 {
     entries = findEntryFields<EgfrEntry>(*this, entryFieldNames);
-    results = findFigureFields(*this, resultFieldNames);
+    results = figureFields(*this, egfrWindowControls(), egfrForm.figures);
     femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
     roundUpBox = RuntimeControlReference<QCheckBox>(*this, n::RoundUpBoxEgfr);
     roundedUpNote = RuntimeControlReference<StaticText>(*this, n::RoundedUpNoteEgfr);
@@ -76,9 +54,10 @@ void EgfrWindow::EgfrCalcButton_Action()
     auto given = entries.texts<EgfrEntries>();
     given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
     given.roundUpCreatinine = roundUpBox->isChecked();
-    const FormOutcome<EgfrEntry> outcome = evaluateEgfr(given);
-    keepRecord(showOutcome(outcome, entries, results, alert));
-    const bool roundedUp = std::holds_alternative<Calculated>(outcome) && roundsUpCreatinine(given);
+    const QString record = showForm(egfrForm, given, entries, results, alert);
+    keepRecord(record);
+    // Said beside a result only, never beside a refusal.
+    const bool roundedUp = !record.isEmpty() && roundsUpCreatinine(given);
     roundedUpNote->setCaption(roundedUp ? roundedUpCreatinineNote.toString() : QString());
 }
 

@@ -611,7 +611,7 @@ void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
     QCOMPARE(windowsOfClass(className), QList<QWidget*>{opened});
     // The main window is as it was.
     QVERIFY(window->isVisible());
-    QCOMPARE(window->shownPage(), 0);
+    QCOMPARE(window->shownPage(), Page::CockcroftGault);
 }
 
 void WindowsTest::calculationWindowTakesTheMenuShortcuts_data()

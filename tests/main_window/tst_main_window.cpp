@@ -184,7 +184,7 @@ void MainWindowTest::controlKeyRightAfterTheFirstPaintShowsTheWholePage()
     // Nothing has run since the first paint: the other pages are not made yet.
     QCOMPARE(madeOn(fresh, page), 0);
     QTest::keyClick(&fresh, Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
-    QCOMPARE(fresh.shownPage(), page);
+    QCOMPARE(panelPage(fresh.shownPage()), page);
     QCOMPARE(madeOn(fresh, page), rowsOn(page));
     for (const ControlRow& row : mainWindowControls()) {
         if (row.page != page)
@@ -274,7 +274,7 @@ void MainWindowTest::windowSettings()
 void MainWindowTest::initialState()
 {
     QCOMPARE(pressedPageButtons(), QStringList{u"CGButton"_s});
-    QCOMPARE(window->shownPage(), 0);
+    QCOMPARE(window->shownPage(), Page::CockcroftGault);
     for (const char* name : {"MaleButtonCG", "MaleButtonJF", "MaleButtonSnk"})
         QVERIFY(control<QRadioButton>(QString::fromLatin1(name))->isChecked());
     for (const char* name : {"FemaleButtonCG", "FemaleButtonJF", "FemaleButtonSnk"})
@@ -346,7 +346,7 @@ void MainWindowTest::pressingPageButtons()
     QFETCH(QList<int>, presses);
     for (const int page : presses) {
         QTest::mouseClick(control<BevelButton>(pageButtons[page].toString()), Qt::LeftButton);
-        QCOMPARE(window->shownPage(), page);
+        QCOMPARE(panelPage(window->shownPage()), page);
         QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
         QVERIFY(control<QPushButton>(calculateButtons[page].toString())->isVisible());
     }
@@ -536,7 +536,7 @@ void MainWindowTest::controlKeysShowThePages()
 {
     for (const int page : {3, 1, 2, 0}) {
         QTest::keyClick(window.get(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
-        QCOMPARE(window->shownPage(), page);
+        QCOMPARE(panelPage(window->shownPage()), page);
         QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
     }
 }

@@ -360,7 +360,7 @@ QWidget* SoakTest::clickButton()
 QLineEdit* SoakTest::randomField()
 {
     QList<QLineEdit*> fields;
-    for (const QString& name : textFieldsOf(window->shownPage())) {
+    for (const QString& name : textFieldsOf(panelPage(window->shownPage()))) {
         auto* field = control<QLineEdit>(name);
         if (field->isEnabled())
             fields << field;

@@ -10,7 +10,7 @@
 
 namespace clcr::test {
 
-// A row of a form's table of checks against what its checks and its evaluation give: no failure
+// A row of a form's table of checks against what its checks and its computation give: no failure
 // where the message is empty; an impossible estimate passes the checks of the entries and fails
 // once computed; any other message fails the checks themselves. Both fail at the entry.
 template <class Entry>
@@ -19,7 +19,7 @@ void compareChecks(const std::optional<FormFailure<Entry>>& failure,
 {
     if (message.isEmpty()) {
         QVERIFY(!failure);
-        QVERIFY(std::holds_alternative<Calculated>(result));
+        QVERIFY(std::holds_alternative<FormResult>(result));
         return;
     }
     if (message == noEstimateMessage) {

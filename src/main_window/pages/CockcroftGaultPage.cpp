@@ -9,15 +9,15 @@ void CLcrwindow::CGCalcButton_Action()
     auto entries = page.entries.texts<CockcroftGaultEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
     entries.femaleFactor = page.femaleFactor->currentText();
-    keepRecord(
-        0, showOutcome(evaluateCockcroftGault(entries), page.entries, page.results, page.alert));
+    keepRecord(Page::CockcroftGault,
+               showForm(cockcroftGaultForm, entries, page.entries, page.results, page.alert));
 }
 
 void CLcrwindow::CGClearButton_Action()
 {
     const CockcroftGaultControls& page = *cgControls;
     clearForm(page.entries.all(), page.results, page.alert);
-    keepRecord(0, {});
+    keepRecord(Page::CockcroftGault, {});
 }
 
 void CLcrwindow::MaleButtonCG_Action()
