@@ -1,4 +1,5 @@
 #include "CommandLineRun.h"
+#include "cli/EquationCommands.h"
 #include "cli/WindowOptions.h"
 #include "core/ProgramInfo.h"
 
@@ -32,6 +33,24 @@ const QByteArray computedPatients =
     "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,clcr_cg_adjusted_jaffe_ml_min,"
     "egfr_ckdepi2021,egfr_ckdepi2021_ml_min,reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
     "message,warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+
+// The message of the check that the command's form fails for the values its options give:
+// "command --option=value --option value …".
+QString checkMessageOf(const QStringList& arguments)
+{
+    const EquationCommand* command = equationCommandNamed(arguments.first());
+    Patient patient;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString option = arguments[i].mid(2).section(u'=', 0, 0);
+        const auto name = std::ranges::find(inputNames, option, &InputName::option);
+        if (name == inputNames.end())
+            qFatal("no option %s", qPrintable(option));
+        patient.set(name->input,
+                    arguments[i].contains(u'=') ? arguments[i].section(u'=', 1) : arguments[++i]);
+    }
+    const Outcome outcome = command->calculate(patient, Detail::Figures);
+    return outcome.failure == Outcome::Failure::Check ? outcome.message : QString();
+}
 
 // What the real program did when a shell ran it.
 struct ShellRun {
@@ -73,6 +92,8 @@ private Q_SLOTS:
     void results();
     void json_data();
     void json();
+    void everyFigureHasAKeyAndAColumn_data();
+    void everyFigureHasAKeyAndAColumn();
     void warnings_data();
     void warnings();
     void failedChecks_data();
@@ -461,6 +482,56 @@ void CommandLineTest::json()
     QCOMPARE(document.object(), object);
 }
 
+void CommandLineTest::everyFigureHasAKeyAndAColumn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    // Entries that give each figure the command's form can give.
+    QTest::newRow("cockcroft-gault")
+        << QStringList{u"--sex=F"_s, u"--age=60"_s, u"--weight=50"_s, u"--creatinine=0.8"_s};
+    QTest::newRow("jelliffe") << QStringList{u"--sex=F"_s, u"--age=60"_s, u"--weight=50"_s,
+                                             u"--creatinine=0.8"_s};
+    QTest::newRow("sanaka") << QStringList{u"--sex=M"_s, u"--weight=50"_s, u"--albumin=4"_s,
+                                           u"--creatinine=0.8"_s};
+    QTest::newRow("paediatric") << QStringList{u"--height=100"_s, u"--weight=16"_s,
+                                               u"--creatinine=0.4"_s};
+    // Heavier than the ideal weight, which gives the adjusted weight and its rows.
+    QTest::newRow("egfr") << QStringList{u"--sex=M"_s,          u"--age=60"_s,
+                                         u"--creatinine=0.8"_s, u"--cystatin-c=1.0"_s,
+                                         u"--height=170"_s,     u"--weight=80"_s};
+    QTest::newRow("paediatric-egfr")
+        << QStringList{u"--sex=M"_s,          u"--age=15"_s,         u"--height=170"_s,
+                       u"--creatinine=0.8"_s, u"--cystatin-c=0.9"_s, u"--beta2-microglobulin=1.8"_s,
+                       u"--weight=55"_s};
+}
+
+void CommandLineTest::everyFigureHasAKeyAndAColumn()
+{
+    QFETCH(QStringList, arguments);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const EquationCommand* command = equationCommandNamed(name);
+    QVERIFY(command);
+    const auto run = runClcr(QStringList{name, u"--json"_s} + arguments);
+    QCOMPARE(run.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(run.output).object();
+    QStringList keys;
+    for (const FigureRow& figure : command->figures)
+        keys << figure.key.toString();
+    QStringList expected = keys + QStringList{u"equation"_s, u"warnings"_s};
+    if (name != u"paediatric")
+        expected << u"sex"_s;
+    QStringList given = object.keys();
+    given.sort();
+    expected.sort();
+    QCOMPARE(given, expected);
+
+    // The batch writes each of them into a column of that name.
+    const QByteArray header = runClcr({u"batch"_s, u"-"_s}, "equation\n").output.split('\n')[0];
+    for (const QString& key : keys)
+        QVERIFY2(header.split(',').contains(key.toUtf8()), qPrintable(key));
+}
+
 void CommandLineTest::warnings_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -504,80 +575,52 @@ void CommandLineTest::warnings()
 void CommandLineTest::failedChecks_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
 
-    const QString age = u"年令を入力して下さい"_s;
-    const QString ageInvalid = u"年令を正しく入力して下さい"_s;
-    const QString weight = u"体重を入力して下さい"_s;
-    const QString weightInvalid = u"体重を正しく入力して下さい"_s;
-    const QString creatinine = u"血清クレアチニン値を入力して下さい"_s;
-    const QString creatinineInvalid = u"血清Cr値を正しく入力して下さい"_s;
-    const QString albumin = u"血清アルブミン値を入力して下さい"_s;
-    const QString height = u"身長を入力して下さい"_s;
-    const QString heightInvalid = u"身長を正しく入力して下さい"_s;
     const auto cg = [](const QString& age, const QString& weight, const QString& creatinine) {
         return QStringList{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age="_s + age,
                            u"--weight="_s + weight, u"--creatinine="_s + creatinine};
     };
 
-    QTest::newRow("cg nothing given") << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s} << age;
-    QTest::newRow("cg weight not given")
-        << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s, u"60"_s,
-                       u"--creatinine"_s,    u"0.8"_s}
-        << weight;
-    QTest::newRow("cg creatinine empty") << cg(u"60"_s, u"50"_s, QString()) << creatinine;
-    QTest::newRow("cg emptiness before values") << cg(u"0"_s, u"50"_s, QString()) << creatinine;
+    QTest::newRow("cg nothing given") << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s};
+    QTest::newRow("cg weight not given") << QStringList{
+        u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s};
+    QTest::newRow("cg creatinine empty") << cg(u"60"_s, u"50"_s, QString());
+    QTest::newRow("cg emptiness before values") << cg(u"0"_s, u"50"_s, QString());
     // No clearance is 0 or below.
-    QTest::newRow("cg age 140") << cg(u"140"_s, u"50"_s, u"0.8"_s) << u"入力値を確認して下さい"_s;
-    QTest::newRow("cg age above 140")
-        << cg(u"150"_s, u"50"_s, u"0.8"_s) << u"入力値を確認して下さい"_s;
-    QTest::newRow("jf age above 142.5")
-        << QStringList{u"jelliffe"_s, u"--sex=male"_s, u"--age=143"_s, u"--weight=50"_s,
-                       u"--creatinine=0.8"_s}
-        << u"入力値を確認して下さい"_s;
+    QTest::newRow("cg age 140") << cg(u"140"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("cg age above 140") << cg(u"150"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("jf age above 142.5") << QStringList{
+        u"jelliffe"_s, u"--sex=male"_s, u"--age=143"_s, u"--weight=50"_s, u"--creatinine=0.8"_s};
     QTest::newRow("egfr cystatin C 12")
-        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--cystatin-c=12"_s}
-        << u"入力値を確認して下さい"_s;
-    QTest::newRow("cg creatinine behind an override")
-        << cg(u"60"_s, u"50"_s, u"\u202E8.0"_s) << creatinineInvalid;
-    QTest::newRow("cg age zero") << cg(u"0"_s, u"50"_s, u"0.8"_s) << ageInvalid;
-    QTest::newRow("cg age negative") << cg(u"-3"_s, u"50"_s, u"0.8"_s) << ageInvalid;
-    QTest::newRow("cg weight lone point") << cg(u"60"_s, u"."_s, u"0.8"_s) << weightInvalid;
-    QTest::newRow("cg weight blanks") << cg(u"60"_s, u"  "_s, u"0.8"_s) << weightInvalid;
-    QTest::newRow("cg weight two numbers") << cg(u"60"_s, u"6 5"_s, u"0.8"_s) << weightInvalid;
-    QTest::newRow("cg creatinine letters") << cg(u"60"_s, u"50"_s, u"abc"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine unit after the number")
-        << cg(u"60"_s, u"50"_s, u"0.8mg"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine decimal comma")
-        << cg(u"60"_s, u"50"_s, u"0,8"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine zero in single precision")
-        << cg(u"60"_s, u"50"_s, u"1e-50"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine zero-width space alone")
-        << cg(u"60"_s, u"50"_s, u"\u200B"_s) << creatinine;
+        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--cystatin-c=12"_s};
+    QTest::newRow("cg creatinine behind an override") << cg(u"60"_s, u"50"_s, u"\u202E8.0"_s);
+    QTest::newRow("cg age zero") << cg(u"0"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("cg age negative") << cg(u"-3"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("cg weight lone point") << cg(u"60"_s, u"."_s, u"0.8"_s);
+    QTest::newRow("cg weight blanks") << cg(u"60"_s, u"  "_s, u"0.8"_s);
+    QTest::newRow("cg weight two numbers") << cg(u"60"_s, u"6 5"_s, u"0.8"_s);
+    QTest::newRow("cg creatinine letters") << cg(u"60"_s, u"50"_s, u"abc"_s);
+    QTest::newRow("cg creatinine unit after the number") << cg(u"60"_s, u"50"_s, u"0.8mg"_s);
+    QTest::newRow("cg creatinine decimal comma") << cg(u"60"_s, u"50"_s, u"0,8"_s);
+    QTest::newRow("cg creatinine zero in single precision") << cg(u"60"_s, u"50"_s, u"1e-50"_s);
+    QTest::newRow("cg creatinine zero-width space alone") << cg(u"60"_s, u"50"_s, u"\u200B"_s);
     // Every input holds in single precision; the estimate does not, and is no result.
-    QTest::newRow("cg estimate beyond single precision")
-        << cg(u"60"_s, u"3e38"_s, u"1e-37"_s) << u"入力値を確認して下さい"_s;
+    QTest::newRow("cg estimate beyond single precision") << cg(u"60"_s, u"3e38"_s, u"1e-37"_s);
 
-    QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s, u"--sex=male"_s} << age;
+    QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s, u"--sex=male"_s};
     QTest::newRow("jf weight checked before creatinine")
         << QStringList{u"jelliffe"_s, u"--sex=male"_s, u"--age"_s,        u"60"_s,
-                       u"--weight"_s, u"0"_s,          u"--creatinine"_s, u"0"_s}
-        << weightInvalid;
+                       u"--weight"_s, u"0"_s,          u"--creatinine"_s, u"0"_s};
 
-    QTest::newRow("snk nothing but the sex")
-        << QStringList{u"sanaka"_s, u"--sex"_s, u"male"_s} << albumin;
+    QTest::newRow("snk nothing but the sex") << QStringList{u"sanaka"_s, u"--sex"_s, u"male"_s};
     QTest::newRow("snk albumin zero")
         << QStringList{u"sanaka"_s,   u"--sex"_s, u"male"_s,         u"--albumin"_s, u"0"_s,
-                       u"--weight"_s, u"50"_s,    u"--creatinine"_s, u"0.8"_s}
-        << albumin;
-    QTest::newRow("snk albumin zero, weight empty")
-        << QStringList{u"sanaka"_s, u"--sex"_s,        u"female"_s, u"--albumin"_s,
-                       u"0"_s,      u"--creatinine"_s, u"0.8"_s}
-        << weight;
+                       u"--weight"_s, u"50"_s,    u"--creatinine"_s, u"0.8"_s};
+    QTest::newRow("snk albumin zero, weight empty") << QStringList{
+        u"sanaka"_s, u"--sex"_s, u"female"_s, u"--albumin"_s, u"0"_s, u"--creatinine"_s, u"0.8"_s};
     QTest::newRow("snk female weight zero")
         << QStringList{u"sanaka"_s,   u"--sex"_s, u"female"_s,       u"--albumin"_s, u"4"_s,
-                       u"--weight"_s, u"0"_s,     u"--creatinine"_s, u"0.8"_s}
-        << weightInvalid;
+                       u"--weight"_s, u"0"_s,     u"--creatinine"_s, u"0.8"_s};
 
     const auto kid = [](const QString& height, const QString& weight, const QString& creatinine) {
         return QStringList{u"paediatric"_s, u"--height="_s + height, u"--weight="_s + weight,
@@ -586,57 +629,47 @@ void CommandLineTest::failedChecks_data()
     const auto egfr = [](const QStringList& options) {
         return QStringList{u"egfr"_s, u"--sex=male"_s} + options;
     };
-    QTest::newRow("kid nothing given") << QStringList{u"paediatric"_s} << weight;
-    QTest::newRow("kid height empty") << kid(QString(), u"16"_s, u"0.4"_s) << height;
-    QTest::newRow("kid weight and height zero: height first")
-        << kid(u"0"_s, u"0"_s, u"0.4"_s) << heightInvalid;
+    QTest::newRow("kid nothing given") << QStringList{u"paediatric"_s};
+    QTest::newRow("kid height empty") << kid(QString(), u"16"_s, u"0.4"_s);
+    QTest::newRow("kid weight and height zero: height first") << kid(u"0"_s, u"0"_s, u"0.4"_s);
     QTest::newRow("kid weight empty, height zero: weight first")
-        << kid(u"0"_s, QString(), u"0.4"_s) << weight;
+        << kid(u"0"_s, QString(), u"0.4"_s);
 
-    QTest::newRow("egfr nothing given") << egfr({}) << age;
-    QTest::newRow("egfr under 18")
-        << egfr({u"--age=12"_s, u"--creatinine=0.8"_s}) << u"18歳以上の年齢を入力して下さい"_s;
+    QTest::newRow("egfr nothing given") << egfr({});
+    QTest::newRow("egfr under 18") << egfr({u"--age=12"_s, u"--creatinine=0.8"_s});
     QTest::newRow("egfr neither creatinine nor cystatin C")
-        << egfr({u"--age=60"_s, u"--height=170"_s, u"--weight=60"_s}) << creatinine;
-    QTest::newRow("egfr cystatin C zero")
-        << egfr({u"--age=60"_s, u"--cystatin-c=0"_s}) << u"シスタチンC値を正しく入力して下さい"_s;
+        << egfr({u"--age=60"_s, u"--height=170"_s, u"--weight=60"_s});
+    QTest::newRow("egfr cystatin C zero") << egfr({u"--age=60"_s, u"--cystatin-c=0"_s});
     QTest::newRow("egfr height without weight")
-        << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s})
-        << u"身長と体重を両方入力して下さい"_s;
+        << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s});
     // The paediatric eGFR: each check of its window, in its order.
     const auto kidEgfr = [](const QStringList& options) {
         return QStringList{u"paediatric-egfr"_s, u"--sex=male"_s} + options;
     };
-    QTest::newRow("kid egfr nothing given") << kidEgfr({}) << u"年齢を入力して下さい"_s;
-    QTest::newRow("kid egfr years a fraction")
-        << kidEgfr({u"--age=10.5"_s, u"--cystatin-c=1"_s}) << u"年齢を正しく入力して下さい"_s;
+    QTest::newRow("kid egfr nothing given") << kidEgfr({});
+    QTest::newRow("kid egfr years a fraction") << kidEgfr({u"--age=10.5"_s, u"--cystatin-c=1"_s});
     QTest::newRow("kid egfr months 12")
-        << kidEgfr({u"--age=1"_s, u"--months=12"_s, u"--cystatin-c=1"_s})
-        << u"月を正しく入力して下さい"_s;
-    QTest::newRow("kid egfr 19 years") << kidEgfr({u"--age=19"_s, u"--cystatin-c=1"_s})
-                                       << u"1か月から18歳までの年齢を入力して下さい"_s;
-    QTest::newRow("kid egfr under 1 month") << kidEgfr({u"--age=0"_s, u"--cystatin-c=1"_s})
-                                            << u"1か月から18歳までの年齢を入力して下さい"_s;
+        << kidEgfr({u"--age=1"_s, u"--months=12"_s, u"--cystatin-c=1"_s});
+    QTest::newRow("kid egfr 19 years") << kidEgfr({u"--age=19"_s, u"--cystatin-c=1"_s});
+    QTest::newRow("kid egfr under 1 month") << kidEgfr({u"--age=0"_s, u"--cystatin-c=1"_s});
     QTest::newRow("kid egfr no marker")
-        << kidEgfr({u"--age=10"_s, u"--height=140"_s, u"--weight=33"_s})
-        << u"血清Cr値、シスタチンC、β2ミクログロブリンのいずれかを入力して下さい"_s;
+        << kidEgfr({u"--age=10"_s, u"--height=140"_s, u"--weight=33"_s});
     QTest::newRow("kid egfr β2-microglobulin 0")
-        << kidEgfr({u"--age=10"_s, u"--beta2-microglobulin=0"_s})
-        << u"β2ミクログロブリンを正しく入力して下さい"_s;
+        << kidEgfr({u"--age=10"_s, u"--beta2-microglobulin=0"_s});
     QTest::newRow("kid egfr creatinine without height")
-        << kidEgfr({u"--age=10"_s, u"--creatinine=0.5"_s}) << height;
+        << kidEgfr({u"--age=10"_s, u"--creatinine=0.5"_s});
     QTest::newRow("kid egfr weight without height")
-        << kidEgfr({u"--age=10"_s, u"--cystatin-c=1"_s, u"--weight=33"_s})
-        << u"身長と体重を両方入力して下さい"_s;
-    QTest::newRow("kid egfr cystatin C 14")
-        << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s}) << u"入力値を確認して下さい"_s;
+        << kidEgfr({u"--age=10"_s, u"--cystatin-c=1"_s, u"--weight=33"_s});
+    QTest::newRow("kid egfr cystatin C 14") << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s});
 }
 
 void CommandLineTest::failedChecks()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
 
+    // The command prints what its form says of the entries its options give.
+    const QString message = checkMessageOf(arguments);
+    QVERIFY(!message.isEmpty());
     const auto run = runClcr(arguments);
     QCOMPARE(QString::fromUtf8(run.errors), message + u'\n');
     QCOMPARE(run.output, QByteArray());

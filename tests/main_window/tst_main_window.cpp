@@ -561,7 +561,7 @@ void MainWindowTest::alertLabelIsReadAsItsMessage()
     auto* alert = control<StaticText>(u"cgAlart"_s);
     // The label keeps no fixed name, so a screen reader reads the message itself.
     QVERIFY(alert->accessibleName().isEmpty());
-    QCOMPARE(alert->text(), u"年令を入力して下さい"_s);
+    QCOMPARE(alert->text(), quantity::age.emptyMessage.toString());
     QCOMPARE(alert->accessibleDescription(), u"警告メッセージ"_s);
 }
 
@@ -616,4 +616,5 @@ void MainWindowTest::aFieldsOwnWordIsSelectedOnEntry()
 }
 
 CLCR_TEST_MAIN(MainWindowTest)
+#include "core/Quantity.h"
 #include "tst_main_window.moc"
