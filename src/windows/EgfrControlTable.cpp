@@ -1,8 +1,8 @@
 #include "windows/EgfrControlTable.h"
 
 #include "controls/AlertLine.h"
-
 #include "windows/EgfrControlNames.h"
+#include "windows/EgfrWindowLook.h"
 
 #include <array>
 
@@ -12,11 +12,7 @@ namespace n = egfrControl;
 using K = ControlKind;
 using enum Look;
 
-// The main window's alert red and note blue.
-constexpr QRgb noteBlue = 0xFF1145FF;
-constexpr QRgb plateFill = 0xFFE4D9F4;
-constexpr QStringView perStandardBsa = u"mL/min/1.73m²";
-constexpr QStringView perBody = u"mL/min、体表面積未補正";
+using namespace egfrWindowLook;
 
 // One row per control, as the table is read: kept by hand, not by the formatter.
 // clang-format off

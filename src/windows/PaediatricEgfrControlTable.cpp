@@ -1,6 +1,7 @@
 #include "windows/PaediatricEgfrControlTable.h"
 
 #include "controls/AlertLine.h"
+#include "windows/EgfrWindowLook.h"
 #include "windows/PaediatricEgfrControlNames.h"
 
 #include <array>
@@ -11,11 +12,7 @@ namespace n = paediatricEgfrControl;
 using K = ControlKind;
 using enum Look;
 
-// The eGFR window's note blue and title plate.
-constexpr QRgb noteBlue = 0xFF1145FF;
-constexpr QRgb plateFill = 0xFFE4D9F4;
-constexpr QStringView perStandardBsa = u"mL/min/1.73m²";
-constexpr QStringView perBody = u"mL/min、体表面積未補正";
+using namespace egfrWindowLook;
 
 // One row per control, as the table is read: kept by hand, not by the formatter.
 // clang-format off

@@ -1,7 +1,7 @@
+#include "BeepCount.h"
 #include "WidgetTest.h"
 
 #include "controls/NumbField.h"
-#include "core/RuntimeBeep.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -557,11 +557,11 @@ void TestNumbField::reorderingTextIsRefusedWithABeep()
 {
     QFETCH(Entry, how);
     place(u"60"_s, 2);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     // Displayed, the override turns "8.0" into "0.8".
     enter(how, u"\u202E8.0"_s);
     QCOMPARE(field->text(), u"60"_s);
-    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, 1);
     // What is typed next goes in as usual.
     QTest::keyClick(field, Qt::Key_5);
     QCOMPARE(field->text(), u"605"_s);

@@ -4,7 +4,6 @@
 #include "WidgetTest.h"
 
 #include "controls/BevelButton.h"
-#include "controls/Guard.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
 #include "controls/StaticText.h"
@@ -25,12 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString lastFatal;
-void recordFatal(const char* what)
-{
-    lastFatal = QString::fromUtf8(what);
-}
 
 // How the user comes into a field.
 enum class Entry { Click, Tab };
@@ -86,7 +79,6 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     closeWindow();
-    setFatalReport(nullptr);
 }
 
 QStringList MainWindowTest::pressedPageButtons()
@@ -257,10 +249,14 @@ void MainWindowTest::missingControlIsAReportedFailure()
     QVERIFY_THROWS_EXCEPTION(NilObjectException,
                              RuntimeControlReference<QLineEdit>(*window, u"cgAlart"_s));
 
-    setFatalReport(&recordFatal);
-    lastFatal.clear();
-    runGuarded([this] { RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_s); });
-    QVERIFY2(lastFatal.contains(u"NoSuchField"_s), qPrintable(lastFatal));
+    // What the catch-all reports of it (tst_guard) names the control.
+    QString report;
+    try {
+        RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_s);
+    } catch (const NilObjectException& failure) {
+        report = QString::fromUtf8(failure.what());
+    }
+    QVERIFY2(report.contains(u"NoSuchField"_s), qPrintable(report));
 }
 
 void MainWindowTest::windowSettings()

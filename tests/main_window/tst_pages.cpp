@@ -1,3 +1,4 @@
+#include "BeepCount.h"
 #include "WidgetTest.h"
 
 #include "FormChecks.h"
@@ -9,7 +10,6 @@
 #include "core/CockcroftGaultForm.h"
 #include "core/JelliffeForm.h"
 #include "core/PaediatricForm.h"
-#include "core/RuntimeBeep.h"
 #include "core/SanakaForm.h"
 #include "main_window/ControlTable.h"
 #include "windows/Menu.h"
@@ -221,14 +221,14 @@ void PagesTest::failedChecks()
 
     choose(page, female, {});
     fill(fields);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     const QString message = formMessage(page);
     QVERIFY(!message.isEmpty());
     QCOMPARE(alertOf(page), message);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
-    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, 1);
     // A failed check shows no results, and so nothing to copy.
     for (const QString& result : resultsOf(page))
         QCOMPARE(result, QString());
@@ -324,7 +324,7 @@ void PagesTest::warningsStandBesideTheResult()
 
     choose(page, false, {});
     fill(fields);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     QVERIFY(!resultsOf(page).contains(QString()));
     auto* alert = control<StaticText>(pages[page].alert);
@@ -332,7 +332,7 @@ void PagesTest::warningsStandBesideTheResult()
     QCOMPARE(alert->toolTip(), warnings.join(u'\n'));
     QCOMPARE(alert->accessibleDescription(), warnings.join(u'\n'));
     QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(warningOrange));
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
     // Whatever their length, they stay within the line, a word cut off at the worst.
     QVERIFY(alert->linesFit());
 
@@ -401,14 +401,14 @@ void PagesTest::calculations()
     choose(page, female, factor);
     fill(fields);
     control<StaticText>(pages[page].alert)->setCaption(u"前のメッセージ"_s);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     for (const QString& result : results) {
         const auto separator = result.indexOf(u'=');
         QCOMPARE(field(result.left(separator))->text(), result.mid(separator + 1));
     }
     QCOMPARE(alertOf(page), QString());
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void PagesTest::valuePass_data()
@@ -489,7 +489,7 @@ void PagesTest::valuePass()
     QVERIFY(!expected.contains(QString()));
 
     field(tried)->setText(text);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     const QString message = formMessage(page);
     QCOMPARE(message.isEmpty(), !refused);
@@ -500,9 +500,9 @@ void PagesTest::valuePass()
     else
         QCOMPARE(resultsOf(page), QStringList(expected.size(), QString()));
     if (!refused) {
-        QCOMPARE(RuntimeBeepCount(), beeps);
+        QCOMPARE(clcr::test::beepCount(), beeps);
     } else {
-        QCOMPARE(RuntimeBeepCount() - beeps, 1);
+        QCOMPARE(clcr::test::beepCount() - beeps, 1);
         QCOMPARE(QApplication::focusWidget(), field(tried));
     }
 }
@@ -554,10 +554,10 @@ void PagesTest::estimateBeyondSinglePrecisionShowsNoResult()
 
     choose(page, false, {});
     fill(fields);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     QCOMPARE(alertOf(page), u"入力値を確認して下さい"_s);
-    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, 1);
     for (const QString& result : resultsOf(page))
         QCOMPARE(result, QString());
 }

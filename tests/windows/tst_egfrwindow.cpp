@@ -1,3 +1,4 @@
+#include "BeepCount.h"
 #include "FormChecks.h"
 #include "FormWindowFixture.h"
 #include "TabChain.h"
@@ -5,7 +6,6 @@
 
 #include "controls/AlertLine.h"
 #include "controls/StaticText.h"
-#include "core/RuntimeBeep.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrControlTable.h"
 #include "windows/EgfrWindow.h"
@@ -200,11 +200,11 @@ void EgfrWindowTest::calculations()
     QFETCH(bool, female);
     QFETCH(Typed, typed);
     QFETCH(QStringList, expected);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(female, typed);
     QCOMPARE(alert(), QString());
     QCOMPARE(results(), expected);
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void EgfrWindowTest::failedChecks_data()
@@ -245,13 +245,13 @@ void EgfrWindowTest::failedChecks()
     for (const QString& name : entryFields)
         field(name)->clear();
 
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(false, typed);
     // The window shows what its form says of the entries it shows.
     const QString message = clcr::test::messageOf(egfrForm, texts(entryFields), EgfrEntries{});
     QVERIFY(!message.isEmpty());
     QCOMPARE(alert(), message);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
@@ -476,13 +476,13 @@ void EgfrWindowTest::dosingSheet()
     if (roundUp)
         toggleRoundUpByKeys();
     QCOMPARE(roundUpBox()->isChecked(), roundUp);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(female, typed);
     QCOMPARE(alert(), QString());
     QCOMPARE(texts(dosingFields + QStringList{n::CCrEgfr.toString(), n::CCrJaffeEgfr.toString()}),
              expected);
     QCOMPARE(roundedUpNote(), note);
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void EgfrWindowTest::roundUpIsAnEntryKeptForTheWindowsLife()

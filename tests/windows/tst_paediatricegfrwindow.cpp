@@ -1,3 +1,4 @@
+#include "BeepCount.h"
 #include "FormChecks.h"
 #include "FormWindowFixture.h"
 #include "TabChain.h"
@@ -5,7 +6,6 @@
 
 #include "controls/AlertLine.h"
 #include "controls/StaticText.h"
-#include "core/RuntimeBeep.h"
 #include "windows/Menu.h"
 #include "windows/PaediatricEgfrControlNames.h"
 #include "windows/PaediatricEgfrControlTable.h"
@@ -165,11 +165,11 @@ void PaediatricEgfrWindowTest::calculations()
     QFETCH(bool, girl);
     QFETCH(Typed, typed);
     QFETCH(QStringList, expected);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(girl, typed);
     QCOMPARE(alertLine()->text(), QString());
     QCOMPARE(results(), expected);
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
     QVERIFY(!window->resultRecord().isEmpty());
 }
 
@@ -210,14 +210,14 @@ void PaediatricEgfrWindowTest::failedChecks()
     for (const QString& name : entryFields)
         field(name)->clear();
 
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(false, typed);
     // The window shows what its form says of the entries it shows.
     const QString message =
         clcr::test::messageOf(paediatricEgfrForm, texts(entryFields), PaediatricEgfrEntries{});
     QVERIFY(!message.isEmpty());
     QCOMPARE(alertLine()->text(), message);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
     QCOMPARE(results(), QStringList(resultFields.size(), QString()));
