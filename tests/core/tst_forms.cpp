@@ -23,7 +23,7 @@ struct Outcome {
 };
 
 // What the form computes from the entries, with the record it makes of that.
-template <class Entries> Outcome outcomeOf(const Form<Entries>& form, const Entries& entries)
+template <class Entries> Outcome calculate(const Form<Entries>& form, const Entries& entries)
 {
     using Entry = typename Entries::Entry;
     const FormOutcome<Entry> outcome = form.compute(entries);
@@ -56,24 +56,24 @@ Outcome evaluate(Equation form, const QStringList& texts, Sex sex = Sex::Male,
         fill(entries, AdultEntry{});
         entries.sex = sex;
         entries.femaleFactor = femaleFactor;
-        return outcomeOf(cockcroftGaultForm, entries);
+        return calculate(cockcroftGaultForm, entries);
     }
     case Equation::Jelliffe: {
         AdultEntries entries;
         fill(entries, AdultEntry{});
         entries.sex = sex;
-        return outcomeOf(jelliffeForm, entries);
+        return calculate(jelliffeForm, entries);
     }
     case Equation::Sanaka: {
         SanakaEntries entries;
         fill(entries, SanakaEntry{});
         entries.sex = sex;
-        return outcomeOf(sanakaForm, entries);
+        return calculate(sanakaForm, entries);
     }
     case Equation::Paediatric: {
         PaediatricEntries entries;
         fill(entries, PaediatricEntry{});
-        return outcomeOf(paediatricForm, entries);
+        return calculate(paediatricForm, entries);
     }
     }
     return {};
