@@ -5,12 +5,19 @@ set(CPACK_PACKAGE_NAME clcr)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "CLcr project")
 set(CPACK_PACKAGE_CONTACT "CLcr project")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "creatinine clearance calculator for clinicians (Japanese)")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "creatinine clearance and Japanese eGFR calculator for clinicians (Japanese)")
 set(CPACK_PACKAGE_DESCRIPTION
     "CLcr estimates a patient's creatinine clearance in mL/min and in L/hr from
 routine data by four published equations: Cockcroft and Gault, Jelliffe,
 Sanaka (which also uses plasma albumin) and a paediatric equation scaled by
-body surface area. Its user interface is in Japanese.")
+body surface area. Two further windows give the Japanese Society of
+Nephrology's adult eGFR from creatinine and cystatin C, with the body surface
+area, Cockcroft and Gault by the actual, ideal and adjusted body weight and
+CKD-EPI 2021 for comparison, and the Japanese paediatric eGFR from creatinine,
+cystatin C and beta2-microglobulin. Its user interface is in Japanese; the
+same calculations run on the command line and over CSV files. A guide in
+Japanese and the README are in /usr/share/doc/clcr.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build keeps its debugging information; the package does not.
 set(CPACK_STRIP_FILES ON)

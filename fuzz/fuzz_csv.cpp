@@ -9,9 +9,9 @@
 #include "FuzzCheck.h"
 
 #include "cli/Batch.h"
-#include "cli/CsvReader.h"
 #include "cli/CsvWriter.h"
 #include "cli/EquationCommands.h"
+#include "core/CsvReader.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFileInfo>
 #include <QList>
+#include <QMessageLogContext>
 #include <QString>
 
 #include <algorithm>
@@ -70,6 +71,21 @@ bool cannotReachDisplay(const QByteArray& platform)
     return runtimeFolder.isEmpty() || !QFileInfo::exists(runtimeFolder + u"/wayland-0"_s);
 }
 
+QtMessageHandler passOn = nullptr;
+
+// Outside a desktop session (a console, SSH, su, a container) nothing sets XDG_RUNTIME_DIR, and Qt
+// says at every start that it takes a folder of its own instead, which is all it should do: a
+// note that no one who starts a calculator asked for. Every other message passes on, those about
+// a runtime folder that is not sound among them.
+void withoutRuntimeFolderNote(QtMsgType type, const QMessageLogContext& context,
+                              const QString& message)
+{
+    if (type == QtWarningMsg &&
+        message.startsWith(QLatin1StringView("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    passOn(type, context, message);
+}
+
 #endif
 
 } // namespace
@@ -91,6 +107,10 @@ bool displayMissing(int argc, char** argv)
 bool prepareToStart(int argc, char** argv)
 {
     openClosedStandardDescriptors();
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    if (!isSet("XDG_RUNTIME_DIR"))
+        passOn = qInstallMessageHandler(&withoutRuntimeFolderNote);
+#endif
     if (!displayMissing(argc, argv))
         return true;
     std::fputs("clcr: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is "

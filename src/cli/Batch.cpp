@@ -1,13 +1,13 @@
 #include "cli/Batch.h"
 
-#include "cli/AsciiText.h"
 #include "cli/ControlEscapes.h"
-#include "cli/CsvReader.h"
 #include "cli/CsvWriter.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/TextOutput.h"
 #include "cli/UpperVectorRegisters.h"
+#include "core/AsciiText.h"
+#include "core/CsvReader.h"
 
 #include "core/StringFormat.h"
 

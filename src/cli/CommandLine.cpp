@@ -3,6 +3,8 @@
 #include "cli/ArgumentText.h"
 #include "cli/Batch.h"
 #include "cli/BatchFiles.h"
+#include "cli/CommandParsing.h"
+#include "cli/DoseCommand.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutcomeOutput.h"
@@ -46,6 +48,8 @@ QStringList optionsTakingValues()
     }
     for (const QCommandLineOption& option : {encodingOption, outputEncodingOption})
         names.append(option.names());
+    for (const QCommandLineOption& option : doseOptions())
+        names.append(option.names());
     return names;
 }
 
@@ -81,64 +85,9 @@ QString overview()
                                              equation->summary);
     text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis]\n      "
             "one patient per row, with a header line naming the columns; - reads standard "
-            "input\n\n"
-            "Without arguments, clcr opens its window.\n"_s +
-            exitStatusText;
+            "input\n"_s +
+            doseOverview() + u"\nWithout arguments, clcr opens its window.\n"_s + exitStatusText;
     return text;
-}
-
-int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
-{
-    writeMessage(errors, u"clcr: "_s + problem);
-    writeLine(errors, QString());
-    errors.write(parser.helpText().toUtf8());
-    return exitStatus::trouble;
-}
-
-int printed(bool written, QIODevice& output, QIODevice& errors)
-{
-    if (written)
-        return exitStatus::computed;
-    writeLine(errors, u"clcr: cannot write the output: "_s + output.errorString());
-    return exitStatus::trouble;
-}
-
-// A word after one dash is an option's name, as in Qt's own -platform, never a row of one-letter
-// options: "-colour" is the unknown option "colour", not c, o, l, o, u and r.
-bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
-{
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    return parser.parse(arguments);
-}
-
-// Why the arguments do not parse, each option given once at most; empty when they do.
-QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
-{
-    if (!parseWords(parser, arguments))
-        return parser.errorText();
-    const QStringList names = parser.optionNames();
-    for (const QString& name : names) {
-        if (names.count(name) > 1)
-            return u"--%1 is given more than once"_s.arg(name);
-    }
-    return {};
-}
-
-// Why the arguments are not the command and the number of operands it takes; empty when they are.
-QString operandProblem(const QCommandLineParser& parser, qsizetype operands)
-{
-    const QStringList given = parser.positionalArguments();
-    if (given.size() > operands + 1)
-        return u"unexpected argument \"%1\""_s.arg(given[operands + 1]);
-    if (given.size() < operands + 1)
-        return u"the file to read is missing (- reads standard input)"_s;
-    return {};
-}
-
-int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors)
-{
-    const QByteArray text = parser.helpText().toUtf8();
-    return printed(output.write(text) == text.size(), output, errors);
 }
 
 int runEquation(const EquationCommand& equation, const QStringList& arguments, QIODevice& output,
@@ -153,12 +102,8 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
         parser.addOption(optionOf(input.input));
     parser.addOptions({jsonOption, strictOption});
     parser.addPositionalArgument(equation.command.toString(), equation.summary.toString());
-    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
-        return usageError(parser, problem, errors);
-    if (parser.isSet(help))
-        return printHelp(parser, output, errors);
-    if (const QString problem = operandProblem(parser, 0); !problem.isEmpty())
-        return usageError(parser, problem, errors);
+    if (const std::optional<int> ended = parseCommand(parser, help, arguments, 0, output, errors))
+        return *ended;
 
     Patient patient;
     for (const CommandInput& input : equation.inputs) {
@@ -205,12 +150,8 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
     parser.addOptions({encodingOption, outputEncodingOption, strictOption});
     parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
     parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
-    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
-        return usageError(parser, problem, errors);
-    if (parser.isSet(help))
-        return printHelp(parser, output, errors);
-    if (const QString problem = operandProblem(parser, 1); !problem.isEmpty())
-        return usageError(parser, problem, errors);
+    if (const std::optional<int> ended = parseCommand(parser, help, arguments, 1, output, errors))
+        return *ended;
     const QString inputName = parser.value(encodingOption);
     const QString outputName =
         parser.isSet(outputEncodingOption) ? parser.value(outputEncodingOption) : inputName;
@@ -258,6 +199,7 @@ int runCommandLine(const QStringList& givenArguments, QIODevice& input, QIODevic
     for (const InputName& name : inputNames)
         overall.addOption(optionOf(name.input));
     overall.addOptions({jsonOption, strictOption, encodingOption, outputEncodingOption});
+    overall.addOptions(doseOptions());
     overall.addPositionalArgument(u"command"_s, u"One of the commands above."_s,
                                   u"command [options]"_s);
     if (!parseWords(overall, arguments))
@@ -275,6 +217,8 @@ int runCommandLine(const QStringList& givenArguments, QIODevice& input, QIODevic
     const QString command = positional.first();
     if (command == batchCommand)
         return runBatchCommand(arguments, input, output, errors);
+    if (command == doseCommand)
+        return runDoseCommand(arguments, output, errors);
     if (const EquationCommand* equation = equationCommandNamed(command))
         return runEquation(*equation, arguments, output, errors);
     return usageError(overall, u"unknown command \"%1\""_s.arg(command), errors);

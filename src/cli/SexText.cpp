@@ -1,6 +1,6 @@
 #include "cli/SexText.h"
 
-#include "cli/AsciiText.h"
+#include "core/AsciiText.h"
 
 #include <QString>
 #include <array>

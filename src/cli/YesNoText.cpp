@@ -1,6 +1,6 @@
 #include "cli/YesNoText.h"
 
-#include "cli/AsciiText.h"
+#include "core/AsciiText.h"
 
 #include <array>
 #include <utility>

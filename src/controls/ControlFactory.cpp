@@ -16,9 +16,12 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <algorithm>
 
 namespace {
@@ -69,6 +72,25 @@ template <class Button> Button* makeCheckable(const ControlRow& row, QWidget* pa
     button->setText(row.text.toString());
     button->setChecked(row.look.testFlag(Look::Selected));
     return button;
+}
+
+// A table that shows rows as they are given: no cell is edited or selected, the last column takes
+// the room that is left, and a cell's text wraps onto as many lines as it needs.
+QTableWidget* makeTable(const ControlRow& row, QWidget* parent)
+{
+    auto* table = withFont(new QTableWidget(parent), row);
+    const QStringList headings = row.text.toString().split(u'\r');
+    table->setColumnCount(int(headings.size()));
+    table->setHorizontalHeaderLabels(headings);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab goes on to the next control: no cell takes typing.
+    table->setTabKeyNavigation(false);
+    table->setWordWrap(true);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setFont(table->font());
+    return table;
 }
 
 QWidget* createControl(const ControlRow& row, QWidget* parent)
@@ -142,6 +164,13 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
         return new Separator(parent);
     case ControlKind::Line:
         return new Line(parent);
+    case ControlKind::ListBox: {
+        auto* list = withFont(new QListWidget(parent), row);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case ControlKind::Table:
+        return makeTable(row, parent);
     case ControlKind::BevelButton: {
         auto* bevel = withFont(new BevelButton(parent), row);
         bevel->setCaption(row.text.toString());

@@ -24,6 +24,10 @@ enum class ControlKind {
     Separator,
     Line,
     BevelButton,
+    // A list of items to choose one of.
+    ListBox,
+    // Rows of cells to read, not to edit; its columns' headings in the row's text, "\r" between.
+    Table,
 };
 
 // Looks a control may have.

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <variant>
 #include <vector>
@@ -106,17 +107,24 @@ const FormResult* showOutcome(const FormOutcome<Entry>& outcome,
     return &result;
 }
 
-// Computes the form from the entries the fields show and shows what it comes to; returns the
-// record of the result shown, stamped now, for 結果をコピー; empty when none is shown.
+// What a window keeps of the calculation it shows: its record, stamped now, for 結果をコピー, and
+// the result; both empty where no result is shown.
+struct ShownResult {
+    QString record;
+    std::optional<FormResult> result;
+};
+
+// Computes the form from the entries the fields show and shows what it comes to.
 template <class Entries, std::size_t N>
-QString showForm(const Form<Entries>& form, const Entries& entries,
-                 const EntryFields<typename Entries::Entry, N>& fields,
-                 std::span<const FigureField> results, StaticText* alert)
+ShownResult showForm(const Form<Entries>& form, const Entries& entries,
+                     const EntryFields<typename Entries::Entry, N>& fields,
+                     std::span<const FigureField> results, StaticText* alert)
 {
     const FormOutcome<typename Entries::Entry> outcome = form.compute(entries);
     const FormResult* shown = showOutcome(outcome, fields, results, alert);
-    return shown ? recordText(form.record(entries, *shown), QDateTime::currentDateTime())
-                 : QString();
+    if (!shown)
+        return {};
+    return {recordText(form.record(entries, *shown), QDateTime::currentDateTime()), *shown};
 }
 
 // The results no longer belong to what the fields show: they go, with their warnings. A failed

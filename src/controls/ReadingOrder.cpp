@@ -21,6 +21,8 @@ bool takesTabStop(const ControlRow& row)
     case ControlKind::PushButton:
     case ControlKind::PopupMenu:
     case ControlKind::BevelButton:
+    case ControlKind::ListBox:
+    case ControlKind::Table:
         return true;
     default:
         return false;

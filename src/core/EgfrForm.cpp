@@ -197,6 +197,12 @@ QString creatinineBasis(const EgfrEntries& entries, bool jaffe)
     return jaffe ? u"Cr+0.2"_s : u"酵素法Cr"_s;
 }
 
+// How a Cockcroft-Gault row was computed: by which weight, with which creatinine.
+QString rowBasis(const EgfrEntries& entries, const FormResult& result, const ClearanceRow& row)
+{
+    return weightBasis(entries, result, row.weight) + u"、"_s + creatinineBasis(entries, row.jaffe);
+}
+
 // The figure as the record lists it: the category with the eGFR it was taken from, each
 // Cockcroft-Gault row with the weight and the creatinine it was computed by, so that a query to a
 // prescriber says which weight was used.
@@ -207,8 +213,7 @@ RecordValue recordedEgfrFigure(const EgfrEntries& entries, const FormResult& res
     if (value.figure() == Figure::GfrCategory)
         recorded.text += categoryBasis(result);
     else if (const ClearanceRow* row = clearanceRowOf(value.figure()))
-        recorded.unit += u"（"_s + weightBasis(entries, result, row->weight) + u"、"_s +
-                         creatinineBasis(entries, row->jaffe) + u"）"_s;
+        recorded.unit += u"（"_s + rowBasis(entries, result, *row) + u"）"_s;
     return recorded;
 }
 
@@ -280,6 +285,12 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         }
     }
     return r;
+}
+
+QString clearanceRowBasis(const EgfrEntries& entries, const FormResult& result, Figure figure)
+{
+    const ClearanceRow* row = clearanceRowOf(figure);
+    return row ? rowBasis(entries, result, *row) : QString();
 }
 
 FormOutcome<E> computeEgfr(const EgfrEntries& entries)

@@ -86,6 +86,10 @@ bool roundsUpCreatinine(const EgfrEntries& entries);
 // Every result the entries allow, as numbers; the entries must have passed their checks.
 EgfrResults egfrResults(const EgfrEntries& entries);
 
+// How a Cockcroft-Gault row of the result was computed, as its record says it: by which weight,
+// with which creatinine ("補正体重、Cr 0.6として計算"); empty for a figure that is no such row.
+QString clearanceRowBasis(const EgfrEntries& entries, const FormResult& result, Figure figure);
+
 // Checks the entries and, when they pass, gives every figure they allow.
 FormOutcome<EgfrEntry> computeEgfr(const EgfrEntries& entries);
 // The record says which eGFR the category was taken from, and which weight and creatinine each

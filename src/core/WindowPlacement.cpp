@@ -4,6 +4,11 @@
 
 namespace {
 
+// Between a window and the one it opens beside.
+constexpr int besideGap = 8;
+// From a window to the one it cannot open beside: more than a title bar is high.
+constexpr QPoint cascadeStep{40, 40};
+
 // A rectangle in 64 bits: a damaged file may hold any 32-bit position, and position plus size
 // must not overflow.
 struct Area {
@@ -75,4 +80,26 @@ QPoint placeOnScreens(QPoint position, QSize size, QMargins frame, const QList<Q
     const qint64 left = fitSpan(window.left, window.width, screen->x(), screen->width());
     const qint64 top = fitSpan(window.top, window.height, screen->y(), screen->height());
     return {int(left + frame.left()), int(top + frame.top())};
+}
+
+QPoint placeBesideShown(QSize size, QRect area, const QList<QRect>& shown)
+{
+    const QList<QRect> screens{area};
+    const auto onArea = [&](QPoint at) { return placeOnScreens(at, size, {}, screens); };
+    const auto covered = [&](QPoint at) {
+        const QRect window(at, size);
+        return std::find_if(shown.cbegin(), shown.cend(),
+                            [&window](const QRect& other) { return other.intersects(window); });
+    };
+    const QPoint middle = onArea(area.center() - QPoint(size.width(), size.height()) / 2);
+    const auto other = covered(middle);
+    if (other == shown.cend())
+        return middle;
+    for (const int left :
+         {other->right() + 1 + besideGap, other->left() - besideGap - size.width()}) {
+        const QPoint beside = onArea({left, other->top()});
+        if (beside.x() == left && covered(beside) == shown.cend())
+            return beside;
+    }
+    return onArea(other->topLeft() + cascadeStep);
 }

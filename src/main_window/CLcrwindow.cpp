@@ -12,6 +12,7 @@
 #include "main_window/ControlNames.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
+#include "windows/DoseWindow.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
@@ -67,6 +68,10 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"paediatricEgfrMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
+    connect(Menu::instance()->item(u"doseMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { doseMenu_Action(); }); });
+    connect(Menu::instance()->item(u"doseTableMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { doseTableMenu_Action(); }); });
     connect(copyResultItem, &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
     // Which record the item copies follows the window the user works in.
@@ -174,6 +179,7 @@ void CLcrwindow::makeTheRest()
 {
     makePages({1, 2, 3});
     mini();
+    restoreDoseTable();
 }
 
 bool CLcrwindow::eventFilter(QObject* watched, QEvent* event)

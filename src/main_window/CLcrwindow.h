@@ -3,6 +3,8 @@
 #include "controls/Window.h"
 #include "main_window/ControlTable.h"
 #include "main_window/pages/PageControls.h"
+#include "windows/CurrentRenalFunction.h"
+#include "windows/DoseTableSession.h"
 
 #include <QAction>
 #include <QList>
@@ -16,6 +18,7 @@
 #include <span>
 
 class BevelButton;
+class DoseWindow;
 class EgfrWindow;
 class FormWindow;
 class Mini;
@@ -41,6 +44,13 @@ public:
     // Opens the paediatric eGFR window, or brings it to the front; it lives as long as this window.
     void paediatricEgfrMenu_Action();
     void EditCopyResult_Action();
+    // Opens the dose window, or brings it to the front; it lives as long as this window.
+    void doseMenu_Action();
+    // Asks for a dose table and opens it.
+    void doseTableMenu_Action();
+    // Opens the dose table at path: in use and remembered when it is sound, refused with every
+    // fault listed when it is not.
+    void openDoseTable(const QString& path);
 
     // Control events.
     void MaleButtonCG_Action();
@@ -69,6 +79,11 @@ public:
     EgfrWindow* egfr() const { return egfrWindow.get(); }
     // The paediatric eGFR window, once the menu has opened it.
     PaediatricEgfrWindow* paediatricEgfr() const { return paediatricEgfrWindow.get(); }
+    // The dose window, once the menu has opened it.
+    DoseWindow* dose() const { return doseWindow.get(); }
+    // The renal function of the patient calculated last, which the dose window matches on.
+    const CurrentRenalFunction& currentRenalFunction() const { return renalFunction; }
+    const DoseTableSession& doseTableSession() const { return doseTables; }
 
     // The record of the last calculation the page on show shows, or of the eGFR or the
     // paediatric eGFR window while it is the active window; empty when it shows none.
@@ -113,11 +128,17 @@ private:
     void placeOnScreen(QPoint position);
     // Saves the position once the window has stopped moving, when it differs from the one saved.
     void saveSettledPosition();
-    // What the page's results were computed from, or empty once it shows none.
-    void keepRecord(Page page, const QString& record);
+    // What the page's results were computed from, or empty once it shows none, with their values
+    // a dose can be matched on.
+    void keepRecord(Page page, const QString& record, const QList<RenalValue>& values = {});
     void updateCopyResultItem();
-    // 結果をコピー follows what the window shows.
+    // 結果をコピー and the dose window follow what the window shows.
     void followRecordOf(const FormWindow& window);
+    // The table the last run used, opened again once the window is on the screen.
+    void restoreDoseTable();
+    // A page's or a window's result, or its going, for the dose window.
+    void publishPageResult(Page page, const QString& record, const QList<RenalValue>& values);
+    void publishWindowResult(const FormWindow& window);
 
     PagePanel* panel = nullptr;
     // Each of these per page, in the order of the pages.
@@ -146,4 +167,8 @@ private:
     QTimer positionSaveTimer;
     // The position last restored or saved: a settled move saves only a change from it.
     QPoint settledPosition;
+    // Before the dose window, which uses them.
+    CurrentRenalFunction renalFunction;
+    DoseTableSession doseTables;
+    std::unique_ptr<DoseWindow> doseWindow;
 };

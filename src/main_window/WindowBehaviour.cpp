@@ -3,6 +3,7 @@
 #include "core/WindowPositionStore.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
+#include "windows/DoseWindow.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
@@ -107,16 +108,18 @@ QString CLcrwindow::shownRecord() const
 {
     // A calculation window's own while it is the one the user works in.
     for (const FormWindow* window : {static_cast<const FormWindow*>(egfrWindow.get()),
-                                     static_cast<const FormWindow*>(paediatricEgfrWindow.get())}) {
+                                     static_cast<const FormWindow*>(paediatricEgfrWindow.get()),
+                                     static_cast<const FormWindow*>(doseWindow.get())}) {
         if (window && window->isActiveWindow())
             return window->resultRecord();
     }
     return records[pageIndex(shownPage())];
 }
 
-void CLcrwindow::keepRecord(Page page, const QString& record)
+void CLcrwindow::keepRecord(Page page, const QString& record, const QList<RenalValue>& values)
 {
     records[pageIndex(page)] = record;
+    publishPageResult(page, record, values);
     updateCopyResultItem();
 }
 
@@ -163,8 +166,12 @@ void CLcrwindow::paediatricEgfrMenu_Action()
 
 void CLcrwindow::followRecordOf(const FormWindow& window)
 {
-    connect(&window, &FormWindow::recordChanged, this,
-            [this] { runGuarded([this] { updateCopyResultItem(); }); });
+    connect(&window, &FormWindow::recordChanged, this, [this, &window] {
+        runGuarded([this, &window] {
+            publishWindowResult(window);
+            updateCopyResultItem();
+        });
+    });
 }
 
 void CLcrwindow::MiniButton_Action()

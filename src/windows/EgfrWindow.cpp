@@ -54,10 +54,11 @@ void EgfrWindow::EgfrCalcButton_Action()
     auto given = entries.texts<EgfrEntries>();
     given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
     given.roundUpCreatinine = roundUpBox->isChecked();
-    const QString record = showForm(egfrForm, given, entries, results, alert);
-    keepRecord(record);
+    const ShownResult shown = showForm(egfrForm, given, entries, results, alert);
+    keepRecord(shown.record,
+               shown.result ? egfrRenalValues(given, *shown.result) : QList<RenalValue>());
     // Said beside a result only, never beside a refusal.
-    const bool roundedUp = !record.isEmpty() && roundsUpCreatinine(given);
+    const bool roundedUp = shown.result && roundsUpCreatinine(given);
     roundedUpNote->setCaption(roundedUp ? roundedUpCreatinineNote.toString() : QString());
 }
 

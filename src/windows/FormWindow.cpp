@@ -9,7 +9,9 @@
 #include "windows/Menu.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 
 FormWindow::FormWindow(const FormWindowLayout& layout, QWidget* parent)
@@ -24,12 +26,27 @@ FormWindow::FormWindow(const FormWindowLayout& layout, QWidget* parent)
     setContentSize(layout.width, layout.height);
     setAutoFillBackground(true);
     content()->setAutoFillBackground(true);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize size(layout.width, layout.height);
-        const QRect area = screen->availableGeometry();
-        move(placeOnScreens(area.center() - QPoint(size.width(), size.height()) / 2, size, {},
-                            {area}));
+}
+
+void FormWindow::placeBesideTheOthers()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QList<QRect> shown;
+    // Before the window manager has framed this window, its frame is taken to be the others'.
+    QMargins frame;
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window == this || !window->isVisible() || !qobject_cast<const FormWindow*>(window))
+            continue;
+        const QRect outer = window->frameGeometry();
+        const QRect inner = window->geometry();
+        shown << outer;
+        frame = {inner.left() - outer.left(), inner.top() - outer.top(),
+                 outer.right() - inner.right(), outer.bottom() - inner.bottom()};
     }
+    // A window's position is its frame's.
+    move(placeBesideShown(sizeHint().grownBy(frame), screen->availableGeometry(), shown));
 }
 
 void FormWindow::bindForm(const FormControls& controls, std::function<void()> calculate,
@@ -56,6 +73,10 @@ void FormWindow::bindForm(const FormControls& controls, std::function<void()> ca
 void FormWindow::present()
 {
     const bool opening = !isVisible();
+    if (!placed) {
+        placeBesideTheOthers();
+        placed = true;
+    }
     show();
     raise();
     activateWindow();
@@ -69,8 +90,9 @@ void FormWindow::resultsOutdated()
     keepRecord({});
 }
 
-void FormWindow::keepRecord(const QString& record)
+void FormWindow::keepRecord(const QString& record, const QList<RenalValue>& values)
 {
     shownRecord = record;
+    shownValues = record.isEmpty() ? QList<RenalValue>() : values;
     Q_EMIT recordChanged();
 }

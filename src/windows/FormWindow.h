@@ -3,6 +3,7 @@
 #include "controls/ControlRow.h"
 #include "controls/FormView.h"
 #include "controls/Window.h"
+#include "core/RenalValues.h"
 
 #include <QLineEdit>
 #include <QList>
@@ -28,9 +29,10 @@ struct FormWindowLayout {
 
 // A window of its own for one calculation, beside the main window: built from its control table,
 // Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
-// only hides it: what was typed stays for the run. Its place is not remembered: it opens in the
-// middle of the screen, and on a screen lower than the window with its top on the screen, so that
-// its title bar can be reached.
+// only hides it: what was typed stays for the run, and so does its place. That place is not
+// remembered from run to run: it first opens in the middle of the screen, or beside (else offset
+// from) another calculation window on show there, and on a screen lower than the window with its
+// top on the screen, so that its title bar can be reached.
 class FormWindow : public Window {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
 
     // The record of the calculation the window shows; empty when it shows none.
     QString resultRecord() const { return shownRecord; }
+    // The values of that calculation a dose can be matched on; empty when it shows none.
+    const QList<RenalValue>& renalValues() const { return shownValues; }
 
 Q_SIGNALS:
     void recordChanged();
@@ -65,12 +69,18 @@ protected:
     // The results, their warnings and the record no longer belong to what the entries show.
     virtual void resultsOutdated();
 
-    // What the results shown were computed from, for 結果をコピー; empty when there are none.
-    void keepRecord(const QString& record);
+    // What the results shown were computed from, for 結果をコピー, with their values a dose can be
+    // matched on; empty when there are none.
+    void keepRecord(const QString& record, const QList<RenalValue>& values = {});
 
 private:
+    // Where the window first opens, among the other calculation windows on show.
+    void placeBesideTheOthers();
+
+    bool placed = false;
     QWidget* firstStop = nullptr;
     std::span<const FigureField> shownResults;
     StaticText* alertLine = nullptr;
     QString shownRecord;
+    QList<RenalValue> shownValues;
 };

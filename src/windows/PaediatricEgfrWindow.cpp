@@ -51,7 +51,7 @@ void PaediatricEgfrWindow::KegfrCalcButton_Action()
 {
     auto given = entries.texts<PaediatricEgfrEntries>();
     given.sex = girlButton->isChecked() ? Sex::Female : Sex::Male;
-    keepRecord(showForm(paediatricEgfrForm, given, entries, results, alert));
+    keepRecord(showForm(paediatricEgfrForm, given, entries, results, alert).record);
 }
 
 void PaediatricEgfrWindow::KegfrClearButton_Action()

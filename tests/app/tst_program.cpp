@@ -54,6 +54,8 @@ private Q_SLOTS:
     void closedStandardDescriptorsAreOpenedOnDevNull();
     void withoutADisplay_data();
     void withoutADisplay();
+    void outsideADesktopSessionNothingIsPrinted_data();
+    void outsideADesktopSessionNothingIsPrinted();
     void storedPositionComesBackInTheNextRun();
     void badPreferenceFilesNeverStopTheProgram_data();
     void badPreferenceFilesNeverStopTheProgram();
@@ -232,6 +234,35 @@ void ProgramTest::withoutADisplay()
     QVERIFY2(lines.first().contains(u"display"_s) && lines.first().contains(u"DISPLAY"_s),
              qPrintable(lines.first()));
     QVERIFY(!QFileInfo::exists(preferenceFile()));
+}
+
+void ProgramTest::outsideADesktopSessionNothingIsPrinted_data()
+{
+    // XDG_RUNTIME_DIR not set, or set to nothing.
+    QTest::addColumn<bool>("setToNothing");
+    QTest::newRow("not set") << false;
+    QTest::newRow("set to nothing") << true;
+}
+
+// A console, SSH or su gives no runtime folder; the program says nothing it was not asked for.
+void ProgramTest::outsideADesktopSessionNothingIsPrinted()
+{
+    QFETCH(bool, setToNothing);
+    QProcessEnvironment console = environment();
+    console.remove(u"XDG_RUNTIME_DIR"_s);
+    if (setToNothing)
+        console.insert(u"XDG_RUNTIME_DIR"_s, QString());
+    // Where Qt makes the folder it takes instead.
+    const QTemporaryDir temporary;
+    console.insert(u"TMPDIR"_s, temporary.path());
+
+    QProcess program;
+    QVERIFY(start(program, console));
+    ::kill(pid_t(program.processId()), SIGTERM);
+    QString errors;
+    QCOMPARE(exitStatus(program, &errors), 0);
+    QCOMPARE(errors, QString());
+    QCOMPARE(program.readAllStandardOutput(), QByteArray());
 }
 
 void ProgramTest::storedPositionComesBackInTheNextRun()

@@ -1,5 +1,5 @@
 #include "CommandLineRun.h"
-#include "cli/CsvReader.h"
+#include "core/CsvReader.h"
 #include "core/EgfrForm.h"
 #include "core/Quantity.h"
 

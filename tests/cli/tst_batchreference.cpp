@@ -8,7 +8,7 @@
 #include "CommandLineRun.h"
 #include "cli/ControlEscapes.h"
 #include "cli/EquationCommands.h"
-#include "cli/TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -23,17 +23,26 @@ const QList<QRect> large{QRect(0, 0, 1280, 1024)};
 // A second monitor to the right of the first, its top 100 pixels lower.
 const QList<QRect> twoMonitors{QRect(0, 0, 1280, 1024), QRect(1280, 100, 1920, 1080)};
 
+// The eGFR windows with openbox's frame around them.
+constexpr QSize adultEgfr{382, 725};
+constexpr QSize paediatricEgfr{374, 529};
+// The adult window where it first opens on the large screen.
+constexpr QRect adultInTheMiddle{QPoint(448, 148), adultEgfr};
+
 constexpr int int32Min = std::numeric_limits<int>::min();
 constexpr int int32Max = std::numeric_limits<int>::max();
 
 } // namespace
 
-// Where the main window stands when it opens, for screens and stored positions of every kind.
+// Where the main window stands when it opens, for screens and stored positions of every kind, and
+// where a calculation window opens beside the others.
 class TestPlacement : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void placement_data();
     void placement();
+    void besideTheShown_data();
+    void besideTheShown();
 };
 
 void TestPlacement::placement_data()
@@ -114,6 +123,47 @@ void TestPlacement::placement()
     });
     QCOMPARE(whollyOnOne, fits);
     QVERIFY(cornerOnOne);
+}
+
+void TestPlacement::besideTheShown_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QList<QRect>>("shown");
+    QTest::addColumn<QPoint>("placed");
+
+    const QRect largeArea = large.first();
+    const auto row = [](const char* name, QRect area, QSize size, const QList<QRect>& shown,
+                        QPoint placed) { QTest::newRow(name) << area << size << shown << placed; };
+    row("nothing shown: the middle", largeArea, adultEgfr, {}, adultInTheMiddle.topLeft());
+    row("one shown elsewhere: the middle", largeArea, paediatricEgfr, {QRect(0, 0, 300, 300)},
+        {452, 246});
+    row("over the one shown: to its right", largeArea, paediatricEgfr, {adultInTheMiddle},
+        {838, 148});
+    row("no room to its right: to its left", largeArea, paediatricEgfr,
+        {QRect(QPoint(700, 149), adultEgfr)}, {318, 149});
+    row("to its right, the top brought onto the screen", largeArea, paediatricEgfr,
+        {QRect(QPoint(100, 600), adultEgfr)}, {490, 495});
+    row("its right taken by another: to its left", largeArea, paediatricEgfr,
+        {adultInTheMiddle, QRect(QPoint(838, 148), paediatricEgfr)}, {66, 148});
+    row("no room on either side: offset", QRect(0, 0, 800, 600), paediatricEgfr,
+        {QRect(QPoint(208, 0), adultEgfr)}, {248, 40});
+    row("on a screen lower than both: offset along it", QRect(0, 0, 640, 480), paediatricEgfr,
+        {QRect(QPoint(128, 0), adultEgfr)}, {168, 0});
+    row("the adult window after the paediatric one", largeArea, adultEgfr,
+        {QRect(QPoint(452, 246), paediatricEgfr)}, {834, 246});
+    row("beside one on a second monitor", QRect(1280, 100, 1920, 1080), paediatricEgfr,
+        {QRect(QPoint(2049, 278), adultEgfr)}, {2439, 278});
+}
+
+void TestPlacement::besideTheShown()
+{
+    QFETCH(QRect, area);
+    QFETCH(QSize, size);
+    QFETCH(QList<QRect>, shown);
+    QFETCH(QPoint, placed);
+
+    QCOMPARE(placeBesideShown(size, area, shown), placed);
 }
 
 CLCR_CORE_TEST_MAIN(TestPlacement)

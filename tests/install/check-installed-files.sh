@@ -53,4 +53,24 @@ for size in 16 24 32 48 64 128 256; do
     fi
 done
 
+# The documentation: the copyright, the README and the Japanese guide, and every file their links
+# lead to, so that the installed guides read as the repository's do.
+docs="$share/doc/clcr"
+for file in copyright README.md docs/guide-ja.md; do
+    [ -s "$docs/$file" ] || fail "no $docs/$file"
+done
+while IFS= read -r page; do
+    while IFS= read -r target; do
+        [ -e "$(dirname "$page")/$target" ] ||
+            fail "${page#"$docs/"} links to $target, which is not installed"
+    done < <(grep -o '](\([^)#]*\)' "$page" | sed 's/^](//; s/)$//' | grep -v '^[a-z]*:' | grep . || true)
+done < <(find "$docs" -name '*.md')
+
+# What the desktop's menu and software centre say names the eGFR windows too.
+grep -q '^Comment=.*eGFR' "$desktop" || fail "the desktop entry's Comment does not name the eGFR"
+grep -q '^Comment\[ja\]=.*推算GFR' "$desktop" ||
+    fail "the desktop entry's Comment[ja] does not name the 推算GFR"
+sed -n '/<description>/,/<\/description>/{p;/<\/description>/q}' "$metainfo" | grep -q 'eGFR' ||
+    fail "the AppStream description does not name the eGFR"
+
 exit "$failed"

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "PageTables.h"
+#include "core/ProgramInfo.h"
 #include "windows/Menu.h"
 
 #include <QAction>
@@ -17,7 +18,10 @@ namespace {
 const auto& pages = clcr::test::pageTables();
 
 // The record's last line: when, and by what.
-const QRegularExpression stampLine(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d  CLcr 1\\.5$"_s);
+const QRegularExpression stampLine(u"^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d  "_s +
+                                   QRegularExpression::escape(programName.toString() + u' ' +
+                                                              programVersion.toString()) +
+                                   u'$');
 
 } // namespace
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# check-package.sh <cpack> <build folder> <version> <scratch folder>
+# check-package.sh <cpack> <build folder> <version> <scratch folder> <source folder>
 # Builds the Debian package from the build folder, checks its control fields and contents,
-# unpacks it into a scratch root, validates the desktop integration there and runs the unpacked
-# program. On a CI machine, as root, it also installs the package, runs /usr/bin/clcr and removes
+# unpacks it into a scratch root, validates the desktop integration and the documentation there
+# and runs the unpacked program, which must give the package's version and, started outside a
+# desktop session, print nothing. On a CI machine, as root, it also installs the package, runs /usr/bin/clcr and removes
 # the package again.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ cpack=$1
 build=$2
 version=$3
 scratch=$4
+source=$5
 app_id=io.github.clcr.Calculator
 preference_name=Varnel15初期設定
 # 100.0 as a big-endian double, twice.
@@ -57,6 +59,11 @@ expect_field Architecture "$arch"
 expect_field Maintainer "CLcr project"
 expect_field Section science
 [ "$(field Description | wc -l)" -gt 1 ] || fail "the description has no extended text"
+description=$(field Description | tr '\n' ' ')
+for named in Cockcroft Jelliffe Sanaka paediatric "adult eGFR" "paediatric eGFR" /usr/share/doc/clcr
+do
+    grep -q "$named" <<<"$description" || fail "the description does not name $named"
+done
 
 # Every alternative of the Depends field, one a line, without versions.
 depends=$(field Depends | sed 's/[,|]/\n/g' | sed 's/(.*)//; s/^ *//; s/ *$//')
@@ -74,8 +81,8 @@ if [ -n "$xcb_plugin" ]; then
     depends_on "$xcb_plugin" || fail "the xcb platform plugin comes with $xcb_plugin, not a dependency"
 fi
 
-# Contents: the program, the desktop entry, the metadata and the icon at every size, all owned
-# by root and nothing outside /usr.
+# Contents: the program, the desktop entry, the metadata, the icon at every size and the
+# documentation, all owned by root and nothing outside /usr.
 dpkg-deb --contents "$deb" >"$scratch/contents"
 cat "$scratch/contents"
 icons=./usr/share/icons/hicolor
@@ -84,6 +91,9 @@ expected=(
     "./usr/share/applications/$app_id.desktop"
     "./usr/share/metainfo/$app_id.metainfo.xml"
     "$icons/scalable/apps/$app_id.svg"
+    ./usr/share/doc/clcr/copyright
+    ./usr/share/doc/clcr/README.md
+    ./usr/share/doc/clcr/docs/guide-ja.md
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("$icons/${size}x$size/apps/$app_id.png")
@@ -101,15 +111,37 @@ dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
     fail "appstreamcli validate"
+release=$(grep -o '<release version="[^"]*"' "$root/usr/share/metainfo/$app_id.metainfo.xml" |
+    head -n 1 | cut -d'"' -f2)
+[ "$release" = "$version" ] || fail "the metadata's latest release is $release, not $version"
 
-# Starts the program on a private preferences folder, lets it open its window for a second, ends
-# it as the desktop does and checks that it ended cleanly and saved the window position: the
-# first run places the window at (100, 100), stored as two big-endian doubles.
+# The documentation as the repository has it; the copyright file in Debian's machine-readable form.
+docs="$root/usr/share/doc/clcr"
+for file in README.md docs/guide-ja.md; do
+    cmp -s "$source/$file" "$docs/$file" || fail "/usr/share/doc/clcr/$file is not the source's"
+done
+format=https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
+[ "$(head -n 1 "$docs/copyright")" = "Format: $format" ] ||
+    fail "the copyright file is not in the machine-readable format"
+grep -q '^License: ' "$docs/copyright" || fail "the copyright file names no licence"
+
+# The version the program gives is the package's.
+program_version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/usr/bin/clcr" --version)
+[ "$program_version" = "CLcr $version" ] ||
+    fail "clcr --version gives \"$program_version\", the package is $version"
+
+# Starts the program on a private preferences folder, outside a desktop session (no runtime
+# folder), lets it open its window for a second, ends it as the desktop does and checks that it
+# ended cleanly, printed nothing and saved the window position: the first run places the window
+# at (100, 100), stored as two big-endian doubles.
 run_program() {
     local program=$1 config=$2 status=0
     rm -rf "$config"
     mkdir -p "$config"
-    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" "$program" 2>"$config.stderr" &
+    # Where Qt makes the runtime folder it takes instead of the session's.
+    mkdir -p "$config.tmp"
+    env -u XDG_RUNTIME_DIR TMPDIR="$config.tmp" QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$config" \
+        "$program" >"$config.stdout" 2>"$config.stderr" &
     local pid=$!
     sleep 1
     if ! kill -0 "$pid" 2>/dev/null; then
@@ -124,6 +156,10 @@ run_program() {
         cat "$config.stderr"
         fail "$program ended with status $status after SIGTERM"
     }
+    if [ -s "$config.stdout" ] || [ -s "$config.stderr" ]; then
+        cat "$config.stdout" "$config.stderr"
+        fail "$program printed what no one asked for"
+    fi
     local saved="$config/$preference_name"
     if [ ! -f "$saved" ]; then
         fail "$program saved no preference file $preference_name"

@@ -6,6 +6,7 @@
 
 #include "controls/AlertLine.h"
 #include "controls/StaticText.h"
+#include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/PaediatricEgfrControlNames.h"
 #include "windows/PaediatricEgfrControlTable.h"
@@ -84,6 +85,7 @@ private Q_SLOTS:
     void everyEntryAndResultIsNamedForAScreenReader();
     void alertIsRedAndNotesAreBlue();
     void everyTextFitsItsBox();
+    void opensBesideTheAdultWindow();
 };
 
 void PaediatricEgfrWindowTest::init()
@@ -360,6 +362,41 @@ void PaediatricEgfrWindowTest::everyTextFitsItsBox()
         if (row.kind == ControlKind::StaticText && !row.text.isEmpty())
             QCOMPARE(control<StaticText>(row.name)->font().pixelSize(), row.fontSize);
     }
+}
+
+// Opened while the adult window is on show, as Ctrl+E and then Ctrl+Shift+E open them, it does
+// not cover it, with a window manager and without one: beside it where the screen has room
+// there, otherwise offset down and to the right, so that the adult window's title bar and left
+// edge stay in sight.
+void PaediatricEgfrWindowTest::opensBesideTheAdultWindow()
+{
+    closeWindow();
+    EgfrWindow adult;
+    adult.present();
+    QVERIFY(QTest::qWaitForWindowExposed(&adult));
+    QVERIFY(openWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect area = window->screen()->availableGeometry();
+    const QRect first = adult.frameGeometry();
+    const int width = window->frameGeometry().width();
+    const auto where = [&] {
+        return (u"adult at %1,%2, paediatric at %3,%4 on %5 x %6"_s.arg(first.x())
+                    .arg(first.y())
+                    .arg(window->frameGeometry().x())
+                    .arg(window->frameGeometry().y())
+                    .arg(area.width())
+                    .arg(area.height()))
+            .toUtf8();
+    };
+    if (area.right() - first.right() >= width || first.left() - area.left() >= width) {
+        // The frames of a window manager come a moment after the windows.
+        QTRY_VERIFY2(!adult.frameGeometry().intersects(window->frameGeometry()),
+                     where().constData());
+    } else {
+        const QPoint offset = window->frameGeometry().topLeft() - first.topLeft();
+        QVERIFY2(offset.x() >= 20 && offset.y() >= 20, where().constData());
+    }
+    QVERIFY2(area.contains(window->frameGeometry()), where().constData());
 }
 
 CLCR_TEST_MAIN(PaediatricEgfrWindowTest)

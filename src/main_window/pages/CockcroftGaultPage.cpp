@@ -9,8 +9,11 @@ void CLcrwindow::CGCalcButton_Action()
     auto entries = page.entries.texts<CockcroftGaultEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
     entries.femaleFactor = page.femaleFactor->currentText();
-    keepRecord(Page::CockcroftGault,
-               showForm(cockcroftGaultForm, entries, page.entries, page.results, page.alert));
+    const ShownResult shown =
+        showForm(cockcroftGaultForm, entries, page.entries, page.results, page.alert);
+    keepRecord(Page::CockcroftGault, shown.record,
+               shown.result ? cockcroftGaultRenalValues(entries, *shown.result)
+                            : QList<RenalValue>());
 }
 
 void CLcrwindow::CGClearButton_Action()

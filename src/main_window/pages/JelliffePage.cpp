@@ -8,7 +8,7 @@ void CLcrwindow::JFCalcButton_Action()
     auto entries = page.entries.texts<AdultEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
     keepRecord(Page::Jelliffe,
-               showForm(jelliffeForm, entries, page.entries, page.results, page.alert));
+               showForm(jelliffeForm, entries, page.entries, page.results, page.alert).record);
 }
 
 void CLcrwindow::JFClearButton_Action()

@@ -5,7 +5,7 @@ void CLcrwindow::KidCalcButton_Action()
     const PaediatricControls& page = *kidControls;
     const auto entries = page.entries.texts<PaediatricEntries>();
     keepRecord(Page::Paediatric,
-               showForm(paediatricForm, entries, page.entries, page.results, page.alert));
+               showForm(paediatricForm, entries, page.entries, page.results, page.alert).record);
 }
 
 void CLcrwindow::KidClearButton_Action()

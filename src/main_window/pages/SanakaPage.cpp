@@ -20,7 +20,7 @@ void CLcrwindow::SnkCalcButton_Action()
     const EntryFields<SanakaEntry, 3>& row = sex == Sex::Male ? page.maleRow : page.femaleRow;
     auto entries = row.texts<SanakaEntries>();
     entries.sex = sex;
-    keepRecord(Page::Sanaka, showForm(sanakaForm, entries, row, page.results, page.alert));
+    keepRecord(Page::Sanaka, showForm(sanakaForm, entries, row, page.results, page.alert).record);
 }
 
 void CLcrwindow::SnkClearButton_Action()

@@ -1,6 +1,6 @@
-#include "cli/TextCodec.h"
+#include "core/TextCodec.h"
 
-#include "cli/AsciiText.h"
+#include "core/AsciiText.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

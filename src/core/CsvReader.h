@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/TextCodec.h"
+#include "core/TextCodec.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

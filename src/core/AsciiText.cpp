@@ -1,4 +1,4 @@
-#include "cli/AsciiText.h"
+#include "core/AsciiText.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "cli/CsvReader.h"
+#include "core/CsvReader.h"
 
-#include "cli/AsciiText.h"
+#include "core/AsciiText.h"
 
 #include <QIODevice>
 #include <QVarLengthArray>

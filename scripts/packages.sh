@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The Debian packages the set-up installs, each named once in one of the two lists. Sourced by
+# setup.sh; tests/build/package-lists.sh checks that no package is named twice.
+
+# What building and running the program needs: scripts/run.sh installs these alone.
+program_packages=(
+    g++ cmake ninja-build
+    # Qt Widgets with its CMake files, moc and rcc, and the X platform plugin.
+    qt6-base-dev
+    # Qt's CMake files look for it, and say so at every configure where it is missing.
+    libxkbcommon-dev
+    # The Japanese font the windows are drawn in.
+    fonts-ipafont-gothic
+)
+
+# What the tests, the benchmarks and the screenshots need besides: scripts/test.sh installs both
+# lists.
+test_packages=(
+    # The font tests compare the program's font with this one.
+    fonts-noto-cjk
+    libbenchmark-dev
+    # The locales the number and program tests run under.
+    locales
+    # The package test: dpkg-shlibdeps names the libraries the program links, file finds them.
+    dpkg-dev file desktop-file-utils appstream
+    # The tests on an X server of their own, with a window manager and without, typing real keys
+    # and reading windows from outside, and the accessibility bus.
+    xvfb xauth openbox x11-utils xdotool libx11-dev dbus at-spi2-core
+)

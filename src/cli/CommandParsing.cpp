@@ -1,0 +1,78 @@
+#include "cli/CommandParsing.h"
+
+#include "cli/ExitStatus.h"
+#include "cli/TextOutput.h"
+
+#include <QCommandLineParser>
+#include <QIODevice>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Why the arguments do not parse, each option given once at most; empty when they do.
+QString parseProblem(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parseWords(parser, arguments))
+        return parser.errorText();
+    const QStringList names = parser.optionNames();
+    for (const QString& name : names) {
+        if (names.count(name) > 1)
+            return u"--%1 is given more than once"_s.arg(name);
+    }
+    return {};
+}
+
+// Why the arguments are not the command and the number of operands it takes; empty when they are.
+QString operandProblem(const QCommandLineParser& parser, qsizetype operands)
+{
+    const QStringList given = parser.positionalArguments();
+    if (given.size() > operands + 1)
+        return u"unexpected argument \"%1\""_s.arg(given[operands + 1]);
+    if (given.size() < operands + 1)
+        return u"the file to read is missing (- reads standard input)"_s;
+    return {};
+}
+
+} // namespace
+
+int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
+{
+    writeMessage(errors, u"clcr: "_s + problem);
+    writeLine(errors, QString());
+    errors.write(parser.helpText().toUtf8());
+    return exitStatus::trouble;
+}
+
+int printed(bool written, QIODevice& output, QIODevice& errors)
+{
+    if (written)
+        return exitStatus::computed;
+    writeLine(errors, u"clcr: cannot write the output: "_s + output.errorString());
+    return exitStatus::trouble;
+}
+
+bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    return parser.parse(arguments);
+}
+
+int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors)
+{
+    const QByteArray text = parser.helpText().toUtf8();
+    return printed(output.write(text) == text.size(), output, errors);
+}
+
+std::optional<int> parseCommand(QCommandLineParser& parser, const QCommandLineOption& help,
+                                const QStringList& arguments, qsizetype operands, QIODevice& output,
+                                QIODevice& errors)
+{
+    if (const QString problem = parseProblem(parser, arguments); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+    if (parser.isSet(help))
+        return printHelp(parser, output, errors);
+    if (const QString problem = operandProblem(parser, operands); !problem.isEmpty())
+        return usageError(parser, problem, errors);
+    return std::nullopt;
+}
