@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/NumericFilter.h"
+
 #include <QString>
 
 #include <bit>
@@ -40,6 +42,20 @@ inline QString utf16Text(const std::uint8_t* data, std::size_t size)
     QString text(qsizetype(size / 2), Qt::Uninitialized);
     std::memcpy(text.data(), data, size / 2 * 2);
     return text;
+}
+
+// The numeric field's settings from the first byte (bit 0: integers only; bit 1: a sign
+// allowed; the program's fields run with 2), then check(text, settings) on the rest read as
+// UTF-8 and as UTF-16.
+template <class Check> int checkFieldTexts(const std::uint8_t* data, std::size_t size, Check check)
+{
+    if (size == 0)
+        return 0;
+    const NumericFilter::Settings settings{.integersOnly = (data[0] & 1) != 0,
+                                           .plusMinusAllowed = (data[0] & 2) != 0};
+    check(utf8Text(data + 1, size - 1), settings);
+    check(utf16Text(data + 1, size - 1), settings);
+    return 0;
 }
 
 // Text for a message: printable ASCII as it is, every other code unit as \uXXXX.

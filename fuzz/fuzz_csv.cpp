@@ -1,14 +1,19 @@
 // The CSV reader, the writer and the batch on input of any bytes, read in either encoding and
 // written in either. The reader always comes to an end; a record it gives as a plain line is its
 // cells as the writer writes them; every record it reads is written by the writer and read back
-// to the same bytes; every character a Shift_JIS cell decodes to is written back as itself; and
-// every cell the batch reads comes back in its output, in its place (cells beyond the header's
-// after all the columns): byte for byte where the output's encoding is the input's, as the same
-// text where it is not and the output's encoding can hold it.
+// to the same bytes; a UTF-8 cell reads as its text, a byte-order mark at its start included
+// (only the one at the very start of the input is the file's); every character a Shift_JIS cell
+// decodes to is written back as itself; and every cell the batch reads comes back in its output,
+// in its place (cells beyond the header's after all the columns): byte for byte where the
+// output's encoding is the input's, as the same text where it is not, each character the output's
+// encoding cannot write exactly as an escape (\u301c), its row refused naming the first such
+// column. Written in Shift_JIS, a row says what it says in UTF-8, the program's µ and 〜 as the μ
+// and ～ Shift_JIS has, or it is refused for such a cell.
 
 #include "FuzzCheck.h"
 
 #include "cli/Batch.h"
+#include "cli/ControlEscapes.h"
 #include "cli/CsvWriter.h"
 #include "cli/EquationCommands.h"
 #include "core/CsvReader.h"
@@ -54,6 +59,13 @@ QByteArray writtenCells(const QList<QByteArray>& cells)
     return written;
 }
 
+// A UTF-8 cell's text as QString::fromUtf8 gives it after another character, where a mark at
+// its start is no mark of a file's start.
+QString textAfterACharacter(const QByteArray& cell)
+{
+    return QString::fromUtf8("x" + cell).mid(1);
+}
+
 std::vector<ReadRecord> recordsOf(QByteArray bytes, TextEncoding encoding)
 {
     QBuffer in(&bytes);
@@ -71,6 +83,11 @@ std::vector<ReadRecord> recordsOf(QByteArray bytes, TextEncoding encoding)
         }
         require(record->utf8Cells.size() == record->cells.size(),
                 "each field is decoded from its bytes", [&] { return bytesText(read.bytes); });
+        for (qsizetype i = 0; encoding == TextEncoding::Utf8 && i < read.bytes.size(); ++i)
+            require(read.fields[i] == textAfterACharacter(read.bytes[i]),
+                    "a UTF-8 cell reads as its text, a mark at its start too", [&] {
+                        return bytesText(read.bytes) + u"\nread: "_s + fuzz::quoted(read.fields[i]);
+                    });
         if (!record->plainLine.isEmpty())
             require(record->plainLine == writtenCells(read.bytes),
                     "a plain line is its cells as they are written", [&] {
@@ -141,8 +158,30 @@ qsizetype outputIndex(qsizetype input, qsizetype width, qsizetype outputWidth)
     return input < width ? input : outputWidth + (input - width);
 }
 
-void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<ReadRecord>& read,
-                         TextEncoding inputEncoding, TextEncoding outputEncoding)
+// What the batch writes of a text in the output's encoding: each character as itself where the
+// encoding writes it exactly (it reads back as the same character), otherwise as an escape.
+QString writtenText(TextCodec& codec, const QString& text)
+{
+    QString written;
+    for (const char32_t c : text.toUcs4()) {
+        // Not QString::fromUcs4, which takes a U+FEFF at the start for a byte-order mark.
+        const QString character = QStringView(QChar::fromUcs4(c)).toString();
+        bool fits = true;
+        const QByteArray bytes = codec.encode(character, fits);
+        bool valid = true;
+        if (fits && codec.decode(bytes, valid) == character)
+            written += character;
+        else if (c > 0xFFFF)
+            written += u"\\U%1"_s.arg(uint(c), 8, 16, QChar(u'0'));
+        else
+            written += u"\\u%1"_s.arg(uint(c), 4, 16, QChar(u'0'));
+    }
+    return written;
+}
+
+// The batch's output of the bytes, and its status.
+std::pair<QByteArray, int> batchOutput(const QByteArray& bytes, TextEncoding inputEncoding,
+                                       TextEncoding outputEncoding)
 {
     QByteArray input = bytes;
     QBuffer in(&input);
@@ -156,6 +195,13 @@ void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<ReadRecord>&
     const int status = runBatch(in, out, err, inputEncoding, outputEncoding);
     require(status >= 0 && status <= 2, "the batch ends with one of its statuses",
             [&] { return QString::number(status); });
+    return {output, status};
+}
+
+void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<ReadRecord>& read,
+                         TextEncoding inputEncoding, TextEncoding outputEncoding)
+{
+    const QByteArray output = batchOutput(bytes, inputEncoding, outputEncoding).first;
     // A header the batch cannot take stops it before anything is written.
     if (output.isEmpty())
         return;
@@ -182,13 +228,71 @@ void batchKeepsEveryCell(const QByteArray& bytes, const std::vector<ReadRecord>&
                     [&] { return bytesText(from.bytes) + u"\nwritten: "_s + bytesText(to.bytes); });
                 continue;
             }
-            bool fits = true;
-            codec.encode(from.fields[cell], fits);
-            require(!fits || to.fields[at] == from.fields[cell],
-                    "a cell is written as the same text in the other encoding", [&] {
+            require(to.fields[at] == writtenText(codec, from.fields[cell]),
+                    "a cell is written as the same text in the other encoding, or escaped", [&] {
                         return fuzz::quoted(from.fields[cell]) + u"\nwritten: "_s +
-                               fuzz::quoted(to.fields[at]);
+                               fuzz::quoted(to.fields[at]) + u"\nexpected: "_s +
+                               fuzz::quoted(writtenText(codec, from.fields[cell]));
                     });
+        }
+    }
+}
+
+// The program's own texts as it writes them in Shift_JIS.
+QString spelledForShiftJis(QString text)
+{
+    return text.replace(u'\u00B5', u'\u03BC').replace(u'\u301C', u'\uFF5E');
+}
+
+// Row by row, the Shift_JIS output says what the UTF-8 output says: the same cells, results,
+// message and warnings, or the row is refused for a cell Shift_JIS cannot write, naming its
+// column; then the UTF-8 row holds a character the other has escaped.
+void shiftJisSaysWhatUtf8Says(const QByteArray& bytes, const std::vector<ReadRecord>& read,
+                              TextEncoding inputEncoding)
+{
+    const qsizetype inputWidth = read.front().bytes.size();
+    const auto [utf8Output, utf8Status] = batchOutput(bytes, inputEncoding, TextEncoding::Utf8);
+    const auto [shiftJisOutput, shiftJisStatus] =
+        batchOutput(bytes, inputEncoding, TextEncoding::ShiftJis);
+    if (utf8Output.isEmpty() || shiftJisOutput.isEmpty())
+        return;
+    const std::vector<ReadRecord> inUtf8 = recordsOf(utf8Output, TextEncoding::Utf8);
+    const std::vector<ReadRecord> inShiftJis = recordsOf(shiftJisOutput, TextEncoding::ShiftJis);
+    require(inUtf8.size() == inShiftJis.size(), "both outputs have every row",
+            [&] { return u"%1 and %2"_s.arg(inUtf8.size()).arg(inShiftJis.size()); });
+    const QStringList& header = inUtf8.front().fields;
+    const qsizetype message = header.lastIndexOf(u"message"_s);
+    TextCodec codec(TextEncoding::ShiftJis);
+    for (std::size_t row = 1; row < inUtf8.size(); ++row) {
+        const QStringList& utf8 = inUtf8[row].fields;
+        const QStringList& shiftJis = inShiftJis[row].fields;
+        const auto detail = [&] {
+            return fuzz::quoted(utf8.join(u',')) + u"\nin Shift_JIS: "_s +
+                   fuzz::quoted(shiftJis.join(u','));
+        };
+        require(utf8.size() == shiftJis.size(), "a row has its cells in both", detail);
+        const QString refusal = u"Shift_JISで表せない文字があります：列 "_s;
+        if (shiftJis.value(message).startsWith(refusal) &&
+            !utf8.value(message).startsWith(refusal)) {
+            // The column by its name as the message shows it.
+            const QString column = shiftJis[message].mid(refusal.size());
+            const auto named = std::ranges::find_if(header, [&column](const QString& name) {
+                return withControlsEscaped(name.trimmed()) == column;
+            });
+            const qsizetype at = named == header.end() ? -1 : named - header.begin();
+            require(at >= 0 && writtenText(codec, utf8[at]) != utf8[at],
+                    "a row is refused for a column whose text Shift_JIS cannot write", detail);
+            continue;
+        }
+        // A Shift_JIS file's own cells are written back byte for byte, its undecodable bytes too
+        // (batchKeepsEveryCell); the columns the batch adds are the program's texts.
+        const qsizetype from = inputEncoding == TextEncoding::Utf8 ? 0 : inputWidth;
+        const qsizetype to = inputEncoding == TextEncoding::Utf8 ? utf8.size() : header.size();
+        for (qsizetype cell = from; cell < to; ++cell) {
+            const bool programs = cell >= inputWidth && cell < header.size();
+            require(shiftJis[cell] ==
+                        writtenText(codec, programs ? spelledForShiftJis(utf8[cell]) : utf8[cell]),
+                    "a row says in Shift_JIS what it says in UTF-8", detail);
         }
     }
 }
@@ -209,6 +313,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!read.empty())
                 batchKeepsEveryCell(bytes, read, input.encoding, output.encoding);
         }
+        if (!read.empty())
+            shiftJisSaysWhatUtf8Says(bytes, read, input.encoding);
     }
     return 0;
 }

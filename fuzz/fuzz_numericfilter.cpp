@@ -103,13 +103,5 @@ void check(const QString& text, Settings settings)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size == 0)
-        return 0;
-    // Bit 0 of the first byte: integers only; bit 1: a sign allowed. The program's fields run
-    // with 2.
-    const Settings settings{.integersOnly = (data[0] & 1) != 0,
-                            .plusMinusAllowed = (data[0] & 2) != 0};
-    check(fuzz::utf8Text(data + 1, size - 1), settings);
-    check(fuzz::utf16Text(data + 1, size - 1), settings);
-    return 0;
+    return fuzz::checkFieldTexts(data, size, check);
 }

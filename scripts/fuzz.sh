@@ -12,7 +12,7 @@ build="${CLCR_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-60}"
 shift $(($# > 0 ? 1 : 0))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(fuzz_stringval fuzz_stringformat fuzz_numericfilter fuzz_prefs fuzz_csv fuzz_dosetable)
+[ ${#targets[@]} -gt 0 ] || targets=(fuzz_stringval fuzz_stringformat fuzz_numericfilter fuzz_pastednumber fuzz_prefs fuzz_csv fuzz_dosetable)
 
 source "$root/scripts/install-missing.sh"
 # llvm brings llvm-symbolizer, which names the source lines in a finding's stack.

@@ -26,4 +26,6 @@ test_packages=(
     # The tests on an X server of their own, with a window manager and without, typing real keys
     # and reading windows from outside, and the accessibility bus.
     xvfb xauth openbox x11-utils xdotool libx11-dev dbus at-spi2-core
+    # script, which gives the command-line tests a terminal of their own.
+    bsdutils
 )

@@ -1,5 +1,7 @@
 #include "app/StartupChecks.h"
 
+#include "core/StandardDescriptors.h"
+
 #include <QByteArray>
 #include <QFileInfo>
 #include <QList>
@@ -7,29 +9,12 @@
 #include <QString>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-void openClosedStandardDescriptors()
-{
-#ifdef Q_OS_UNIX
-    // open() takes the lowest free descriptor, so going upwards each lands on the one it fills.
-    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
-        if (::fcntl(descriptor, F_GETFD) == -1 && errno == EBADF)
-            ::open("/dev/null", descriptor == 0 ? O_RDONLY : O_WRONLY);
-    }
-#endif
-}
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
 
@@ -106,7 +91,7 @@ bool displayMissing(int argc, char** argv)
 
 bool prepareToStart(int argc, char** argv)
 {
-    openClosedStandardDescriptors();
+    holdClosedStandardDescriptors(ClosedDescriptors::Silent);
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!isSet("XDG_RUNTIME_DIR"))
         passOn = qInstallMessageHandler(&withoutRuntimeFolderNote);

@@ -1,5 +1,6 @@
 #include "cli/Batch.h"
 
+#include "cli/BatchFiles.h"
 #include "cli/ControlEscapes.h"
 #include "cli/CsvWriter.h"
 #include "cli/EquationCommands.h"
@@ -8,6 +9,7 @@
 #include "cli/UpperVectorRegisters.h"
 #include "core/AsciiText.h"
 #include "core/CsvReader.h"
+#include "core/Utf8Text.h"
 
 #include "core/StringFormat.h"
 
@@ -30,6 +32,12 @@ constexpr QStringView messageColumn = u"message";
 constexpr QStringView warningsColumn = u"warnings";
 // A row's warnings in its one cell.
 constexpr QStringView warningSeparator = u" / ";
+
+// Why a row is not computed when a text of its column cannot be written in the output encoding.
+QString unwritableMessage(TextEncoding encoding, const QString& column)
+{
+    return u"%1で表せない文字があります：列 %2"_s.arg(labelOf(encoding), column.trimmed());
+}
 
 // Where each column the program knows stands in the input's rows, and where the results and the
 // message go in the output's. Results and message take the column of that name when the input
@@ -121,7 +129,7 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
 void decodeInto(QString& text, QByteArrayView utf8, bool ascii)
 {
     if (!ascii) {
-        text = QString::fromUtf8(utf8);
+        text = utf8Text(utf8);
         return;
     }
     // Resized only when the size changes: Qt gives an empty text no room of its own, so that
@@ -162,9 +170,11 @@ public:
     {
     }
 
-    // What the row comes to: its results, or the message of a row that is not computed. cellsFit
-    // is false when a cell of the row cannot be written in the output encoding.
-    Outcome calculate(const CsvReader::Record& record, bool cellsFit, TextEncoding outputEncoding)
+    // What the row comes to: its results, or the message of a row that is not computed.
+    // unwritable is the first of its columns with a character the output encoding cannot write
+    // exactly, -1 when there is none.
+    Outcome calculate(const CsvReader::Record& record, qsizetype unwritable,
+                      TextEncoding outputEncoding)
     {
         const auto refused = [&record](const QString& problem) {
             return Outcome::failed(Outcome::Failure::Request,
@@ -175,9 +185,10 @@ public:
         if (qsizetype(record.cells.size()) != layout.width)
             return refused(
                 u"%1 fields where the header has %2"_s.arg(record.cells.size()).arg(layout.width));
-        if (!cellsFit)
-            return refused(
-                u"a cell holds a character that %1 has no code for"_s.arg(labelOf(outputEncoding)));
+        if (unwritable >= 0)
+            return Outcome::failed(
+                Outcome::Failure::Request,
+                unwritableMessage(outputEncoding, layout.outputHeader[unwritable]));
         // A row of empty cells, as spreadsheets save below the data, asks for nothing.
         if (std::ranges::all_of(record.cells, &QByteArrayView::isEmpty))
             return {};
@@ -212,7 +223,7 @@ private:
             decodeInto(text, utf8, true);
             from.clear();
         } else if (QByteArrayView(from) != utf8) {
-            text = QString::fromUtf8(utf8);
+            text = utf8Text(utf8);
             from.assign(utf8.data(), std::size_t(utf8.size()));
         }
     }
@@ -228,18 +239,30 @@ private:
 // the same, otherwise encoded again from their text; and the program's own texts.
 class OutputCells {
 public:
+    // toTerminal: the output is a terminal, where a cell's control characters are shown as
+    // escapes, as messages show them, rather than written as the commands they would be there.
     OutputCells(CsvWriter& writer, TextEncoding inputEncoding, TextEncoding outputEncoding,
-                const Layout& layout)
+                const Layout& layout, bool toTerminal)
         : writer(writer)
+        , outputEncoding(outputEncoding)
         , sameEncoding(inputEncoding == outputEncoding)
+        , toTerminal(toTerminal)
         , layout(layout)
         , keepsItsColumns(layout.inputColumnsWritten.isEmpty() && layout.message >= layout.width)
+        , overwritten(std::size_t(layout.width), false)
     {
+        for (const qsizetype column :
+             layout.inputColumnsWritten + QList<qsizetype>{layout.message}) {
+            if (column < layout.width)
+                overwritten[std::size_t(column)] = true;
+        }
     }
 
     // The record's cells for the output, widened to the output's width; those beyond the input's
-    // come after all the columns. They stand until the next call.
-    std::span<QByteArrayView> of(const CsvReader::Record& record, bool& fit)
+    // come after all the columns. They stand until the next call. unwritable is set to the first
+    // cell that holds a character the output encoding cannot write exactly, whose characters are
+    // then written as escapes; it is left as it is where there is none.
+    std::span<QByteArrayView> of(const CsvReader::Record& record, qsizetype& unwritable)
     {
         const std::size_t count = record.cells.size();
         const auto width = std::size_t(layout.width);
@@ -248,17 +271,31 @@ public:
         ourTexts.clear();
         // A line of the input that needs no quotes is written as it was read, its cells all in
         // their places when the program writes into none of them.
-        line =
-            sameEncoding && keepsItsColumns && count == width ? record.plainLine : QByteArrayView();
+        line = sameEncoding && keepsItsColumns && count == width && !toTerminal ? record.plainLine
+                                                                                : QByteArrayView();
         if (!line.isEmpty())
             return cells;
         if (!sameEncoding) {
             encoded.resize(count);
-            for (std::size_t i = 0; i < count; ++i)
-                encoded[i] = writer.encode(record.text(i), fit);
+            for (std::size_t i = 0; i < count; ++i) {
+                bool fits = true;
+                encoded[i] = writer.encode(record.text(i), fits);
+                if (!fits) {
+                    encoded[i] = withEscapesWhereUnwritable(record.text(i));
+                    // A cell the row's own texts take the place of is never written.
+                    if (unwritable < 0 && !(i < overwritten.size() && overwritten[i]))
+                        unwritable = qsizetype(i);
+                }
+            }
         }
+        if (toTerminal)
+            shown.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
-            const QByteArrayView cell = sameEncoding ? record.cells[i] : QByteArrayView(encoded[i]);
+            QByteArrayView cell = sameEncoding ? record.cells[i] : QByteArrayView(encoded[i]);
+            if (toTerminal) {
+                shown[i] = withControlsEscaped(cell, outputEncoding);
+                cell = shown[i];
+            }
             if (i < width)
                 cells[i] = cell;
             else
@@ -267,12 +304,17 @@ public:
         return cells;
     }
 
-    QByteArray text(const QString& ours)
+    // A text of the program's own in the output encoding, as Shift_JIS spells it there; fits is
+    // set to false when a character of it cannot be written exactly, which is then an escape.
+    QByteArray text(const QString& ours, bool& fits)
     {
-        // The program's own texts: a character of the user's in a message that the output
-        // encoding cannot hold is no reason to refuse the row.
+        const QString spelled = spelledForOutput(ours);
         bool complete = true;
-        return writer.encode(ours, complete);
+        QByteArray bytes = writer.encode(spelled, complete);
+        if (complete)
+            return bytes;
+        fits = false;
+        return withEscapesWhereUnwritable(spelled);
     }
 
     // Puts a text of the program's own into the column, as of() gave it, once written.
@@ -281,7 +323,12 @@ public:
         placed.append({column, qsizetype(ourTexts.size()), bytes.size()});
         ourTexts.append(bytes.data(), std::size_t(bytes.size()));
     }
-    void place(qsizetype column, const QString& ours) { place(column, QByteArrayView(text(ours))); }
+    // The program's own text, which it always writes exactly: a name of a column or a figure.
+    void place(qsizetype column, const QString& ours)
+    {
+        bool fits = true;
+        place(column, QByteArrayView(text(ours, fits)));
+    }
     void placeNumber(qsizetype column, double value, NumberPattern pattern)
     {
         const auto start = qsizetype(ourTexts.size());
@@ -306,14 +353,65 @@ private:
         qsizetype start;
         qsizetype size;
     };
+
+    // The text in the output encoding, with each character the encoding cannot write exactly as
+    // an escape (\u301c, \U0001f600): in a row that is refused for it, nothing is lost or
+    // changed unseen.
+    QByteArray withEscapesWhereUnwritable(QStringView text)
+    {
+        QByteArray bytes;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const qsizetype units =
+                text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                    ? 2
+                    : 1;
+            const QStringView character = text.sliced(i, units);
+            bool fits = true;
+            const QByteArray characterBytes = writer.encode(character, fits);
+            if (fits) {
+                bytes += characterBytes;
+            } else {
+                const char32_t code =
+                    units == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+                bytes += code > 0xFFFF
+                             ? "\\U" + QByteArray::number(code, 16).rightJustified(8, '0')
+                             : "\\u" + QByteArray::number(code, 16).rightJustified(4, '0');
+            }
+            i += units - 1;
+        }
+        return bytes;
+    }
+
+    // The program's texts as Shift_JIS writes them: the micro sign, which it has no code for, as
+    // the Greek mu, and the wave dash by the code that Windows reads as the full-width tilde.
+    QString spelledForOutput(const QString& ours) const
+    {
+        if (outputEncoding != TextEncoding::ShiftJis)
+            return ours;
+        QString spelled = ours;
+        for (const auto& [character, spelling] : shiftJisSpellings)
+            spelled.replace(character, spelling);
+        return spelled;
+    }
+
+    static constexpr std::array<std::pair<QChar, QChar>, 2> shiftJisSpellings{{
+        {u'\u00B5', u'\u03BC'},
+        {u'\u301C', u'\uFF5E'},
+    }};
+
     CsvWriter& writer;
+    TextEncoding outputEncoding;
     bool sameEncoding;
+    bool toTerminal;
     const Layout& layout;
     // The results, the message and the warnings are columns of their own, after the input's.
     bool keepsItsColumns;
+    // The input's columns that the results, the message and the warnings are written into.
+    std::vector<bool> overwritten;
     std::vector<QByteArrayView> cells;
     QByteArrayView line;
     std::vector<QByteArray> encoded;
+    std::vector<QByteArray> shown;
     std::string ourTexts;
     QVarLengthArray<Placed, 32> placed;
 };
@@ -343,7 +441,17 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
                     labelOf(encoding)));
     }
     CsvReader reader(input, inputEncoding);
+    // A read that failed ends the input as its end does; it must not pass for that end.
+    const auto readFailed = [&input] {
+        const auto* file = qobject_cast<const QFileDevice*>(&input);
+        return file && file->error() != QFileDevice::NoError;
+    };
+    const auto cannotRead = [&] {
+        return trouble(u"cannot read the input: "_s + input.errorString());
+    };
     const CsvReader::Record* header = reader.next();
+    if (!header && readFailed())
+        return cannotRead();
     if (!header)
         return trouble(u"the input is empty: its first line must name the columns"_s);
     if (!header->problem.isEmpty())
@@ -359,16 +467,15 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
     CsvWriter writer(output, outputEncoding,
                      reader.startedWithByteOrderMark() && outputEncoding == TextEncoding::Utf8,
                      reader.firstLineEnd());
-    OutputCells outputCells(writer, inputEncoding, outputEncoding, *layout);
+    OutputCells outputCells(writer, inputEncoding, outputEncoding, *layout, isTerminal(output));
     const auto cannotWrite = [&] {
         return trouble(u"cannot write the output: "_s + output.errorString());
     };
-    bool headerFits = true;
-    outputCells.of(*header, headerFits);
-    if (!headerFits)
-        return trouble(
-            u"line %1: a column name holds a character that %2 has no code for"_s.arg(header->line)
-                .arg(labelOf(outputEncoding)));
+    qsizetype unwritableName = -1;
+    outputCells.of(*header, unwritableName);
+    if (unwritableName >= 0)
+        return trouble(u"line %1: %2"_s.arg(header->line)
+                           .arg(unwritableMessage(outputEncoding, headerNames[unwritableName])));
     for (qsizetype column = layout->width; column < layout->outputHeader.size(); ++column)
         outputCells.place(column, layout->outputHeader[column]);
     if (!outputCells.write())
@@ -379,22 +486,40 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
     qint64 rowsWithMessage = 0;
     qint64 rowsWithWarnings = 0;
     while (const CsvReader::Record* record = reader.next()) {
-        bool cellsFit = true;
-        const std::span<QByteArrayView> cells = outputCells.of(*record, cellsFit);
+        qsizetype unwritable = -1;
+        const std::span<QByteArrayView> cells = outputCells.of(*record, unwritable);
         // Results of an earlier run never stand beside this run's message.
         for (const qsizetype column : layout->inputColumnsWritten)
             cells[std::size_t(column)] = {};
-        const Outcome outcome = rows.calculate(*record, cellsFit, outputEncoding);
+        Outcome outcome = rows.calculate(*record, unwritable, outputEncoding);
+        // The row's message and warnings, each written exactly; where one cannot be, the row is
+        // refused for it.
+        bool messageFits = true;
+        bool warningsFits = true;
+        QByteArray message;
+        QByteArray warnings;
+        if (!outcome.message.isEmpty())
+            message = outputCells.text(withControlsEscaped(outcome.message), messageFits);
+        if (!outcome.result.warnings.isEmpty())
+            warnings =
+                outputCells.text(outcome.result.warnings.join(warningSeparator), warningsFits);
+        if (!messageFits || !warningsFits) {
+            const qsizetype column = messageFits ? layout->warnings : layout->message;
+            outcome =
+                Outcome::failed(Outcome::Failure::Request,
+                                unwritableMessage(outputEncoding, layout->outputHeader[column]));
+            message = outputCells.text(outcome.message, messageFits);
+            warnings.clear();
+        }
         for (const FigureValue& figure : outcome.result.figures)
             placeResult(outputCells,
                         layout->results[layout->placeOfFigure[qsizetype(figure.figure())]], figure);
         if (!outcome.message.isEmpty())
-            outputCells.place(layout->message, withControlsEscaped(outcome.message));
+            outputCells.place(layout->message, QByteArrayView(message));
         else
             cells[std::size_t(layout->message)] = {};
-        const QStringList& warnings = outcome.result.warnings;
         if (!warnings.isEmpty())
-            outputCells.place(layout->warnings, warnings.join(warningSeparator));
+            outputCells.place(layout->warnings, QByteArrayView(warnings));
         if (!outputCells.write())
             return cannotWrite();
         ++rowCount;
@@ -403,9 +528,8 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         if (!warnings.isEmpty())
             ++rowsWithWarnings;
     }
-    if (const auto* file = qobject_cast<const QFileDevice*>(&input);
-        file && file->error() != QFileDevice::NoError)
-        return trouble(u"cannot read the input: "_s + file->errorString());
+    if (readFailed())
+        return cannotRead();
     if (!writer.flush())
         return cannotWrite();
     if (rowsWithMessage > 0)

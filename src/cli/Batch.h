@@ -9,8 +9,9 @@ class QIODevice;
 // " / "), in the output encoding, with the input's
 // byte-order mark (in UTF-8) and line end. A cell read from the input is written back byte for
 // byte where both encodings are the same, otherwise as the same characters. A row that fails its
-// checks, is not sound CSV or cannot be written in the output encoding gets its message and the
-// rest go on; cells beyond the header's are kept after all the columns. The first write that
+// checks, is not sound CSV or holds a character the output encoding cannot write exactly (its
+// message names the column, the character is written as an escape) gets its message and the rest
+// go on; cells beyond the header's are kept after all the columns. The first write that
 // fails stops the run. Returns the exit status (with strict, a row with a warning fails the run
 // when no row has a message); what stops the whole run is told on errors.
 int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncoding inputEncoding,

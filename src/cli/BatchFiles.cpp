@@ -52,3 +52,9 @@ bool isSameRegularFile(const QIODevice& input, const QIODevice& output)
     return read && written && S_ISREG(read->st_mode) && read->st_dev == written->st_dev &&
            read->st_ino == written->st_ino;
 }
+
+bool isTerminal(const QIODevice& device)
+{
+    const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return file && file->handle() >= 0 && ::isatty(file->handle()) == 1;
+}

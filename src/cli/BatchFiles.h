@@ -15,3 +15,6 @@ std::unique_ptr<QFile> openBatchInput(QStringView name, QString& problem);
 // True when both devices are one and the same regular file, by device and inode: also through
 // ">>" or a link. A batch that wrote into the file it reads would read its own output without end.
 bool isSameRegularFile(const QIODevice& input, const QIODevice& output);
+
+// True when the device is a terminal, where text can move the cursor, recolour or clear it.
+bool isTerminal(const QIODevice& device);

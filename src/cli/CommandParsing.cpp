@@ -36,11 +36,29 @@ QString operandProblem(const QCommandLineParser& parser, qsizetype operands)
 
 } // namespace
 
+const QCommandLineOption& helpOption()
+{
+    static const QCommandLineOption help(QStringList{u"h"_s, u"help"_s}, u"Displays this help."_s);
+    return help;
+}
+
+const QCommandLineOption& fullHelpOption()
+{
+    static const QCommandLineOption fullHelp(u"help-all"_s,
+                                             u"Displays the help of clcr and of every command."_s);
+    return fullHelp;
+}
+
+void addHelpOptions(QCommandLineParser& parser)
+{
+    parser.addOptions({helpOption(), fullHelpOption()});
+}
+
 int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors)
 {
     writeMessage(errors, u"clcr: "_s + problem);
     writeLine(errors, QString());
-    errors.write(parser.helpText().toUtf8());
+    writeAll(errors, parser.helpText().toUtf8());
     return exitStatus::trouble;
 }
 
@@ -60,8 +78,7 @@ bool parseWords(QCommandLineParser& parser, const QStringList& arguments)
 
 int printHelp(const QCommandLineParser& parser, QIODevice& output, QIODevice& errors)
 {
-    const QByteArray text = parser.helpText().toUtf8();
-    return printed(output.write(text) == text.size(), output, errors);
+    return printed(writeAll(output, parser.helpText().toUtf8()), output, errors);
 }
 
 std::optional<int> parseCommand(QCommandLineParser& parser, const QCommandLineOption& help,

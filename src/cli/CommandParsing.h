@@ -10,6 +10,13 @@ class QIODevice;
 
 // What every command does with its arguments and its output alike.
 
+// The help options every command takes, in place of Qt's, whose --help-all would list Qt's own
+// window options, which a command does not take: -h and --help print the command's help,
+// --help-all that of clcr and of every command.
+const QCommandLineOption& helpOption();
+const QCommandLineOption& fullHelpOption();
+void addHelpOptions(QCommandLineParser& parser);
+
 // Writes the problem and the usage on errors; the exit status of a usage error.
 int usageError(const QCommandLineParser& parser, const QString& problem, QIODevice& errors);
 

@@ -36,3 +36,18 @@ QString withControlsEscaped(QStringView text)
     }
     return escaped;
 }
+
+QByteArray withControlsEscaped(QByteArrayView bytes, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Utf8)
+        return withControlsEscaped(argumentText(bytes)).toUtf8();
+    QByteArray escaped;
+    escaped.reserve(bytes.size());
+    for (const char byte : bytes) {
+        if (uchar(byte) < 0x20 || uchar(byte) == 0x7F)
+            escaped += "\\x" + QByteArray::number(uchar(byte), 16).rightJustified(2, '0');
+        else
+            escaped += byte;
+    }
+    return escaped;
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/TextCodec.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -8,3 +12,8 @@
 // retitle the terminal. A byte of an argument that was no UTF-8 (ArgumentText) is shown as the
 // byte it was, \xff; a lone surrogate of any other kind as \udc00.
 QString withControlsEscaped(QStringView text);
+
+// The same for text given as its bytes in the encoding: ASCII's control characters as escapes
+// in both encodings (no byte of another Shift_JIS character is one of theirs), and in UTF-8 also
+// the C1 controls and each byte that is no part of a character.
+QByteArray withControlsEscaped(QByteArrayView bytes, TextEncoding encoding);

@@ -1,5 +1,7 @@
 #include "cli/CsvWriter.h"
 
+#include "cli/TextOutput.h"
+
 #include <QIODevice>
 #include <algorithm>
 #include <array>
@@ -98,7 +100,7 @@ bool CsvWriter::write(QByteArrayView firstFields, std::span<const QByteArrayView
 
 bool CsvWriter::flush()
 {
-    if (!failed && gathered > 0 && device.write(pending.constData(), gathered) != gathered)
+    if (!failed && gathered > 0 && !writeAll(device, QByteArrayView(pending.constData(), gathered)))
         failed = true;
     gathered = 0;
     return !failed;

@@ -112,9 +112,10 @@ QString doseOverview()
                                                                              valueOptionList());
 }
 
-int runDoseCommand(const QStringList& arguments, QIODevice& output, QIODevice& errors)
+namespace {
+
+void setUpParser(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
     parser.setApplicationDescription(
         u"Finds the band of the drug's doses in the hospital's dose table (a CSV file) that holds "
         "the value, lower <= value < upper, in the value's own basis, and prints it with the dose, "
@@ -122,11 +123,27 @@ int runDoseCommand(const QStringList& arguments, QIODevice& output, QIODevice& e
         "does, the drug is not in the table or the value is not a number above 0; 2 on a usage "
         "error, or a table that cannot be read or is refused (every fault is listed with its "
         "line)."_s);
-    const QCommandLineOption help = parser.addHelpOption();
+    addHelpOptions(parser);
     parser.addOptions(doseOptions());
     parser.addOption(jsonOption);
     parser.addPositionalArgument(doseCommand.toString(), u"Looks up a dose."_s);
-    if (const std::optional<int> ended = parseCommand(parser, help, arguments, 0, output, errors))
+}
+
+} // namespace
+
+QString doseHelp()
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    return parser.helpText();
+}
+
+int runDoseCommand(const QStringList& arguments, QIODevice& output, QIODevice& errors)
+{
+    QCommandLineParser parser;
+    setUpParser(parser);
+    if (const std::optional<int> ended =
+            parseCommand(parser, helpOption(), arguments, 0, output, errors))
         return *ended;
     for (const QCommandLineOption& required : {tableOption, drugOption}) {
         if (!parser.isSet(required))

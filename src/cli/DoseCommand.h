@@ -17,5 +17,8 @@ QList<QCommandLineOption> doseOptions();
 // The command as the overview lists it.
 QString doseOverview();
 
+// Its help, as --help prints it.
+QString doseHelp();
+
 // Runs it on arguments as the process has them; the exit status.
 int runDoseCommand(const QStringList& arguments, QIODevice& output, QIODevice& errors);

@@ -1,9 +1,17 @@
 #include "controls/NumbField.h"
 
 #include "core/InvisibleCharacters.h"
+#include "core/PastedNumber.h"
 #include "core/RuntimeBeep.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -101,6 +109,25 @@ bool NumbField::checkchar(const QString& key, int position) const
     return NumericFilter::checkchar(NumericFilter::keyCode(key), position, text(), settings);
 }
 
+void NumbField::paste()
+{
+    if (!isReadOnly())
+        takePasted(QGuiApplication::clipboard()->text());
+}
+
+bool NumbField::takePasted(const QString& pasted)
+{
+    const std::optional<QString> number = pastedNumber(pasted, settings);
+    if (!number) {
+        RuntimeBeep();
+        return false;
+    }
+    // Typed over the whole text, so that one undo gives the old text back.
+    selectAll();
+    insert(*number);
+    return true;
+}
+
 bool NumbField::event(QEvent* event)
 {
     // QWidget::event moves the focus on tab before keyPressEvent could see it; the keystroke
@@ -115,6 +142,12 @@ bool NumbField::event(QEvent* event)
 
 void NumbField::keyPressEvent(QKeyEvent* event)
 {
+    // Ctrl+V, and Shift+Insert, which the key filter would take for a key without text.
+    if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+        return;
+    }
     if (isCommand(*event) || isTab(*event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -136,6 +169,46 @@ void NumbField::keyPressEvent(QKeyEvent* event)
     // The flag covers only the change this key made; a key that made none (a backspace at the
     // start) must not leave the next paste unfiltered.
     blockTextChange = false;
+}
+
+void NumbField::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Where the system has a selection to paste with the middle button (X11).
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+        takePasted(clipboard->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void NumbField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    // The menu's paste item is the field's own paste. Qt connects it by the slot's name or by its
+    // address, as its version has it.
+    for (QAction* action : menu->actions()) {
+        const bool byAddress = disconnect(action, &QAction::triggered, this, &QLineEdit::paste);
+        const bool byName = disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+        if (byAddress || byName)
+            connect(action, &QAction::triggered, this, &NumbField::paste);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void NumbField::dropEvent(QDropEvent* event)
+{
+    if (isReadOnly() || !event->mimeData()->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    // A refused drop is ignored, so that a program that moves the text keeps its own.
+    if (takePasted(event->mimeData()->text()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 int NumbField::insertionPoint() const

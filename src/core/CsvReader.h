@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/TextCodec.h"
+#include "core/Utf8Text.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -46,7 +47,7 @@ public:
         // Why the record is not sound CSV or not valid text; empty when it is.
         QString problem;
 
-        QString text(std::size_t cell) const { return QString::fromUtf8(utf8Cells[cell]); }
+        QString text(std::size_t cell) const { return utf8Text(utf8Cells[cell]); }
         bool isAsciiCell(std::size_t cell) const { return ascii || asciiCells[qsizetype(cell)]; }
     };
 

@@ -7,14 +7,19 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -134,6 +139,76 @@ void removeStrayTemporaries(int folder, const QByteArray& name)
     ::closedir(entries);
 }
 
+// The termination signals that end a replacement that asked for it, and what its handler needs
+// to remove the temporary file: kept where a signal handler reaches them without a lock or an
+// allocation.
+constexpr std::array<int, 3> terminationSignals{SIGTERM, SIGINT, SIGHUP};
+struct TerminationRemoval {
+    int folder = -1;
+    std::array<char, NAME_MAX + 1> name{};
+    std::array<struct sigaction, terminationSignals.size()> previous{};
+    std::array<bool, terminationSignals.size()> installed{};
+};
+TerminationRemoval terminationRemoval;
+volatile std::sig_atomic_t removalArmed = 0;
+
+void removeTemporaryAndEnd(int signalNumber)
+{
+    if (removalArmed)
+        ::unlinkat(terminationRemoval.folder, terminationRemoval.name.data(), 0);
+    // SA_RESETHAND gave the signal its default action back: raised again, it ends the program as
+    // soon as this handler returns.
+    ::raise(signalNumber);
+}
+
+bool armRemoval(int folder, const QByteArray& name)
+{
+    if (name.size() >= qsizetype(terminationRemoval.name.size()))
+        return false;
+    terminationRemoval.folder = folder;
+    std::memcpy(terminationRemoval.name.data(), name.constData(), std::size_t(name.size()) + 1);
+    removalArmed = 1;
+    struct sigaction action = {};
+    action.sa_handler = removeTemporaryAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signalNumber : terminationSignals)
+        sigaddset(&action.sa_mask, signalNumber);
+    for (std::size_t i = 0; i < terminationSignals.size(); ++i) {
+        struct sigaction current = {};
+        // A signal the program was started to ignore (nohup) stays ignored.
+        if (::sigaction(terminationSignals[i], nullptr, &current) != 0 ||
+            current.sa_handler == SIG_IGN)
+            continue;
+        terminationRemoval.installed[i] =
+            ::sigaction(terminationSignals[i], &action, &terminationRemoval.previous[i]) == 0;
+    }
+    return true;
+}
+
+void disarmRemoval()
+{
+    for (std::size_t i = 0; i < terminationSignals.size(); ++i) {
+        if (terminationRemoval.installed[i])
+            ::sigaction(terminationSignals[i], &terminationRemoval.previous[i], nullptr);
+        terminationRemoval.installed[i] = false;
+    }
+    removalArmed = 0;
+}
+
+// Where there is no file to replace but a folder, Is a directory; any other thing, or another
+// user's file, is not one to replace.
+QString notReplaceable(const struct stat& status)
+{
+    return S_ISDIR(status.st_mode) ? qt_error_string(EISDIR) : u"not a regular file of your own"_s;
+}
+
+void tell(QString* problem, const QString& why)
+{
+    if (problem)
+        *problem = why;
+}
+
 } // namespace
 
 struct FileReplacement::State {
@@ -141,12 +216,16 @@ struct FileReplacement::State {
     QByteArray name;
     QByteArray temporaryName;
     int temporary = -1;
+    QFile device;
+    bool removedOnTermination = false;
 
     ~State()
     {
         closeTemporary();
         if (!temporaryName.isEmpty())
             ::unlinkat(folder, temporaryName.constData(), 0);
+        // Only once the file is gone or in its place, so that a signal meanwhile still removes it.
+        stopRemovalOnTermination();
         if (folder >= 0)
             ::close(folder);
     }
@@ -155,20 +234,41 @@ struct FileReplacement::State {
     {
         if (temporary < 0)
             return true;
+        device.close();
         const bool closed = ::close(temporary) == 0;
         temporary = -1;
         return closed;
     }
+
+    void stopRemovalOnTermination()
+    {
+        if (removedOnTermination)
+            disarmRemoval();
+        removedOnTermination = false;
+    }
 };
 
-std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
+std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path, QString* problem)
 {
-    if (path.isEmpty())
-        return nullptr;
-    const QByteArray named = QFile::encodeName(path);
+    return beginNamed(QFile::encodeName(path), problem);
+}
+
+std::unique_ptr<FileReplacement> FileReplacement::beginNamed(const QByteArray& named,
+                                                             QString* problem)
+{
+    const auto refused = [problem](const QString& why) {
+        tell(problem, why);
+        return std::unique_ptr<FileReplacement>();
+    };
+    const auto failed = [&refused] { return refused(qt_error_string(errno)); };
+    const QString noFileOfYourOwn = u"a link that leads to no file of your own"_s;
+    if (named.isEmpty())
+        return refused(qt_error_string(ENOENT));
     const std::optional<QByteArray> replaced = replacedPath(named);
-    if (!replaced || replaced->endsWith('/'))
-        return nullptr;
+    if (!replaced)
+        return refused(noFileOfYourOwn);
+    if (replaced->endsWith('/'))
+        return refused(qt_error_string(EISDIR));
 
     auto state = std::make_unique<State>();
     const qsizetype slash = replaced->lastIndexOf('/');
@@ -176,7 +276,7 @@ std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
     state->name = replaced->mid(slash + 1);
     state->folder = ::open(folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (state->folder < 0)
-        return nullptr;
+        return failed();
 
     // From here on the folder is held open and every name is taken within it, so a folder or
     // link swapped in along the path meanwhile changes nothing.
@@ -184,11 +284,13 @@ std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
     const bool exists =
         ::fstatat(state->folder, state->name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && !isOwnRegularFile(old))
-        return nullptr;
+        return refused(notReplaceable(old));
     // Where nothing stands a new file is made, but only under the name itself: a link that leads
     // nowhere is no place to save.
-    if (!exists && (errno != ENOENT || *replaced != named))
-        return nullptr;
+    if (!exists && errno != ENOENT)
+        return failed();
+    if (!exists && *replaced != named)
+        return refused(noFileOfYourOwn);
 
     for (int tries = 0; tries < temporaryNameTries && state->temporary < 0; ++tries) {
         const QByteArray candidate = temporaryNameFor(state->name);
@@ -197,10 +299,10 @@ std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
         if (state->temporary >= 0)
             state->temporaryName = candidate;
         else if (errno != EEXIST)
-            return nullptr;
+            return failed();
     }
     if (state->temporary < 0)
-        return nullptr;
+        return refused(qt_error_string(EEXIST));
     // Held while the save runs, so that another run's clean-up leaves this file alone, and the
     // new file keeps the access the old one had, but never less than its owner's reading and
     // writing: a file of mode 000 replaced by another of mode 000 could never be read again.
@@ -243,25 +345,43 @@ bool FileReplacement::write(const QByteArray& bytes)
     return false;
 }
 
+QIODevice& FileReplacement::device()
+{
+    if (!state->device.isOpen())
+        state->device.open(state->temporary, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                           QFileDevice::DontCloseHandle);
+    return state->device;
+}
+
+void FileReplacement::removeOnTermination()
+{
+    if (isOpen() && !state->removedOnTermination)
+        state->removedOnTermination = armRemoval(state->folder, state->temporaryName);
+}
+
 void FileReplacement::discard()
 {
     state.reset();
 }
 
-bool FileReplacement::commit()
+bool FileReplacement::commit(QString* problem)
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        tell(problem, u"the new content was not written"_s);
         return false;
+    }
     // The content reaches the disk before the name does, so that a crash never leaves an empty
     // file in place of the old one. Some file systems cannot sync; that is no failure.
     const bool synced = ::fsync(state->temporary) == 0 || errno == EINVAL;
     if (!synced || !state->closeTemporary() ||
         ::renameat(state->folder, state->temporaryName.constData(), state->folder,
                    state->name.constData()) != 0) {
+        tell(problem, qt_error_string(errno));
         discard();
         return false;
     }
     state->temporaryName.clear();
+    state->stopRemovalOnTermination();
     removeStrayTemporaries(state->folder, state->name);
     state.reset();
     return true;
@@ -281,15 +401,18 @@ struct FileReplacement::State {
     }
 };
 
-std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path)
+std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path, QString* problem)
 {
     if (path.isEmpty())
         return nullptr;
     auto state = std::make_unique<State>(path);
     // Never fall back to writing the old file in place, which a failed save would leave broken.
     state->file.setDirectWriteFallback(false);
-    if (!state->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!state->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (problem)
+            *problem = state->file.errorString();
         return nullptr;
+    }
     return std::unique_ptr<FileReplacement>(new FileReplacement(std::move(state)));
 }
 
@@ -314,6 +437,19 @@ bool FileReplacement::write(const QByteArray& bytes)
     return false;
 }
 
+std::unique_ptr<FileReplacement> FileReplacement::beginNamed(const QByteArray& name,
+                                                             QString* problem)
+{
+    return begin(QFile::decodeName(name), problem);
+}
+
+QIODevice& FileReplacement::device()
+{
+    return state->file;
+}
+
+void FileReplacement::removeOnTermination() {}
+
 void FileReplacement::discard()
 {
     if (state)
@@ -321,11 +457,13 @@ void FileReplacement::discard()
     state.reset();
 }
 
-bool FileReplacement::commit()
+bool FileReplacement::commit(QString* problem)
 {
     if (!isOpen())
         return false;
     const bool committed = state->file.commit();
+    if (!committed && problem)
+        *problem = state->file.errorString();
     state.reset();
     return committed;
 }

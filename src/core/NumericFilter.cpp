@@ -72,14 +72,6 @@ int numericCode(int code)
     return numericForm(QChar(char16_t(code))).unicode();
 }
 
-QString numericForms(const QString& text)
-{
-    QString forms = text;
-    for (QChar& c : forms)
-        c = numericForm(c);
-    return forms;
-}
-
 // The 1-based position of the first point of a text in its numeric forms; 0 when there is none.
 int firstPointOf(const QString& forms)
 {
@@ -139,6 +131,14 @@ KeyVerdict keyVerdict(int code, const QString& text, int selectionStart, Setting
         return KeyVerdict::PassUnfiltered;
     }
     return KeyVerdict::Swallow;
+}
+
+QString numericForms(QStringView text)
+{
+    QString forms = text.toString();
+    for (QChar& c : forms)
+        c = numericForm(c);
+    return forms;
 }
 
 bool checkchar(int code, int position, const QString& text, Settings settings)

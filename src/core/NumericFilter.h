@@ -42,6 +42,10 @@ KeyVerdict keyVerdict(int code, const QString& text, int selectionStart, Setting
 // as points.
 bool checkchar(int code, int position, const QString& text, Settings settings);
 
+// The text with full-width digits, point and signs in their ASCII forms and decimal commas as
+// points, as both filters read it.
+QString numericForms(QStringView text);
+
 // The text filter over a whole text: the characters that show nothing are dropped first, so that
 // they never decide which point or sign stays; full-width forms count as ASCII and decimal commas
 // as points, and what survives is in that form.

@@ -1,6 +1,7 @@
 #include "core/TextCodec.h"
 
 #include "core/AsciiText.h"
+#include "core/Utf8Text.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -134,12 +135,12 @@ QString TextCodec::decode(QByteArrayView bytes, bool& valid)
     if (encoding == TextEncoding::Utf8) {
         if (!bytes.isValidUtf8())
             valid = false;
-        return QString::fromUtf8(bytes);
+        return utf8Text(bytes);
     }
     QByteArray utf8;
     if (!appendUtf8(bytes, utf8))
         valid = false;
-    return QString::fromUtf8(utf8);
+    return utf8Text(utf8);
 }
 
 QByteArray TextCodec::encode(QStringView text, bool& complete)

@@ -37,7 +37,10 @@ void FormWindow::placeBesideTheOthers()
     // Before the window manager has framed this window, its frame is taken to be the others'.
     QMargins frame;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == this || !window->isVisible() || !qobject_cast<const FormWindow*>(window))
+        // Every window the user works in counts, the main window too (a dose is matched on what
+        // it shows); menus and tool tips are gone when they matter.
+        const Qt::WindowType type = window->windowType();
+        if (window == this || !window->isVisible() || (type != Qt::Window && type != Qt::Dialog))
             continue;
         const QRect outer = window->frameGeometry();
         const QRect inner = window->geometry();

@@ -31,8 +31,8 @@ struct FormWindowLayout {
 // Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
 // only hides it: what was typed stays for the run, and so does its place. That place is not
 // remembered from run to run: it first opens in the middle of the screen, or beside (else offset
-// from) another calculation window on show there, and on a screen lower than the window with its
-// top on the screen, so that its title bar can be reached.
+// from) another window on show there (the main window or another calculation window), and on a
+// screen lower than the window with its top on the screen, so that its title bar can be reached.
 class FormWindow : public Window {
     Q_OBJECT
 public:
@@ -74,7 +74,7 @@ protected:
     void keepRecord(const QString& record, const QList<RenalValue>& values = {});
 
 private:
-    // Where the window first opens, among the other calculation windows on show.
+    // Where the window first opens, among the other windows on show.
     void placeBesideTheOthers();
 
     bool placed = false;

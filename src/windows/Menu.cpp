@@ -1,5 +1,6 @@
 #include "windows/Menu.h"
 
+#include "controls/NumbField.h"
 #include "core/NilObjectException.h"
 #include "windows/MenuShortcutPriority.h"
 
@@ -81,7 +82,14 @@ constexpr EditCommand editCommands[] = {
     {u"EditCut", [](QLineEdit& field) { field.cut(); },
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
     {u"EditCopy", [](QLineEdit& field) { field.copy(); }, hasSelection},
-    {u"EditPaste", [](QLineEdit& field) { field.paste(); },
+    // A numeric field takes a paste by its own rule.
+    {u"EditPaste",
+     [](QLineEdit& field) {
+         if (auto* numeric = qobject_cast<NumbField*>(&field))
+             numeric->paste();
+         else
+             field.paste();
+     },
      [](const QLineEdit& field) { return editable(field) && clipboardOffersText(); }},
     // del() alone would take the character after the cursor when nothing is selected.
     {u"EditClear", [](QLineEdit& field) { field.del(); },

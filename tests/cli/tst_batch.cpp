@@ -232,6 +232,30 @@ void BatchTest::files_data()
 
     const QByteArray four = "equation,sex,age,weight,creatinine";
     const QByteArray good = "cockcroft-gault,M,60,50,0.8";
+    // Only the mark at the very start of the file is the file's; in a cell it is text, as on the
+    // command line, and the message quotes the cell as it is.
+    const QByteArray mark = "\xEF\xBB\xBF";
+    QTest::newRow("a byte-order mark inside cells")
+        << "\xEF\xBB\xBF" + four + "\ncockcroft-gault," + mark + "M,60,50,0.8\n" + mark + good +
+               "\ncockcroft-gault,M," + mark + "60,50,0.8\n"
+        << QStringList()
+        << "\xEF\xBB\xBF" + outHeader(four) + "\n" +
+               out("cockcroft-gault," + mark + "M,60,50,0.8", {},
+                   "\"sex \"\"" + mark + "M\"\" is neither male nor female\"") +
+               "\n" +
+               out(mark + good, {}, "\"unknown equation \"\"" + mark + "cockcroft-gault\"\"\"") +
+               "\n" +
+               // A number is read as its field reads it: what shows nothing decides nothing.
+               out("cockcroft-gault,M," + mark + "60,50,0.8", cgMale) + "\n"
+        << u"clcr: 2 of 3 rows have a message\n"_s << 1;
+    // Files joined with cat: the second one's mark and header are a row of the first.
+    QTest::newRow("files joined, each with its mark")
+        << "\xEF\xBB\xBF" + four + "\n" + good + "\n" + "\xEF\xBB\xBF" + four + "\n" + good + "\n"
+        << QStringList()
+        << "\xEF\xBB\xBF" + outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+               out(mark + four, {}, "\"unknown equation \"\"" + mark + "equation\"\"\"") + "\n" +
+               out(good, cgMale) + "\n"
+        << u"clcr: 1 of 3 rows have a message\n"_s << 1;
     QTest::newRow("CRLF line ends kept")
         << four + "\r\n" + good + "\r\n"
         << QStringList() << outHeader(four) + "\r\n" + out(good, cgMale) + "\r\n"
@@ -269,6 +293,14 @@ void BatchTest::files_data()
                emptyAfter(2) + ",\n"
         << u"clcr: 1 of 2 rows have a message\n"_s << 1;
 
+    // The old message is written over: what Shift_JIS cannot write of it refuses nothing.
+    QTest::newRow("an output read again into shift_jis, its old message not writable there")
+        << utf8(
+               u"equation,sex,age,weight,creatinine,message\ncockcroft-gault,M,60,50,0.8,old 😀\n"_s)
+        << QStringList{u"--output-encoding=shift_jis"_s}
+        << "equation,sex,age,weight,creatinine,message," + addedAfter(0) +
+               ",warnings\ncockcroft-gault,M,60,50,0.8,,69.4,4.17" + emptyAfter(2) + ",\n"
+        << QString() << 0;
     QTest::newRow("empty file") << QByteArray() << QStringList() << QByteArray()
                                 << u"clcr: the input is empty: its first line must name the "
                                    "columns\n"_s
@@ -294,6 +326,10 @@ void BatchTest::files_data()
                    "ends") +
                "\n"
         << u"clcr: 1 of 1 rows have a message\n"_s << 1;
+    QTest::newRow("a column name shift_jis cannot write")
+        << utf8(u"名前😀,equation\n田中,paediatric\n"_s)
+        << QStringList{u"--output-encoding=shift_jis"_s} << QByteArray()
+        << u"clcr: line 1: Shift_JISで表せない文字があります：列 名前😀\n"_s << 2;
     QTest::newRow("a column twice")
         << QByteArray("equation,age,Age\ncockcroft-gault,60,70\n") << QStringList() << QByteArray()
         << u"clcr: line 1: the column \"Age\" appears twice\n"_s << 2;
@@ -497,10 +533,13 @@ void BatchTest::fixtures_data()
     QTest::newRow("shift_jis written as utf-8")
         << u"shift-jis-extensions.csv"_s << shiftJis + QStringList{u"--output-encoding=utf-8"_s}
         << u"shift-jis-extensions.utf-8.csv"_s << QString() << 0;
-    // 😀 has no code in Shift_JIS, and 〜 (U+301C) only one that reads back as ～ (U+FF5E).
+    // 😀 has no code in Shift_JIS, and 〜 (U+301C) only one that reads back as ～ (U+FF5E): each
+    // row refused, naming the column, the character written as an escape, never as "?". The
+    // program's own warning writes its µ as the μ Shift_JIS has.
     QTest::newRow("utf-8 written as shift_jis: a character without a code of its own refused")
         << u"utf-8-to-shift-jis.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
-        << u"utf-8-to-shift-jis.expected.csv"_s << u"clcr: 3 of 4 rows have a message\n"_s << 1;
+        << u"utf-8-to-shift-jis.expected.csv"_s
+        << u"clcr: 4 of 6 rows have a message\nclcr: 1 of 6 rows have a warning\n"_s << 1;
     // The paediatric eGFR under its Japanese column names beside an adult eGFR row: the worked
     // values, each marker alone and all three, the checks, the sex required, a warning.
     QTest::newRow("paediatric eGFR, Japanese column names")

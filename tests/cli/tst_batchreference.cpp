@@ -186,6 +186,7 @@ private:
     FileRow normalRow();
     FileRow rowOf(const QStringList& texts);
     QByteArray encoded(const QString& text) const;
+    QByteArray encodedOwnText(const QString& text) const;
     // A row whose estimate is a multiple of 0.25 that is not one of 0.5: a tie at one decimal.
     QStringList tieRow();
 
@@ -214,6 +215,21 @@ QByteArray PatientFile::encoded(const QString& text) const
 {
     bool complete = true;
     return codec.encode(text, complete);
+}
+
+// A text of the program's own as it writes it: in Shift_JIS the micro sign as the Greek mu and
+// the wave dash as the full-width tilde, the characters the code page has for them. Every one of
+// them is then written exactly.
+QByteArray PatientFile::encodedOwnText(const QString& text) const
+{
+    QString spelled = text;
+    if (encoding == TextEncoding::ShiftJis)
+        spelled.replace(u'\u00B5', u'\u03BC').replace(u'\u301C', u'\uFF5E');
+    bool complete = true;
+    const QByteArray bytes = codec.encode(spelled, complete);
+    if (!complete)
+        qFatal("the program's own text \"%s\" cannot be written exactly", qPrintable(text));
+    return bytes;
 }
 
 QString PatientFile::textFor(const Column& column, bool good, const QString& command)
@@ -410,8 +426,8 @@ PatientFile::Expected PatientFile::expectedOf(const FileRow& record, qint64 line
         messages.insert(message);
     Expected row;
     row.cells = cells + results;
-    row.cells.append(encoded(withControlsEscaped(message)));
-    row.cells.append(encoded(warnings.join(u" / "_s)));
+    row.cells.append(encodedOwnText(withControlsEscaped(message)));
+    row.cells.append(encodedOwnText(warnings.join(u" / "_s)));
     row.cells += record.cells.mid(width);
     row.message = !message.isEmpty();
     row.warnings = !warnings.isEmpty();

@@ -8,9 +8,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -52,6 +54,15 @@ QString checkMessageOf(const QStringList& arguments)
     return outcome.failure == Outcome::Failure::Check ? outcome.message : QString();
 }
 
+// A calculation whose result stands with a warning (under 18), and that result: its record, with
+// the warning in it as the window's has it.
+const QStringList childCalculation{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
+                                   u"--weight=40"_s, u"--creatinine=0.5"_s};
+const QString childResult = u"Cockcroft & Gault式\n"
+                            u"年齢 12 歳、体重 40 kg、血清Cr値 0.5 mg/dL、性別 女性 (係数 0.85)\n"
+                            u"推定CLcr 120.9 mL/min\n推定CLcr 7.25 L/hr\n"
+                            u"注意：18歳未満です（小児には小児の式を使って下さい）\n"_s;
+
 // What the real program did when a shell ran it.
 struct ShellRun {
     int status = -1;
@@ -68,6 +79,27 @@ ShellRun runInShell(const QString& folder, const QString& script)
     if (!shell.waitForFinished(10000))
         qFatal("the shell did not finish");
     return {shell.exitCode(), shell.readAllStandardOutput(), shell.readAllStandardError()};
+}
+
+// The names in a folder, its hidden ones too.
+QStringList namesIn(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
 }
 
 // A file whose name is these bytes, whatever encoding they are in.
@@ -108,14 +140,25 @@ private Q_SLOTS:
     void realProgramWithoutDisplay();
     void outputThatCannotBeWritten_data();
     void outputThatCannotBeWritten();
+    void errorsThatCannotBeWritten_data();
+    void errorsThatCannotBeWritten();
+    void shortWriteNamesTheSystemsReason_data();
+    void shortWriteNamesTheSystemsReason();
     void controlCharactersAreEscaped_data();
     void controlCharactersAreEscaped();
+    void cellsAreEscapedOnATerminalOnly_data();
+    void cellsAreEscapedOnATerminalOnly();
     void windowOptionsAreLeftToTheWindow_data();
     void windowOptionsAreLeftToTheWindow();
     void fileNamesThatAreNotUtf8_data();
     void fileNamesThatAreNotUtf8();
     void outputIntoTheFileBeingRead_data();
     void outputIntoTheFileBeingRead();
+    void outputFileIsReplacedWhenComplete_data();
+    void outputFileIsReplacedWhenComplete();
+    void interruptedBatchLeavesTheOutputFile_data();
+    void interruptedBatchLeavesTheOutputFile();
+    void ignoredSignalLetsTheBatchFinish();
 };
 
 void CommandLineTest::results_data()
@@ -539,15 +582,10 @@ void CommandLineTest::warnings_data()
     QTest::addColumn<QString>("errors");
     QTest::addColumn<int>("status");
 
-    const QStringList child{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
-                            u"--weight=40"_s, u"--creatinine=0.5"_s};
+    const QStringList& child = childCalculation;
     const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）\n"_s;
-    // The result stands, with the warning in its record as the window's has it; the warning also
-    // goes to standard error.
-    const QString result = u"Cockcroft & Gault式\n"
-                           u"年齢 12 歳、体重 40 kg、血清Cr値 0.5 mg/dL、性別 女性 (係数 0.85)\n"
-                           u"推定CLcr 120.9 mL/min\n推定CLcr 7.25 L/hr\n"_s +
-                           under18;
+    const QString& result = childResult;
+    // The result stands; the warning also goes to standard error.
     QTest::newRow("a child") << child << result << under18 << 0;
     QTest::newRow("a child, strict")
         << child + QStringList{u"--strict"_s} << result << under18 << 3;
@@ -684,6 +722,23 @@ void CommandLineTest::usageErrors_data()
     const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
                          u"--creatinine"_s,    u"0.8"_s};
     QTest::newRow("no command") << QStringList{u"--json"_s} << u"no command given"_s;
+    // An option of the program's own where a value should be is no value.
+    QTest::newRow("an option where the age should be")
+        << QStringList{u"cockcroft-gault"_s, u"--sex=M"_s, u"--age"_s,
+                       u"--weight"_s,        u"50"_s,      u"--creatinine=0.8"_s}
+        << u"--age needs a value"_s;
+    QTest::newRow("after one dash")
+        << QStringList{u"cockcroft-gault"_s, u"-sex=M"_s,      u"-age"_s,
+                       u"-weight=50"_s,      u"-creatinine"_s, u"0.8"_s}
+        << u"--age needs a value"_s;
+    QTest::newRow("a value missing at the end")
+        << cg + QStringList{u"--sex"_s} << u"--sex needs a value"_s;
+    QTest::newRow("help where the weight should be")
+        << QStringList{u"paediatric"_s, u"--height=100"_s, u"--weight"_s, u"-h"_s}
+        << u"--weight needs a value"_s;
+    QTest::newRow("an option where the output should be")
+        << QStringList{u"batch"_s, u"-"_s, u"--output"_s, u"--strict"_s}
+        << u"--output needs a value"_s;
     QTest::newRow("unknown command") << QStringList{u"gault"_s} << u"unknown command \"gault\""_s;
     QTest::newRow("unknown option") << cg + QStringList{u"--colour"_s} << u"'colour'"_s;
     // One word, as Qt's own options are written, not six one-letter options.
@@ -692,7 +747,7 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("option of another command")
         << cg + QStringList{u"--albumin"_s, u"4"_s} << u"'albumin'"_s;
     QTest::newRow("value missing at the end")
-        << QStringList{u"cockcroft-gault"_s, u"--age"_s} << u"'--age'"_s;
+        << QStringList{u"cockcroft-gault"_s, u"--age"_s} << u"--age needs a value"_s;
     QTest::newRow("option given twice")
         << cg + QStringList{u"--age"_s, u"70"_s} << u"--age is given more than once"_s;
     QTest::newRow("an argument too many") << cg + QStringList{u"60"_s} << u"\"60\""_s;
@@ -734,6 +789,10 @@ void CommandLineTest::usageErrors_data()
     QTest::newRow("a window option's name as a value")
         << cg + QStringList{u"--sex"_s, u"-reverse"_s}
         << u"sex \"-reverse\" is neither male nor female"_s;
+    // As the batch reads the same cell: the mark is text, quoted as it is.
+    QTest::newRow("a sex after a byte-order mark")
+        << cg + QStringList{u"--sex"_s, u"\uFEFFM"_s}
+        << u"sex \"\uFEFFM\" is neither male nor female"_s;
     QTest::newRow("version with a command")
         << QStringList{u"paediatric"_s, u"--version"_s} << u"'version'"_s;
 }
@@ -778,6 +837,29 @@ void CommandLineTest::helpAndVersion_data()
                                 << QStringList{u"--encoding <name>"_s, u"shift_jis"_s,
                                                u"FILE.csv"_s};
     QTest::newRow("--version") << QStringList{u"--version"_s} << QStringList{versionLine};
+    // The help of clcr and then of every command, whatever command it is given with.
+    const QStringList fullHelp{u"Usage: "_s,
+                               u"--help-all"_s,
+                               u"[options] cockcroft-gault"_s,
+                               u"--female-factor <factor>"_s,
+                               u"[options] jelliffe"_s,
+                               u"[options] sanaka"_s,
+                               u"[options] paediatric\n"_s,
+                               u"[options] egfr"_s,
+                               u"--round-up-creatinine"_s,
+                               u"[options] paediatric-egfr"_s,
+                               u"--beta2-microglobulin <mg/L>"_s,
+                               u"[options] batch FILE.csv"_s,
+                               u"--output <FILE>"_s,
+                               u"[options] dose"_s,
+                               u"--drug <name>"_s};
+    QTest::newRow("--help-all") << QStringList{u"--help-all"_s} << fullHelp;
+    QTest::newRow("a command's --help-all")
+        << QStringList{u"sanaka"_s, u"--help-all"_s} << fullHelp;
+    QTest::newRow("batch --help-all") << QStringList{u"batch"_s, u"--help-all"_s} << fullHelp;
+    QTest::newRow("dose --help-all") << QStringList{u"dose"_s, u"--help-all"_s} << fullHelp;
+    QTest::newRow("dose --help") << QStringList{u"dose"_s, u"--help"_s}
+                                 << QStringList{u"[options] dose"_s, u"--table <file>"_s};
 }
 
 void CommandLineTest::helpAndVersion()
@@ -789,6 +871,8 @@ void CommandLineTest::helpAndVersion()
     const QString output = QString::fromUtf8(run.output);
     for (const QString& text : shown)
         QVERIFY2(output.contains(text), qPrintable(text + u" is not in:\n"_s + output));
+    // No help offers Qt's own options, which a command does not take.
+    QVERIFY2(!output.contains(u"Qt specific"_s), qPrintable(output));
     QCOMPARE(run.errors, QByteArray());
     QCOMPARE(run.status, 0);
 }
@@ -891,21 +975,26 @@ void CommandLineTest::outputThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("redirection");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("reason");
 
     const QStringList calculation{
         u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s,        u"60"_s,
         u"--weight"_s,        u"50"_s,         u"--creatinine"_s, u"0.8"_s};
     const QStringList batch{u"batch"_s, QFINDTESTDATA("data/patients.csv")};
-    QTest::newRow("standard output closed") << u">&-"_s << calculation;
-    QTest::newRow("a full disk") << u">/dev/full"_s << calculation;
-    QTest::newRow("batch, standard output closed") << u">&-"_s << batch;
-    QTest::newRow("batch, a full disk") << u">/dev/full"_s << batch;
+    const QString closed = u"Bad file descriptor"_s;
+    const QString full = u"No space left on device"_s;
+    QTest::newRow("standard output closed") << u">&-"_s << calculation << closed;
+    QTest::newRow("a full disk") << u">/dev/full"_s << calculation << full;
+    // The file read must not take the closed output's place.
+    QTest::newRow("batch, standard output closed") << u">&-"_s << batch << closed;
+    QTest::newRow("batch, a full disk") << u">/dev/full"_s << batch << full;
 }
 
 void CommandLineTest::outputThatCannotBeWritten()
 {
     QFETCH(QString, redirection);
     QFETCH(QStringList, arguments);
+    QFETCH(QString, reason);
 
     // The shell starts the program with its standard output closed or on a full device.
     QProcess shell;
@@ -914,8 +1003,98 @@ void CommandLineTest::outputThatCannotBeWritten()
                                   arguments);
     QVERIFY(shell.waitForFinished(10000));
     const QString errors = QString::fromUtf8(shell.readAllStandardError());
-    QVERIFY2(errors.startsWith(u"clcr: cannot write the output"_s), qPrintable(errors));
+    QCOMPARE(errors, u"clcr: cannot write the output: "_s + reason + u'\n');
     QCOMPARE(shell.exitCode(), 2);
+}
+
+void CommandLineTest::errorsThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<int>("status");
+
+    const QStringList adult{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=40"_s,
+                            u"--weight=40"_s, u"--creatinine=0.5"_s};
+    const QStringList noWeight{u"paediatric"_s, u"--height=100"_s, u"--weight=0"_s,
+                               u"--creatinine=0.4"_s};
+    // One of its rows has a message.
+    const QStringList batch{u"batch"_s, QFINDTESTDATA("data/more-cells.csv")};
+    for (const auto& [way, redirection] :
+         {std::pair{"a full disk", u"2>/dev/full"_s}, std::pair{"closed", u"2>&-"_s}}) {
+        // The result is written, but its warning is lost: no clean result.
+        QTest::addRow("%s: a warning", way)
+            << redirection << childCalculation << childResult.toUtf8() << 2;
+        QTest::addRow("%s: a failed check's message", way)
+            << redirection << noWeight << QByteArray() << 2;
+        QTest::addRow("%s: the batch's summary", way) << redirection << batch << QByteArray() << 2;
+        // Nothing to tell: nothing lost.
+        QTest::addRow("%s: nothing to tell", way)
+            << redirection << adult
+            << u"Cockcroft & Gault式\n年齢 40 歳、体重 40 kg、血清Cr値 0.5 mg/dL、性別 女性 (係数 "
+               u"0.85)\n推定CLcr 94.4 mL/min\n推定CLcr 5.67 L/hr\n"_s.toUtf8()
+            << 0;
+    }
+}
+
+void CommandLineTest::errorsThatCannotBeWritten()
+{
+    QFETCH(QString, redirection);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, output);
+    QFETCH(int, status);
+
+    QProcess shell;
+    shell.start(u"/bin/sh"_s, QStringList{u"-c"_s, u"exec \"$0\" \"$@\" "_s + redirection,
+                                          QString::fromUtf8(CLCR_PROGRAM)} +
+                                  arguments);
+    QVERIFY(shell.waitForFinished(10000));
+    if (!output.isEmpty())
+        QCOMPARE(shell.readAllStandardOutput(), output);
+    QCOMPARE(shell.exitCode(), status);
+}
+
+void CommandLineTest::shortWriteNamesTheSystemsReason_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("reason");
+
+    // Far more than a pipe holds or the file system has room for, so that a write is cut short
+    // and only the next one fails.
+    QTest::newRow("a pipe closed while written, SIGPIPE ignored")
+        << u"trap '' PIPE; { \"$0\" batch big.csv 2>errors; echo $? >status; } | head -c 100 "
+           ">/dev/null"_s
+        << u"Broken pipe"_s;
+    QTest::newRow("a small file system that fills up")
+        << u"unshare -rm sh -c 'mount -t tmpfs -o size=64k none full && exec \"$0\" batch big.csv "
+           ">full/out.csv' \"$0\" 2>errors; echo $? >status"_s
+        << u"No space left on device"_s;
+}
+
+void CommandLineTest::shortWriteNamesTheSystemsReason()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, reason);
+    if (script.startsWith(u"unshare"_s) &&
+        QProcess::execute(u"unshare"_s, {u"-rm"_s, u"sh"_s, u"-c"_s,
+                                         u"mount -t tmpfs -o size=64k none /mnt"_s}) != 0)
+        QSKIP("no file system of its own can be mounted here (unshare -rm)");
+    QTemporaryDir folder;
+    QByteArray rows = "equation,sex,age,weight,creatinine\n";
+    for (int row = 0; row < 20000; ++row)
+        rows += "cockcroft-gault,M,60,50,0.8\n";
+    writeNamedByBytes(folder.path(), "big.csv", rows);
+    QVERIFY(QDir(folder.path()).mkdir(u"full"_s));
+
+    runInShell(folder.path(), script);
+
+    QFile errors(folder.filePath(u"errors"_s));
+    QVERIFY(errors.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(errors.readAll()),
+             u"clcr: cannot write the output: "_s + reason + u'\n');
+    QFile status(folder.filePath(u"status"_s));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    QCOMPARE(status.readAll().trimmed(), QByteArray("2"));
 }
 
 void CommandLineTest::controlCharactersAreEscaped_data()
@@ -951,6 +1130,58 @@ void CommandLineTest::controlCharactersAreEscaped()
     const auto run = runClcr(arguments);
     QCOMPARE(QString::fromUtf8(run.errors).section(u'\n', 0, 0), firstLine);
     QCOMPARE(run.status, 2);
+}
+
+void CommandLineTest::cellsAreEscapedOnATerminalOnly_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("onTerminal");
+    QTest::addColumn<QString>("onPipe");
+
+    // ESC sequences that would clear the screen or set its title, a line break, a tab and DEL in
+    // quotes, a C1 control, a byte that is no UTF-8: escaped on a terminal as messages escape
+    // them; through a pipe every byte as it was read.
+    QTest::newRow("utf-8") << u"terminal-cells.csv"_s << QStringList()
+                           << u"terminal-cells.terminal.csv"_s << u"terminal-cells.expected.csv"_s;
+    // 表 is 95 5C: its second byte is a backslash, no control.
+    QTest::newRow("shift_jis") << u"terminal-cells.shift-jis.csv"_s
+                               << QStringList{u"--encoding=shift_jis"_s}
+                               << u"terminal-cells.shift-jis.terminal.csv"_s
+                               << u"terminal-cells.shift-jis.expected.csv"_s;
+}
+
+void CommandLineTest::cellsAreEscapedOnATerminalOnly()
+{
+    QFETCH(QString, input);
+    QFETCH(QStringList, options);
+    QFETCH(QString, onTerminal);
+    QFETCH(QString, onPipe);
+    const QStringList arguments =
+        QStringList{u"batch"_s, QFINDTESTDATA(u"data/"_s + input)} + options;
+
+    // On a pseudo-terminal of its own, as script(1) gives it; the terminal ends each line with a
+    // carriage return of its own.
+    QProcess terminal;
+    terminal.setStandardInputFile(QProcess::nullDevice());
+    QString command = u"exec \"$0\""_s;
+    for (qsizetype i = 0; i < arguments.size(); ++i)
+        command += u" \"$%1\""_s.arg(i + 1);
+    terminal.start(u"script"_s, QStringList{u"-qec"_s,
+                                            u"sh -c '%1 2>/dev/null' %2 "_s.arg(
+                                                command, QString::fromUtf8(CLCR_PROGRAM)) +
+                                                u"\"%1\""_s.arg(arguments.join(u"\" \""_s)),
+                                            u"/dev/null"_s});
+    QVERIFY(terminal.waitForFinished(10000));
+    QByteArray shown = terminal.readAllStandardOutput();
+    shown.replace("\r\n", "\n");
+    QCOMPARE(shown, bytesOf(QFINDTESTDATA(u"data/"_s + onTerminal)));
+
+    QProcess pipe;
+    pipe.start(QString::fromUtf8(CLCR_PROGRAM), arguments);
+    QVERIFY(pipe.waitForFinished(10000));
+    QCOMPARE(pipe.readAllStandardOutput(), bytesOf(QFINDTESTDATA(u"data/"_s + onPipe)));
+    QCOMPARE(pipe.exitCode(), 1);
 }
 
 void CommandLineTest::windowOptionsAreLeftToTheWindow_data()
@@ -1055,6 +1286,156 @@ void CommandLineTest::outputIntoTheFileBeingRead()
     QFile file(folder.filePath(u"a.csv"_s));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), patients);
+}
+
+void CommandLineTest::outputFileIsReplacedWhenComplete_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("status");
+
+    // Replaced once the whole input is computed, also when a row has a message.
+    QTest::newRow("computed") << u"exec \"$0\" batch a.csv --output out.csv"_s << computedPatients
+                              << 0;
+    QTest::newRow("read from standard input")
+        << u"exec \"$0\" batch - --output=out.csv < a.csv"_s << computedPatients << 0;
+    // The file read may be the one written: it is read whole before it is replaced.
+    QTest::newRow("the file read")
+        << u"exec \"$0\" batch out.csv --output out.csv"_s << QByteArray("<the file read>") << 0;
+    QTest::newRow("a header the batch cannot take")
+        << u"printf 'age\\n60\\n' | exec \"$0\" batch - --output out.csv"_s
+        << QByteArray("old results\n") << 2;
+    QTest::newRow("an input that cannot be read")
+        << u"exec \"$0\" batch missing.csv --output out.csv"_s << QByteArray("old results\n") << 2;
+    QTest::newRow("an input closed")
+        << u"exec \"$0\" batch - --output out.csv <&-"_s << QByteArray("old results\n") << 2;
+    QTest::newRow("a disk that fills up")
+        << u"unshare -rm sh -c 'mount -t tmpfs -o size=64k none full && printf \"old results\\n\" "
+           ">full/out.csv && \"$0\" batch big.csv --output full/out.csv; echo $? >status; cat "
+           "full/out.csv >content; ls -A full >names' \"$0\"; exit $(cat status)"_s
+        << QByteArray("old results\n") << 2;
+}
+
+void CommandLineTest::outputFileIsReplacedWhenComplete()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, content);
+    QFETCH(int, status);
+    const bool ownFileSystem = script.startsWith(u"unshare"_s);
+    if (ownFileSystem && QProcess::execute(u"unshare"_s, {u"-rm"_s, u"sh"_s, u"-c"_s,
+                                                          u"mount -t tmpfs none /mnt"_s}) != 0)
+        QSKIP("no file system of its own can be mounted here (unshare -rm)");
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "a.csv", patients);
+    writeNamedByBytes(folder.path(), "out.csv", "old results\n");
+    QByteArray rows = "equation,sex,age,weight,creatinine\n";
+    for (int row = 0; row < 20000; ++row)
+        rows += "cockcroft-gault,M,60,50,0.8\n";
+    writeNamedByBytes(folder.path(), "big.csv", rows);
+    QVERIFY(QDir(folder.path()).mkdir(u"full"_s));
+    if (content == "<the file read>") {
+        writeNamedByBytes(folder.path(), "out.csv", patients);
+        content = computedPatients;
+    }
+
+    const ShellRun run = runInShell(folder.path(), script);
+
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(run.status, status);
+    if (ownFileSystem) {
+        // What the file system held, as seen inside its namespace.
+        QCOMPARE(contentOf(folder.filePath(u"content"_s)), content);
+        QCOMPARE(contentOf(folder.filePath(u"names"_s)), QByteArray("out.csv\n"));
+        QVERIFY2(run.errors.contains("No space left on device"), run.errors.constData());
+        return;
+    }
+    QCOMPARE(contentOf(folder.filePath(u"out.csv"_s)), content);
+    // No temporary file is left beside it.
+    QCOMPARE(namesIn(folder.path()),
+             (QStringList{u"a.csv"_s, u"big.csv"_s, u"full"_s, u"out.csv"_s}));
+}
+
+void CommandLineTest::interruptedBatchLeavesTheOutputFile_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+namespace {
+
+// The batch writing into out.csv of folder, reading its rows from this process, with the
+// termination signals as a shell gives them to a command in the foreground; started once its
+// temporary file stands beside out.csv and the rows given so far are read.
+bool startBatchInto(QProcess& program, const QString& folder,
+                    const std::function<void()>& inChild = {})
+{
+    program.setWorkingDirectory(folder);
+    program.setChildProcessModifier([inChild] {
+        for (const int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+            ::signal(signalNumber, SIG_DFL);
+        if (inChild)
+            inChild();
+    });
+    program.start(QString::fromUtf8(CLCR_PROGRAM),
+                  {u"batch"_s, u"-"_s, u"--output"_s, u"out.csv"_s});
+    if (!program.waitForStarted())
+        return false;
+    program.write(patients);
+    for (int row = 0; row < 1000; ++row)
+        program.write("cockcroft-gault,M,60,50,0.8\n");
+    if (!program.waitForBytesWritten(5000))
+        return false;
+    QDeadlineTimer deadline(5000);
+    while (namesIn(folder).size() < 2 && !deadline.hasExpired())
+        QTest::qWait(10);
+    // The batch waits for more rows.
+    return namesIn(folder).size() == 2 && !program.waitForFinished(300);
+}
+
+} // namespace
+
+void CommandLineTest::interruptedBatchLeavesTheOutputFile()
+{
+    QFETCH(int, signalNumber);
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "out.csv", "old results\n");
+    QProcess program;
+    QVERIFY(startBatchInto(program, folder.path()));
+    QCOMPARE(
+        namesIn(folder.path()).filter(QRegularExpression(u"^out\\.csv\\.[A-Za-z]{6}$"_s)).size(),
+        1);
+
+    ::kill(pid_t(program.processId()), signalNumber);
+
+    QVERIFY(program.waitForFinished(5000));
+    // Ended by the signal, as the shell that ran it will say.
+    QCOMPARE(program.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(program.exitCode(), signalNumber);
+    QCOMPARE(namesIn(folder.path()), QStringList{u"out.csv"_s});
+    QCOMPARE(contentOf(folder.filePath(u"out.csv"_s)), QByteArray("old results\n"));
+}
+
+void CommandLineTest::ignoredSignalLetsTheBatchFinish()
+{
+    QTemporaryDir folder;
+    writeNamedByBytes(folder.path(), "out.csv", "old results\n");
+    QProcess program;
+    // As nohup starts it.
+    QVERIFY(startBatchInto(program, folder.path(), [] { ::signal(SIGHUP, SIG_IGN); }));
+
+    ::kill(pid_t(program.processId()), SIGHUP);
+    QVERIFY(!program.waitForFinished(300));
+    program.closeWriteChannel();
+
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(namesIn(folder.path()), QStringList{u"out.csv"_s});
+    const QByteArray written = contentOf(folder.filePath(u"out.csv"_s));
+    QCOMPARE(written.count('\n'), 1002);
+    QVERIFY(written.startsWith(computedPatients));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

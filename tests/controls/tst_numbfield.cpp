@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -38,8 +39,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { keysReachingWindow.append(event->key()); }
 };
 
-// Paste is Ctrl+V with the text on the clipboard, PasteCall QLineEdit::paste() from the program.
-enum class Entry { Paste, PasteCall, InputMethod, Drop, Assignment };
+// Paste is Ctrl+V with the text on the clipboard, ShiftInsert the other paste key, PasteCall
+// paste() from the program, ContextMenu the paste item of the field's own menu, MiddleButton the
+// selection pasted with the middle button (where the system has one).
+enum class Entry {
+    Paste,
+    ShiftInsert,
+    PasteCall,
+    ContextMenu,
+    MiddleButton,
+    InputMethod,
+    Drop,
+    Assignment
+};
 
 } // namespace
 
@@ -70,9 +82,12 @@ private Q_SLOTS:
 
     void otherEntry_data();
     void otherEntry();
+    void pasteIsTakenWhole_data();
+    void pasteIsTakenWhole();
+    void acceptedPasteIsUndoneAtOnce();
     void reorderingTextIsRefusedWithABeep_data();
     void reorderingTextIsRefusedWithABeep();
-    void filteredPasteKeepsTheCursorBehindIt();
+    void filteredCommitKeepsTheCursorBehindIt();
     void keyThatChangesNothingLeavesTheFilterOn_data();
     void keyThatChangesNothingLeavesTheFilterOn();
     void labelStaysUntilAFilteredChange();
@@ -87,6 +102,7 @@ private:
 
     FieldWindow* window = nullptr;
     NumbField* field = nullptr;
+    bool dropAccepted = false;
 };
 
 void TestNumbField::init()
@@ -125,9 +141,34 @@ void TestNumbField::enter(Entry how, const QString& text)
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         break;
+    case Entry::ShiftInsert:
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
     case Entry::PasteCall:
         QGuiApplication::clipboard()->setText(text);
         field->paste();
+        break;
+    case Entry::ContextMenu: {
+        QGuiApplication::clipboard()->setText(text);
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(2, 2),
+                                  field->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(field, &request);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* pasteItem = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text().startsWith(u"&Paste"_s))
+                pasteItem = action;
+        }
+        QVERIFY(pasteItem);
+        pasteItem->trigger();
+        menu->close();
+        break;
+    }
+    case Entry::MiddleButton:
+        QGuiApplication::clipboard()->setText(text, QClipboard::Selection);
+        QTest::mouseClick(field, Qt::MiddleButton, {}, QPoint(2, field->height() / 2));
         break;
     case Entry::InputMethod: {
         QInputMethodEvent commit;
@@ -146,7 +187,7 @@ void TestNumbField::enter(Entry how, const QString& text)
         QApplication::sendEvent(field, &move);
         QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(field, &drop);
-        QVERIFY(drop.isAccepted());
+        dropAccepted = drop.isAccepted();
         break;
     }
     case Entry::Assignment:
@@ -348,7 +389,7 @@ void TestNumbField::movingAndSelecting_data()
     QTest::addColumn<QString>("selected");
     QTest::addColumn<QString>("afterPaste");
 
-    // In the field "12.5"; the paste of "x9" replaces the selection and loses its letter.
+    // In the field "12.5"; the commit of "x9" replaces the selection and loses its letter.
     const auto row = [](const char* name, Qt::Key key, Qt::KeyboardModifiers modifiers, int cursor,
                         int resultCursor, const QString& selected, const QString& afterPaste) {
         QTest::newRow(name) << int(key) << int(modifiers) << cursor << resultCursor << selected
@@ -381,7 +422,7 @@ void TestNumbField::movingAndSelecting()
     QVERIFY(!window->keysReachingWindow.contains(key));
     QVERIFY(!field->blocktextchange());
 
-    enter(Entry::Paste, u"x9"_s);
+    enter(Entry::InputMethod, u"x9"_s);
     QCOMPARE(field->text(), afterPaste);
 }
 
@@ -512,18 +553,11 @@ void TestNumbField::otherEntry_data()
         QTest::addRow("%s: %s", way, c.name)
             << how << c.start << c.cursor << c.entered << c.result << c.textChangeEvents;
     };
-    const std::pair<const char*, Entry> insertingWays[] = {
-        {"paste", Entry::Paste},
-        {"paste call", Entry::PasteCall},
-        {"input method", Entry::InputMethod},
-        {"drop", Entry::Drop},
-    };
-    for (const auto& [way, how] : insertingWays) {
-        for (const Case& c : intoEmpty)
-            addRow(way, how, c);
-        for (const Case& c : intoText)
-            addRow(way, how, c);
-    }
+    // What an input method commits is typing; a paste or a drop is taken whole (below).
+    for (const Case& c : intoEmpty)
+        addRow("input method", Entry::InputMethod, c);
+    for (const Case& c : intoText)
+        addRow("input method", Entry::InputMethod, c);
     for (const Case& c : intoEmpty)
         addRow("setText", Entry::Assignment, c);
 }
@@ -543,6 +577,98 @@ void TestNumbField::otherEntry()
 
     QCOMPARE(field->text(), result);
     QCOMPARE(textChanges.count(), textChangeEvents);
+}
+
+void TestNumbField::pasteIsTakenWhole_data()
+{
+    QTest::addColumn<Entry>("how");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("pasted");
+    // The field's text afterwards; a refused paste leaves it as it was.
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<bool>("taken");
+
+    struct Case {
+        const char* name;
+        QString pasted;
+        QString number; // empty: refused
+    };
+    const Case cases[] = {
+        {"exponent", u"6e1"_s, {}},
+        {"comma and exponent", u"1,5e1"_s, {}},
+        {"letter, two points and a sign", u"a1.2.3-4"_s, {}},
+        {"range", u"0.9-1.1"_s, {}},
+        {"two points", u"1.2.3"_s, {}},
+        {"two commas", u"1,2,3"_s, {}},
+        {"two numbers", u"1 2"_s, {}},
+        {"label word", u"年齢"_s, {}},
+        {"weight with its unit", u"60 kg"_s, u"60"_s},
+        {"full-width with blanks", u" \uFF16\uFF10\uFF0E\uFF15 "_s, u"60.5"_s},
+        {"decimal comma", u"0,9"_s, u"0.9"_s},
+        {"minus sign", u"\u221260"_s, u"-60"_s},
+        {"age in years", u"60歳"_s, u"60"_s},
+        {"creatinine with its unit", u"0.8mg/dL"_s, u"0.8"_s},
+        {"format characters", u"\u200B-5\u00AD.\uFEFF5\u2060"_s, u"-5.5"_s},
+    };
+    const std::pair<const char*, Entry> ways[] = {
+        {"ctrl v", Entry::Paste},
+        {"shift insert", Entry::ShiftInsert},
+        {"paste()", Entry::PasteCall},
+        {"context menu", Entry::ContextMenu},
+        {"middle button", Entry::MiddleButton},
+        {"drop", Entry::Drop},
+    };
+    for (const auto& [way, how] : ways) {
+        // Into an empty field, and over a number: a paste never joins the text already there.
+        for (const QString& start : {QString(), u"12"_s}) {
+            for (const Case& c : cases) {
+                const bool taken = !c.number.isEmpty();
+                QTest::addRow("%s into %s: %s", way, start.isEmpty() ? "empty" : "12", c.name)
+                    << how << start << c.pasted << (taken ? c.number : start) << taken;
+            }
+        }
+    }
+}
+
+void TestNumbField::pasteIsTakenWhole()
+{
+    QFETCH(Entry, how);
+    QFETCH(QString, start);
+    QFETCH(QString, pasted);
+    QFETCH(QString, result);
+    QFETCH(bool, taken);
+    if (how == Entry::MiddleButton && !QGuiApplication::clipboard()->supportsSelection())
+        QSKIP("this platform has no selection to paste with the middle button");
+    place(start, 1);
+    QSignalSpy textChanges(field, &NumbField::TextChangeEvent);
+    const int beeps = clcr::test::beepCount();
+
+    enter(how, pasted);
+
+    QCOMPARE(field->text(), result);
+    QCOMPARE(clcr::test::beepCount() - beeps, taken ? 0 : 1);
+    // The filter finds nothing to take away.
+    QCOMPARE(textChanges.count(), 0);
+    if (how == Entry::Drop)
+        QCOMPARE(dropAccepted, taken);
+    if (taken)
+        QCOMPARE(field->cursorPosition(), int(result.size()));
+    // Typing goes on as before.
+    field->end(false);
+    QTest::keyClick(field, Qt::Key_5);
+    QCOMPARE(field->text(), result + u'5');
+}
+
+void TestNumbField::acceptedPasteIsUndoneAtOnce()
+{
+    place(u"12"_s, 2);
+    enter(Entry::Paste, u"60 kg"_s);
+    QCOMPARE(field->text(), u"60"_s);
+    QTest::keySequence(field, QKeySequence::Undo);
+    QCOMPARE(field->text(), u"12"_s);
+    // Redo is Ctrl+Y or Ctrl+Shift+Z, as the platform has it.
+    QTest::keySequence(field, QKeySequence(QKeySequence::Redo));
+    QCOMPARE(field->text(), u"60"_s);
 }
 
 void TestNumbField::reorderingTextIsRefusedWithABeep_data()
@@ -567,10 +693,10 @@ void TestNumbField::reorderingTextIsRefusedWithABeep()
     QCOMPARE(field->text(), u"605"_s);
 }
 
-void TestNumbField::filteredPasteKeepsTheCursorBehindIt()
+void TestNumbField::filteredCommitKeepsTheCursorBehindIt()
 {
     place(u"12"_s, 1);
-    enter(Entry::Paste, u"a3b"_s);
+    enter(Entry::InputMethod, u"a3b"_s);
     QCOMPARE(field->text(), u"132"_s);
     QCOMPARE(field->cursorPosition(), 2);
 }
@@ -584,18 +710,16 @@ void TestNumbField::keyThatChangesNothingLeavesTheFilterOn_data()
     QTest::addColumn<QString>("entered");
     QTest::addColumn<QString>("result");
 
-    QTest::newRow("backspace in an empty field, then paste")
-        << int(Qt::Key_Backspace) << QString() << 0 << Entry::Paste << u"1,5x"_s << u"1.5"_s;
-    QTest::newRow("delete in an empty field, then paste")
-        << int(Qt::Key_Delete) << QString() << 0 << Entry::Paste << u"5\u200B0"_s << u"50"_s;
-    QTest::newRow("backspace in an empty field, then paste call")
-        << int(Qt::Key_Backspace) << QString() << 0 << Entry::PasteCall << u"1,5x"_s << u"1.5"_s;
-    QTest::newRow("backspace at the start, then paste")
-        << int(Qt::Key_Backspace) << u"12"_s << 0 << Entry::Paste << u"a3"_s << u"123"_s;
+    QTest::newRow("backspace in an empty field, then input method")
+        << int(Qt::Key_Backspace) << QString() << 0 << Entry::InputMethod << u"1,5x"_s << u"1.5"_s;
+    QTest::newRow("delete in an empty field, then setText")
+        << int(Qt::Key_Delete) << QString() << 0 << Entry::Assignment << u"5\u200B0"_s << u"50"_s;
+    QTest::newRow("backspace at the start, then input method")
+        << int(Qt::Key_Backspace) << u"12"_s << 0 << Entry::InputMethod << u"a3"_s << u"123"_s;
     QTest::newRow("delete at the end, then input method")
         << int(Qt::Key_Delete) << u"12"_s << 2 << Entry::InputMethod << u"a3"_s << u"123"_s;
-    QTest::newRow("point refused, then drop")
-        << int(Qt::Key_Period) << u"1.5"_s << 3 << Entry::Drop << u"a3"_s << u"1.53"_s;
+    QTest::newRow("point refused, then input method")
+        << int(Qt::Key_Period) << u"1.5"_s << 3 << Entry::InputMethod << u"a3"_s << u"1.53"_s;
 }
 
 void TestNumbField::keyThatChangesNothingLeavesTheFilterOn()
@@ -630,7 +754,7 @@ void TestNumbField::labelStaysUntilAFilteredChange()
     QTest::keyClick(field, '5');
     QCOMPARE(field->text(), u"年齢5"_s);
 
-    enter(Entry::Paste, u"1"_s);
+    enter(Entry::InputMethod, u"1"_s);
     QCOMPARE(field->text(), u"51"_s);
 }
 

@@ -1,6 +1,7 @@
 #include "TestEnvironment.h"
 
 #include "core/NumericFilter.h"
+#include "core/PastedNumber.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void checkchar();
     void filterText_data();
     void filterText();
+    void pastedNumber_data();
+    void pastedNumber();
 };
 
 void TestNumericFilter::keyCodes_data()
@@ -242,6 +245,74 @@ void TestNumericFilter::filterText()
     QFETCH(Settings, settings);
     QFETCH(QString, result);
     QCOMPARE(NumericFilter::filterText(text, settings), result);
+}
+
+void TestNumericFilter::pastedNumber_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<Settings>("settings");
+    // Empty where the paste is refused whole.
+    QTest::addColumn<QString>("number");
+
+    const auto row = [](const char* name, const QString& pasted, Settings settings,
+                        const QString& number) {
+        QTest::newRow(name) << pasted << settings << number;
+    };
+    // Texts that a filter would have made into another number.
+    row("exponent", u"6e1"_s, working, {});
+    row("decimal comma and exponent", u"1,5e1"_s, working, {});
+    row("letter, two points and a sign", u"a1.2.3-4"_s, working, {});
+    row("range", u"0.9-1.1"_s, working, {});
+    row("two points", u"1.2.3"_s, working, {});
+    row("two decimal commas", u"1,2,3"_s, working, {});
+    row("point and comma", u"1.5,2"_s, working, {});
+    row("two numbers", u"6 5"_s, working, {});
+    row("number after a word", u"Cr 0.8"_s, working, {});
+    row("two unit words", u"60 kg kg"_s, working, {});
+    row("unit with a digit", u"1.2 mL/min/1.73m2"_s, working, {});
+    row("fraction", u"1/2"_s, working, {});
+    row("slash without a letter", u"60/"_s, working, {});
+    row("unit word alone", u"kg"_s, working, {});
+    row("sign alone", u"-"_s, working, {});
+    row("point alone", u"."_s, working, {});
+    row("empty", QString(), working, {});
+    row("blanks only", u" \t "_s, working, {});
+    row("sign apart from its digits", u"- 60"_s, working, {});
+    row("sign after the number", u"60-"_s, working, {});
+    row("full-width letters", u"60\uFF4B\uFF47"_s, working, {});
+    row("micro sign", u"70 \u00B5mol/L"_s, working, {});
+    row("override before the number", u"\u202E8.0"_s, working, {});
+    row("minus where no sign is allowed", u"-5"_s, noSigns, {});
+    row("point where integers only", u"1.5"_s, integers, {});
+    // Texts that hold one number.
+    row("unit after a blank", u"60 kg"_s, working, u"60"_s);
+    row("full-width with blanks around", u" \uFF16\uFF10\uFF0E\uFF15 "_s, working, u"60.5"_s);
+    row("decimal comma", u"0,9"_s, working, u"0.9"_s);
+    row("full-width decimal comma", u"0\uFF0C9"_s, working, u"0.9"_s);
+    row("minus sign", u"\u221260"_s, working, u"-60"_s);
+    row("full-width minus", u"\uFF0D5"_s, working, u"-5"_s);
+    row("plus", u"+7"_s, working, u"+7"_s);
+    row("years", u"60歳"_s, working, u"60"_s);
+    row("years, the short form", u"60 才"_s, working, u"60"_s);
+    row("months", u"3か月"_s, working, u"3"_s);
+    row("unit with a slash", u"0.8mg/dL"_s, working, u"0.8"_s);
+    row("line end of a copied cell", u"1.2\r\n"_s, working, u"1.2"_s);
+    row("tab and ideographic space", u"\t45\u3000kg"_s, working, u"45"_s);
+    row("no-break space before the unit", u"50\u00A0kg"_s, working, u"50"_s);
+    row("point first", u".5"_s, working, u".5"_s);
+    row("point last", u"5."_s, working, u"5."_s);
+    row("zero-width space and soft hyphen", u"\u200B6\u00AD0"_s, working, u"60"_s);
+    row("byte-order mark before the number", u"\uFEFF0.8"_s, working, u"0.8"_s);
+    row("whole number where integers only", u"12 kg"_s, integers, u"12"_s);
+    row("no sign where none is allowed", u"5"_s, noSigns, u"5"_s);
+}
+
+void TestNumericFilter::pastedNumber()
+{
+    QFETCH(QString, pasted);
+    QFETCH(Settings, settings);
+    QFETCH(QString, number);
+    QCOMPARE(::pastedNumber(pasted, settings).value_or(QString()), number);
 }
 
 CLCR_CORE_TEST_MAIN(TestNumericFilter)

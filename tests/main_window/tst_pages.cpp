@@ -69,6 +69,8 @@ private Q_SLOTS:
     void valuePass_data();
     void valuePass();
     void pasteAfterAKeyThatChangedNothingComputesWithWhatIsShown();
+    void pasteIsTakenWholeOrRefused_data();
+    void pasteIsTakenWholeOrRefused();
     void estimateBeyondSinglePrecisionShowsNoResult_data();
     void estimateBeyondSinglePrecisionShowsNoResult();
     void warningsStandBesideTheResult_data();
@@ -530,6 +532,63 @@ void PagesTest::pasteAfterAKeyThatChangedNothingComputesWithWhatIsShown()
     calculate(0);
     QCOMPARE(alertOf(0), QString());
     QCOMPARE(resultsOf(0), withFifty);
+}
+
+void PagesTest::pasteIsTakenWholeOrRefused_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("pasted");
+    // What the field shows after the paste; a refused paste leaves the value typed before.
+    QTest::addColumn<QString>("shown");
+
+    const Fields cg{u"YEARcg=70"_s, u"BWcg=45"_s, u"SCcg=0.8"_s};
+    const Fields jf{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=1.5"_s};
+    const auto row = [](const char* name, int page, const Fields& fields, const char16_t* target,
+                        const QString& pasted, const QString& shown) {
+        QTest::newRow(name) << page << fields << QString::fromUtf16(target) << pasted << shown;
+    };
+    row("age with an exponent", 0, cg, u"YEARcg", u"6e1"_s, u"70"_s);
+    row("age with a comma and an exponent", 0, cg, u"YEARcg", u"1,5e1"_s, u"70"_s);
+    row("age among letters, points and a sign", 0, cg, u"YEARcg", u"a1.2.3-4"_s, u"70"_s);
+    row("creatinine range", 1, jf, u"SCjf", u"0.9-1.1"_s, u"1.5"_s);
+    row("creatinine with two points", 1, jf, u"SCjf", u"1.2.3"_s, u"1.5"_s);
+    row("creatinine with two commas", 1, jf, u"SCjf", u"1,2,3"_s, u"1.5"_s);
+    row("weight with its unit", 0, cg, u"BWcg", u"60 kg"_s, u"60"_s);
+    row("full-width weight among blanks", 0, cg, u"BWcg", u" \uFF16\uFF10\uFF0E\uFF15 "_s,
+        u"60.5"_s);
+    row("creatinine with a decimal comma", 1, jf, u"SCjf", u"0,9"_s, u"0.9"_s);
+    row("age with the minus sign", 0, cg, u"YEARcg", u"\u221260"_s, u"-60"_s);
+    row("age in years", 0, cg, u"YEARcg", u"60歳"_s, u"60"_s);
+    row("creatinine with its unit", 1, jf, u"SCjf", u"0.8mg/dL"_s, u"0.8"_s);
+}
+
+void PagesTest::pasteIsTakenWholeOrRefused()
+{
+    QFETCH(int, page);
+    QFETCH(Fields, fields);
+    QFETCH(QString, target);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    choose(page, false, {});
+    fill(fields);
+    QLineEdit* pastedInto = field(target);
+    pastedInto->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    const int beeps = clcr::test::beepCount();
+
+    QTest::keyClick(pastedInto, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(pastedInto->text(), shown);
+    const bool refused = shown == fields.filter(target + u'=').constFirst().section(u'=', 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, refused ? 1 : 0);
+    // What is computed is what the field shows, as if it had been typed.
+    calculate(page);
+    const std::pair computed{alertOf(page), resultsOf(page)};
+    pastedInto->setText(shown);
+    calculate(page);
+    QCOMPARE(computed, std::pair(alertOf(page), resultsOf(page)));
 }
 
 void PagesTest::estimateBeyondSinglePrecisionShowsNoResult_data()

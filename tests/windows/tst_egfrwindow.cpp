@@ -13,9 +13,11 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -115,6 +117,7 @@ private Q_SLOTS:
     void recordGivesEveryClearanceItsBasis();
     void everyTextIsShownWhole();
     void aHeightInMetresShowsItsBmiAndWarnings();
+    void opensBesideTheMainWindow();
 };
 
 void EgfrWindowTest::init()
@@ -564,6 +567,30 @@ void EgfrWindowTest::aHeightInMetresShowsItsBmiAndWarnings()
     QCOMPARE(field(n::IBWegfr)->text(), QString());
     QVERIFY(alert().contains(u"BMI 234375.0"_s));
     QVERIFY(alert().contains(u"cmで入力して下さい"_s));
+}
+
+// Opened while the main window stands in the middle of the screen, where it would open itself,
+// it leaves the main window in sight: a dose is matched on what the main window shows, and the
+// pharmacist needs both.
+void EgfrWindowTest::opensBesideTheMainWindow()
+{
+    closeWindow();
+    QWidget main;
+    main.setWindowTitle(u"main"_s);
+    QRect mainPlace(QPoint(), QSize(339, 375));
+    mainPlace.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    main.setGeometry(mainPlace);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QVERIFY(openWindow());
+    const QRect area = window->screen()->availableGeometry();
+    const int width = window->frameGeometry().width();
+    if (area.right() - main.frameGeometry().right() < width &&
+        main.frameGeometry().left() - area.left() < width)
+        QSKIP("the screen has no room beside the main window");
+    // The frames of a window manager come a moment after the windows.
+    QTRY_VERIFY(!main.frameGeometry().intersects(window->frameGeometry()));
+    QVERIFY(area.contains(window->frameGeometry()));
 }
 
 CLCR_TEST_MAIN(EgfrWindowTest)

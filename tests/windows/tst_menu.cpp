@@ -300,14 +300,16 @@ void TestMenu::editCommands_data()
         {"undo typing", u"EditUndo", u"12"_s, 0, 0, {}, {}, {}},
         {"cut", u"EditCut", u"12.5"_s, 0, 2, {}, u".5"_s, u"12"_s},
         {"copy", u"EditCopy", u"12.5"_s, 0, 4, {}, u"12.5"_s, u"12.5"_s},
-        {"paste passes the filter",
+        {"paste of no number refused", u"EditPaste", u"5"_s, 1, 0, u"a1.2.3-4"_s, u"5"_s,
+         u"a1.2.3-4"_s},
+        {"paste of a number with its unit",
          u"EditPaste",
          {},
          0,
          0,
-         u"a1.2.3-4"_s,
-         u"1.234"_s,
-         u"a1.2.3-4"_s},
+         u"60 kg"_s,
+         u"60"_s,
+         u"60 kg"_s},
         {"paste full-width",
          u"EditPaste",
          {},
@@ -316,7 +318,8 @@ void TestMenu::editCommands_data()
          u"\uFF16\uFF10\uFF0E\uFF15"_s,
          u"60.5"_s,
          u"\uFF16\uFF10\uFF0E\uFF15"_s},
-        {"paste over the selection", u"EditPaste", u"12.5"_s, 2, 2, u"7"_s, u"127"_s, u"7"_s},
+        // A paste is the field's whole number, never part of another one.
+        {"paste over the selection", u"EditPaste", u"12.5"_s, 2, 2, u"7"_s, u"7"_s, u"7"_s},
         {"clear the selection", u"EditClear", u"12.5"_s, 2, 2, u"9"_s, u"12"_s, u"9"_s},
     };
     for (const Case& c : cases) {
@@ -370,8 +373,8 @@ void TestMenu::shortcutKeys_data()
 
     QTest::newRow("paste once") << Target::Field << QString() << 0 << 0 << u"12"_s << int(Qt::Key_V)
                                 << u"12"_s << u"12"_s;
-    QTest::newRow("paste passes the filter")
-        << Target::Field << QString() << 0 << 0 << u"a1.2.3-4"_s << int(Qt::Key_V) << u"1.234"_s
+    QTest::newRow("paste of no number refused")
+        << Target::Field << u"5"_s << 1 << 0 << u"a1.2.3-4"_s << int(Qt::Key_V) << u"5"_s
         << u"a1.2.3-4"_s;
     QTest::newRow("cut") << Target::Field << u"12.5"_s << 0 << 2 << QString() << int(Qt::Key_X)
                          << u".5"_s << u"12"_s;
