@@ -143,10 +143,10 @@ QList<bool> filledByTheBatch(const ReadRecord& header)
         const auto is = [&column](QStringView known) {
             return column.compare(known, Qt::CaseInsensitive) == 0;
         };
-        const QList<const ResultColumn*> results = allResultColumns();
-        filled.append(is(u"message") ||
-                      std::ranges::any_of(
-                          results, [&](const ResultColumn* result) { return is(result->key); }));
+        const QList<const FigureRow*> results = resultColumns();
+        filled.append(is(u"message") || std::ranges::any_of(results, [&](const FigureRow* result) {
+                          return is(result->key);
+                      }));
     }
     return filled;
 }

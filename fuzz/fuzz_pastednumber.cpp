@@ -87,7 +87,7 @@ void check(const QString& text, Settings settings)
         return;
     require(NumericFilter::filterText(*number, settings) == *number,
             "the field's filter keeps what a paste gives", where);
-    require(StringValReadsWhole(*number), "the field's check reads it as one number", where);
+    require(wholeStringVal(*number).has_value(), "the field's check reads it as one number", where);
 }
 
 } // namespace

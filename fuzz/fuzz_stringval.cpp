@@ -1,7 +1,8 @@
 // StringVal and runCDbl on any text: the number they read is the one the C library reads, in the C
-// locale, from the same ASCII prefix, and that prefix is all of the number the text begins with.
-// wholeStringVal reads the same number, exactly when StringValReadsWhole accepts the text, and
-// Latin-1 text reads as the same characters in UTF-16 do.
+// locale, from the number the text begins with (found here by the grammar StringVal reads), and
+// that number is the longest the C library finds there. wholeStringVal reads the same number,
+// exactly when nothing but blanks follows it, and Latin-1 text reads as the same characters in
+// UTF-16 do.
 
 #include "FuzzCheck.h"
 
@@ -65,21 +66,54 @@ bool isPlainNumber(const QByteArray& number)
     return i == n;
 }
 
-// The text after the blanks StringVal skips, in ASCII: full-width forms as theirs, any other
-// character beyond ASCII as '#', which ends every number; cut at the first NUL, as strtod would.
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// The text after the blanks StringVal skips, in ASCII: full-width forms as theirs, the ideographic
+// space as a space, any other character beyond ASCII as '#', which ends every number.
 QByteArray asciiRest(QStringView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\u3000'))
-        ++i;
     QByteArray rest;
-    for (; i < text.size(); ++i) {
-        const QChar c = asciiFromFullWidth(text[i]);
-        if (c.unicode() == 0)
-            break;
-        rest.append(c.unicode() < 0x80 ? char(c.unicode()) : '#');
+    for (const QChar c : text) {
+        const char16_t ascii = asciiFromFullWidth(c).unicode();
+        rest.append(ascii < 0x80 ? char(ascii) : ascii == u'\u3000' ? ' ' : '#');
     }
-    return rest;
+    const auto blanks = std::ranges::find_if_not(rest, isBlank) - rest.begin();
+    return rest.mid(blanks);
+}
+
+// The number the text begins with: [sign] digits [. digits] [e [sign] digits], with a digit
+// before the exponent and the exponent only where digits follow its mark, which is written 'e';
+// empty where the text begins with no number.
+QByteArray numberPrefix(const QByteArray& rest)
+{
+    qsizetype i = 0;
+    const qsizetype n = rest.size();
+    const auto digitsFrom = [&](qsizetype from) {
+        while (from < n && isDigit(rest[from]))
+            ++from;
+        return from;
+    };
+    if (i < n && (rest[i] == '+' || rest[i] == '-'))
+        ++i;
+    const qsizetype integerEnd = digitsFrom(i);
+    qsizetype end = integerEnd;
+    if (end < n && rest[end] == '.')
+        end = digitsFrom(end + 1);
+    if (end == i || (end == i + 1 && integerEnd == i))
+        return {};
+    QByteArray number = rest.left(end);
+    if (end < n && (rest[end] == 'e' || rest[end] == 'E')) {
+        qsizetype digits = end + 1;
+        if (digits < n && (rest[digits] == '+' || rest[digits] == '-'))
+            ++digits;
+        const qsizetype exponentEnd = digitsFrom(digits);
+        if (exponentEnd > digits)
+            number += 'e' + rest.mid(end + 1, exponentEnd - end - 1);
+    }
+    return number;
 }
 
 // Where strtod reads more than the decimal grammar (leading white space, hexadecimal, "inf" and
@@ -109,9 +143,13 @@ void check(const QString& text)
                describe(value);
     });
 
+    const QByteArray rest = asciiRest(text);
+    const QByteArray prefix = numberPrefix(rest);
     const std::optional<double> whole = wholeStringVal(text);
-    require(whole.has_value() == StringValReadsWhole(text),
-            "wholeStringVal reads a text exactly when StringValReadsWhole accepts it",
+    const bool onlyBlanksAfter =
+        !prefix.isEmpty() && std::ranges::all_of(rest.mid(prefix.size()), isBlank);
+    require(whole.has_value() == onlyBlanksAfter,
+            "wholeStringVal reads a text exactly when only blanks follow its number",
             [&] { return quoted(text); });
     require(!whole || sameBits(*whole, value), "wholeStringVal reads what StringVal reads",
             [&] { return quoted(text) + u": wholeStringVal "_s + describe(*whole); });
@@ -122,12 +160,6 @@ void check(const QString& text)
                 [&] { return quoted(text) + u": as Latin-1 "_s + describe(latin1Value); });
     }
 
-    const QByteArray prefix = StringValPrefix(text);
-    const QByteArray rest = asciiRest(text);
-    // The prefix writes every exponent mark as 'e'.
-    require(rest.left(prefix.size()).toLower() == prefix,
-            "the prefix is where the text begins, after its blanks",
-            [&] { return quoted(text) + u" gave the prefix "_s + QString::fromLatin1(prefix); });
     if (prefix.isEmpty()) {
         require(sameBits(value, 0.0), "text without a number reads as 0",
                 [&] { return quoted(text) + u" read as "_s + describe(value); });

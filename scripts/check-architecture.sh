@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Fails when the sources leave their architecture: every folder of src/ builds exactly one library
 # from its own sources, and a file includes only from its own folder and those listed before it in
-# src/CMakeLists.txt (the folder order), so that the arrows between folders run one way.
+# src/CMakeLists.txt (the folder order), so that the arrows between folders run one way. A folder
+# that only some may use is named in used_only_by: the command line, which stands right after core
+# in the order, is used by the application alone.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
 mapfile -t order < <(sed -n 's/^add_subdirectory(\([a-z_]*\))$/\1/p' CMakeLists.txt)
+declare -A used_only_by=([cli]=app)
 failures=0
 fail() {
     echo "architecture: $*" >&2
@@ -46,6 +49,9 @@ for i in "${!order[@]}"; do
             fail "$file:$line includes \"$target\", which is in no folder of src/"
         elif [ "$to_rank" -gt "$i" ]; then
             fail "$file:$line includes \"$target\": $folder comes before $to in the folder order"
+        elif [ -n "${used_only_by[$to]:-}" ] && [ "$folder" != "$to" ] &&
+            [ "$folder" != "${used_only_by[$to]}" ]; then
+            fail "$file:$line includes \"$target\": $to is used by ${used_only_by[$to]} alone"
         fi
     done < <(grep -rnoE '^#include "[^"]+/[^"]+"' "$folder" | sed -E 's/:#include "/:/; s/"$//')
 done
@@ -69,4 +75,4 @@ if [ "$failures" -gt 0 ]; then
     echo "architecture: $failures problem(s)" >&2
     exit 1
 fi
-echo "architecture: ${order[*]} (each folder one library, includes one way)"
+echo "architecture: ${order[*]} (each folder one library, includes one way; cli by app alone)"

@@ -74,7 +74,7 @@ bool App::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Paint && watched->isWidgetType()) {
         watched->removeEventFilter(this);
         QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
+            this, [] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
     }
     return QApplication::eventFilter(watched, event);
 }

@@ -19,9 +19,6 @@ public:
     // quits. Returns the exit status.
     int run();
 
-    // The main window, once run() has made it.
-    CLcrwindow* mainWindow() const { return window.get(); }
-
     bool notify(QObject* receiver, QEvent* event) override;
 
     // The icon of every window: the desktop icon theme's icon of the installed program, otherwise

@@ -46,8 +46,11 @@ struct Layout {
     qsizetype width = 0;
     qsizetype equation = -1;
     std::array<qsizetype, inputNames.size()> inputs{};
-    QList<const ResultColumn*> resultColumns = allResultColumns();
+    // The figures, each in its result column, in the order of the columns.
+    QList<const FigureRow*> figures = resultColumns();
     QList<qsizetype> results;
+    // Where each figure stands among them, by its number; -1 for a figure no command gives.
+    QList<qsizetype> placeOfFigure;
     qsizetype message = -1;
     qsizetype warnings = -1;
     QStringList outputHeader;
@@ -62,7 +65,13 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
     Layout layout;
     layout.width = header.size();
     layout.inputs.fill(-1);
-    layout.results = QList<qsizetype>(layout.resultColumns.size(), -1);
+    layout.results = QList<qsizetype>(layout.figures.size(), -1);
+    for (qsizetype i = 0; i < layout.figures.size(); ++i) {
+        const auto figure = qsizetype(layout.figures[i]->figure);
+        if (layout.placeOfFigure.size() <= figure)
+            layout.placeOfFigure.resize(figure + 1, -1);
+        layout.placeOfFigure[figure] = i;
+    }
     layout.outputHeader = header;
     const auto take = [&](qsizetype& slot, qsizetype column) {
         if (slot >= 0) {
@@ -88,8 +97,8 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
             if (is(inputNames[i].column) || is(inputNames[i].japaneseColumn))
                 taken = take(layout.inputs[i], column);
         }
-        for (qsizetype i = 0; i < layout.resultColumns.size(); ++i) {
-            if (is(layout.resultColumns[i]->key))
+        for (qsizetype i = 0; i < layout.figures.size(); ++i) {
+            if (is(layout.figures[i]->key))
                 taken = take(layout.results[i], column);
         }
         if (!taken)
@@ -105,8 +114,8 @@ std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
             layout.outputHeader.append(name.toString());
         }
     };
-    for (qsizetype i = 0; i < layout.resultColumns.size(); ++i)
-        added(layout.results[i], layout.resultColumns[i]->key);
+    for (qsizetype i = 0; i < layout.figures.size(); ++i)
+        added(layout.results[i], layout.figures[i]->key);
     added(layout.message, messageColumn);
     added(layout.warnings, warningsColumn);
     for (const qsizetype column : layout.results + QList<qsizetype>{layout.warnings}) {
@@ -142,11 +151,11 @@ const EquationCommand* commandNamed(QStringView name)
         return command;
     if (!isAsciiText(name))
         return equationCommandNamed(name.toString().toLower());
-    const std::span<const EquationCommand> commands = equationCommands();
-    const auto named = std::ranges::find_if(commands, [name](const EquationCommand& command) {
-        return equalIgnoringCase(name, command.command);
+    const std::span<const EquationCommand* const> commands = equationCommands();
+    const auto named = std::ranges::find_if(commands, [name](const EquationCommand* command) {
+        return equalIgnoringCase(name, command->command);
     });
-    return named == commands.end() ? nullptr : &*named;
+    return named == commands.end() ? nullptr : *named;
 }
 
 // The rows of one file, computed one at a time by the equations' own commands: each row's cells
@@ -164,7 +173,7 @@ public:
     // What the row comes to: its results, or the message of a row that is not computed.
     // unwritable is the first of its columns with a character the output encoding cannot write
     // exactly, -1 when there is none.
-    Outcome outcomeOf(const CsvReader::Record& record, qsizetype unwritable,
+    Outcome calculate(const CsvReader::Record& record, qsizetype unwritable,
                       TextEncoding outputEncoding)
     {
         const auto refused = [&record](const QString& problem) {
@@ -183,9 +192,8 @@ public:
         // A row of empty cells, as spreadsheets save below the data, asks for nothing.
         if (std::ranges::all_of(record.cells, &QByteArrayView::isEmpty))
             return {};
-        const auto equationColumn = std::size_t(layout.equation);
-        decodeInto(equationText, record.utf8Cells[equationColumn],
-                   record.isAsciiCell(equationColumn));
+        const auto equationCell = std::size_t(layout.equation);
+        decodeInto(equationText, record.utf8Cells[equationCell], record.isAsciiCell(equationCell));
         const QStringView name = QStringView(equationText).trimmed();
         if (name.isEmpty())
             return Outcome::failed(Outcome::Failure::Request, u"no equation given"_s);
@@ -193,14 +201,15 @@ public:
         if (!equation)
             return Outcome::failed(Outcome::Failure::Request,
                                    u"unknown equation \"%1\""_s.arg(name));
-        const auto command = std::size_t(equation - equationCommands().data());
+        const auto command = std::size_t(std::ranges::find(equationCommands(), equation) -
+                                         equationCommands().begin());
         for (const CommandInput& input : equation->inputs) {
             if (const qsizetype column = layout.inputs[std::size_t(input.input)]; column >= 0)
                 give(command, input.input, record.utf8Cells[std::size_t(column)],
                      record.isAsciiCell(std::size_t(column)));
         }
         clearUpperVectorRegisters();
-        return equation->calculate(patients[command]);
+        return equation->calculate(patients[command], Detail::Figures);
     }
 
 private:
@@ -358,9 +367,9 @@ private:
                     : 1;
             const QStringView character = text.sliced(i, units);
             bool fits = true;
-            const QByteArray encoded = writer.encode(character, fits);
+            const QByteArray characterBytes = writer.encode(character, fits);
             if (fits) {
-                bytes += encoded;
+                bytes += characterBytes;
             } else {
                 const char32_t code =
                     units == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
@@ -413,7 +422,7 @@ void placeResult(OutputCells& outputCells, qsizetype column, const FigureValue& 
     if (!value.word.isEmpty())
         outputCells.place(column, value.word.toString());
     else
-        outputCells.placeNumber(column, value.number, value.pattern);
+        outputCells.placeNumber(column, value.number, value.row->pattern);
 }
 
 } // namespace
@@ -482,7 +491,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         // Results of an earlier run never stand beside this run's message.
         for (const qsizetype column : layout->inputColumnsWritten)
             cells[std::size_t(column)] = {};
-        Outcome outcome = rows.outcomeOf(*record, unwritable, outputEncoding);
+        Outcome outcome = rows.calculate(*record, unwritable, outputEncoding);
         // The row's message and warnings, each written exactly; where one cannot be, the row is
         // refused for it.
         bool messageFits = true;
@@ -491,8 +500,9 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         QByteArray warnings;
         if (!outcome.message.isEmpty())
             message = outputCells.text(withControlsEscaped(outcome.message), messageFits);
-        if (!outcome.warnings.isEmpty())
-            warnings = outputCells.text(outcome.warnings.join(warningSeparator), warningsFits);
+        if (!outcome.result.warnings.isEmpty())
+            warnings =
+                outputCells.text(outcome.result.warnings.join(warningSeparator), warningsFits);
         if (!messageFits || !warningsFits) {
             const qsizetype column = messageFits ? layout->warnings : layout->message;
             outcome =
@@ -501,27 +511,21 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
             message = outputCells.text(outcome.message, messageFits);
             warnings.clear();
         }
-        // A command gives its figures in the order of its columns, which is theirs among all the
-        // columns too: each is looked for from the one before on.
-        qsizetype resultColumn = 0;
-        for (const ResultValue& result : outcome.results) {
-            resultColumn = layout->resultColumns.indexOf(result.column, resultColumn);
-            if (resultColumn < 0)
-                resultColumn = layout->resultColumns.indexOf(result.column);
-            placeResult(outputCells, layout->results[resultColumn], result.value);
-        }
+        for (const FigureValue& figure : outcome.result.figures)
+            placeResult(outputCells,
+                        layout->results[layout->placeOfFigure[qsizetype(figure.figure())]], figure);
         if (!outcome.message.isEmpty())
             outputCells.place(layout->message, QByteArrayView(message));
         else
             cells[std::size_t(layout->message)] = {};
-        if (!outcome.warnings.isEmpty())
+        if (!warnings.isEmpty())
             outputCells.place(layout->warnings, QByteArrayView(warnings));
         if (!outputCells.write())
             return cannotWrite();
         ++rowCount;
         if (!outcome.message.isEmpty())
             ++rowsWithMessage;
-        if (!outcome.warnings.isEmpty())
+        if (!warnings.isEmpty())
             ++rowsWithWarnings;
     }
     if (readFailed())

@@ -116,7 +116,7 @@ QString optionsOf(const EquationCommand& equation)
     QStringList options;
     for (const CommandInput& input : equation.inputs) {
         const QString option = u"--"_s + nameOf(input.input).option.toString();
-        options.append(input.optional ? u'[' + option + u']' : option);
+        options.append(input.need == Need::Optional ? u'[' + option + u']' : option);
     }
     return options.join(u' ');
 }
@@ -131,9 +131,9 @@ QString overview()
 {
     QString text = u"Creatinine clearance as the window computes it, without opening the "
                    "window.\n\nCommands:\n"_s;
-    for (const EquationCommand& equation : equationCommands())
-        text +=
-            u"  %1 %2\n      %3\n"_s.arg(equation.command, optionsOf(equation), equation.summary);
+    for (const EquationCommand* equation : equationCommands())
+        text += u"  %1 %2\n      %3\n"_s.arg(equation->command, optionsOf(*equation),
+                                             equation->summary);
     text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis] "
             "[--output FILE]\n      one patient per row, with a header line naming the columns; - "
             "reads standard input\n"_s +
@@ -187,9 +187,9 @@ QString fullHelp()
     QCommandLineParser overall;
     setUpOverall(overall);
     QString text = overall.helpText();
-    for (const EquationCommand& equation : equationCommands()) {
+    for (const EquationCommand* equation : equationCommands()) {
         QCommandLineParser parser;
-        setUpEquation(parser, equation);
+        setUpEquation(parser, *equation);
         text += u'\n' + parser.helpText();
     }
     QCommandLineParser batch;
@@ -214,7 +214,7 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
             patient.set(input.input,
                         isChoice(name) ? givenChoiceText.toString() : parser.value(option));
     }
-    const Outcome outcome = equation.calculate(patient);
+    const Outcome outcome = equation.calculate(patient, Detail::Record);
     switch (outcome.failure) {
     case Outcome::Failure::Check:
         writeMessage(errors, outcome.message);
@@ -227,7 +227,8 @@ int runEquation(const EquationCommand& equation, const QStringList& arguments, Q
     const int status =
         printed(printOutcome(equation.command, outcome, parser.isSet(jsonOption), output, errors),
                 output, errors);
-    if (status == exitStatus::computed && parser.isSet(strictOption) && !outcome.warnings.isEmpty())
+    if (status == exitStatus::computed && parser.isSet(strictOption) &&
+        !outcome.result.warnings.isEmpty())
         return exitStatus::warned;
     return status;
 }

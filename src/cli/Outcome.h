@@ -1,32 +1,12 @@
 #pragma once
 
 #include "core/Equations.h"
-#include "core/Figure.h"
 #include "core/Form.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <QStringView>
-#include <QVarLengthArray>
-#include <algorithm>
 #include <optional>
-#include <span>
+#include <utility>
 #include <variant>
-
-// One figure an equation gives, as the command line and the CSV file name it: the key that the
-// JSON object and the CSV file use, and the label and unit of its line on the command line.
-struct ResultColumn {
-    Figure figure;
-    QStringView key;
-    QStringView label;
-    QStringView unit;
-};
-
-struct ResultValue {
-    const ResultColumn* column;
-    FigureValue value;
-};
 
 // What one calculation came to: its figures in the window's digits, or why there are none.
 struct Outcome {
@@ -39,47 +19,44 @@ struct Outcome {
     };
     Failure failure = Failure::None;
     QString message;
-    // Held without a list on the heap, as the form's figures are.
-    QVarLengthArray<ResultValue, 16> results;
-    // What the calculation suspects of the values, each a sentence starting "注意：".
-    QStringList warnings;
+    // The figures and the warnings, when it computed.
+    FormResult result;
     // The sex it computed with, for an equation that uses one.
     std::optional<Sex> sex;
+    // The record of what it computed, where it was asked for.
+    std::optional<Record> record;
 
     static Outcome failed(Failure failure, const QString& message)
     {
-        return {failure, message, {}, {}, std::nullopt};
+        Outcome outcome;
+        outcome.failure = failure;
+        outcome.message = message;
+        return outcome;
     }
 };
 
-// The outcome, saying which sex it computed with when it computed.
-inline Outcome withSex(Outcome outcome, Sex sex)
-{
-    if (outcome.failure == Outcome::Failure::None)
-        outcome.sex = sex;
-    return outcome;
-}
+// How much of an outcome a caller reads: the figures (a CSV batch), or the record too (a single
+// calculation, whose text output is the record).
+enum class Detail { Figures, Record };
 
-// A form's outcome in the command's columns: the failure's message, or each figure the entries
-// gave, in the columns' order.
-template <class Entry>
-Outcome outcomeOf(const ComputedOutcome<Entry>& outcome,
-                  std::span<const ResultColumn* const> columns)
+// The form computed on the entries: the failure's message, or the result with the sex the entries
+// give (for a form that takes one) and, where asked for, the record.
+template <class Entries>
+Outcome formOutcome(const Form<Entries>& form, const Entries& entries, Detail detail)
 {
+    using Entry = typename Entries::Entry;
     // One outcome, made where it is returned, so that the figures are not copied on their way.
-    Outcome result;
-    if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome)) {
-        result = Outcome::failed(Outcome::Failure::Check, failure->message.toString());
-        return result;
+    Outcome outcome;
+    FormOutcome<Entry> computed = form.compute(entries);
+    if (const auto* failure = std::get_if<FormFailure<Entry>>(&computed)) {
+        outcome.failure = Outcome::Failure::Check;
+        outcome.message = failure->message.toString();
+        return outcome;
     }
-    const Computed& computed = std::get<Computed>(outcome);
-    result.warnings = computed.warnings;
-    for (const ResultColumn* column : columns) {
-        // A figure the entries do not allow is absent, as its field stays empty.
-        const auto given =
-            std::ranges::find(computed.figures, column->figure, &FigureValue::figure);
-        if (given != computed.figures.end())
-            result.results.append({column, *given});
-    }
-    return result;
+    outcome.result = std::move(std::get<FormResult>(computed));
+    if constexpr (requires { entries.sex; })
+        outcome.sex = entries.sex;
+    if (detail == Detail::Record)
+        outcome.record = form.record(entries, outcome.result);
+    return outcome;
 }

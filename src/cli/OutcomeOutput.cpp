@@ -16,9 +16,9 @@ QString jsonText(QStringView equation, const Outcome& outcome)
     QJsonObject object{{u"equation"_s, equation.toString()}};
     if (outcome.sex)
         object.insert(u"sex"_s, *outcome.sex == Sex::Female ? u"female"_s : u"male"_s);
-    for (const ResultValue& result : outcome.results)
-        object.insert(result.column->key, figureText(result.value));
-    object.insert(u"warnings"_s, QJsonArray::fromStringList(outcome.warnings));
+    for (const FigureValue& figure : outcome.result.figures)
+        object.insert(figure.row->key, figureText(figure));
+    object.insert(u"warnings"_s, QJsonArray::fromStringList(outcome.result.warnings));
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
@@ -27,19 +27,14 @@ QString jsonText(QStringView equation, const Outcome& outcome)
 bool printOutcome(QStringView equation, const Outcome& outcome, bool json, QIODevice& output,
                   QIODevice& errors)
 {
-    for (const QString& warning : outcome.warnings)
+    for (const QString& warning : outcome.result.warnings)
         writeLine(errors, warning);
     if (json)
         return writeLine(output, jsonText(equation, outcome));
     bool written = true;
-    if (outcome.sex)
-        written = writeLine(
-            output,
-            recordValueText({u"性別"_s, *outcome.sex == Sex::Female ? u"女性"_s : u"男性"_s, {}}));
-    for (const ResultValue& result : outcome.results)
-        written = writeLine(output, recordValueText({result.column->label.toString(),
-                                                     figureText(result.value),
-                                                     result.column->unit.toString()})) &&
-                  written;
+    // A line at a time, each as a message is written: the record repeats the entries as given.
+    const QString text = recordText(*outcome.record);
+    for (const QStringView line : QStringView(text).chopped(1).split(u'\n'))
+        written = writeMessage(output, line.toString()) && written;
     return written;
 }

@@ -12,6 +12,7 @@
 #include "controls/Shapes.h"
 #include "controls/StaticText.h"
 #include "controls/Window.h"
+#include "core/FigureRow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -212,6 +213,23 @@ Placement placementOf(const Window& window, const ControlRow& row, std::span<con
     return {window.content(), QPoint()};
 }
 
+// The row as it is built: a row about a figure with the words of the figure's row.
+ControlRow withFigureWords(const ControlRow& row, std::span<const FigureRow> figures)
+{
+    if (!row.figure)
+        return row;
+    const FigureRow* figure = rowOf(figures, *row.figure);
+    if (!figure)
+        throw NilObjectException("control \"" + row.name.toString().toStdString() +
+                                 "\" is about a figure that the window's forms do not give");
+    ControlRow built = row;
+    if (row.kind == ControlKind::StaticText)
+        built.text = figure->screenLabel;
+    else
+        built.accessibleName = figure->accessibleName;
+    return built;
+}
+
 int pageCount(std::span<const ControlRow> rows)
 {
     int last = outsidePanel;
@@ -223,11 +241,13 @@ int pageCount(std::span<const ControlRow> rows)
 } // namespace
 
 void addControls(Window& window, std::span<const ControlRow> rows,
+                 std::span<const FigureRow> figures,
                  const std::function<bool(const ControlRow&)>& chosen)
 {
-    for (const ControlRow& row : rows) {
-        if (chosen && !chosen(row))
+    for (const ControlRow& tableRow : rows) {
+        if (chosen && !chosen(tableRow))
             continue;
+        const ControlRow row = withFigureWords(tableRow, figures);
         const auto [parent, origin] = placementOf(window, row, rows);
         QWidget* control = createControl(row, parent);
         if (row.kind == ControlKind::Line)

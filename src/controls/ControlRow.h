@@ -1,10 +1,13 @@
 #pragma once
 
+#include "core/Figure.h"
+
 #include <QFlags>
 #include <QLine>
 #include <QRect>
 #include <QRgb>
 #include <QStringView>
+#include <optional>
 
 enum class ControlKind {
     Canvas,
@@ -68,4 +71,8 @@ struct ControlRow {
     QStringView accessibleDescription = {};
     // The picture a canvas shows, by resource number; 0 for none.
     int picture = 0;
+    // The figure of the window's form that the control is about: an edit field shows it, under the
+    // accessible name of the figure's row; a static text is its label, with the row's screen label
+    // as its text. Neither then has a text or an accessible name of its own here.
+    std::optional<Figure> figure = std::nullopt;
 };

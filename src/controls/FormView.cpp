@@ -1,12 +1,13 @@
 #include "controls/FormView.h"
 
 #include "controls/AlertLine.h"
+#include "controls/ControlRow.h"
 #include "controls/ResultField.h"
 #include "controls/StaticText.h"
+#include "controls/Window.h"
 #include "core/RuntimeBeep.h"
 
 #include <QAbstractButton>
-#include <QDateTime>
 #include <algorithm>
 
 namespace {
@@ -19,13 +20,37 @@ void clearFigures(std::span<const FigureField> fields)
 
 } // namespace
 
-QString showCalculated(const Calculated& calculated, std::span<const FigureField> results,
-                       StaticText* alert)
+std::vector<FigureField> figureFields(const Window& window, std::span<const ControlRow> rows,
+                                      std::span<const FigureRow> figures)
+{
+    const auto named = [&window](const ControlRow& row) {
+        return FigureField{*row.figure, RuntimeControlReference<QLineEdit>(window, row.name)};
+    };
+    std::vector<FigureField> fields;
+    for (const FigureRow& figure : figures) {
+        const auto shows = [&figure](const ControlRow& row) {
+            return row.figure == figure.figure && row.kind == ControlKind::EditField;
+        };
+        const auto field = std::ranges::find_if(rows, shows);
+        if (field == rows.end())
+            throw NilObjectException("no field of window \"" + window.objectName().toStdString() +
+                                     "\" shows the figure " +
+                                     figure.accessibleName.toString().toStdString());
+        fields.push_back(named(*field));
+    }
+    for (const ControlRow& row : rows) {
+        if (row.figure && row.kind == ControlKind::EditField && !rowOf(figures, *row.figure))
+            throw NilObjectException("field \"" + row.name.toString().toStdString() +
+                                     "\" shows a figure its form does not give");
+    }
+    return fields;
+}
+
+void showResult(const FormResult& result, std::span<const FigureField> results, StaticText* alert)
 {
     for (const FigureField& shown : results)
-        shown.field->setText(calculated.text(shown.figure));
-    showWarnings(alert, calculated.warnings);
-    return recordText(calculated.record, QDateTime::currentDateTime());
+        shown.field->setText(result.text(shown.figure));
+    showWarnings(alert, result.warnings);
 }
 
 void showFailure(QWidget* control, QStringView message, std::span<const FigureField> results,
@@ -39,11 +64,11 @@ void showFailure(QWidget* control, QStringView message, std::span<const FigureFi
     RuntimeBeep();
 }
 
-bool fitsItsFields(const Calculated& calculated, std::span<const FigureField> results)
+bool fitsItsFields(const FormResult& result, std::span<const FigureField> results)
 {
-    return std::ranges::all_of(results, [&calculated](const FigureField& shown) {
+    return std::ranges::all_of(results, [&result](const FigureField& shown) {
         const auto* field = qobject_cast<const ResultField*>(shown.field);
-        return !field || field->fitsWhole(calculated.text(shown.figure));
+        return !field || field->fitsWhole(result.text(shown.figure));
     });
 }
 

@@ -12,7 +12,7 @@ namespace {
 // EX_SOFTWARE: an internal software error.
 constexpr int internalErrorStatus = 70;
 
-void defaultReport(const char* what)
+void report(const char* what)
 {
     std::fprintf(stderr, "clcr: internal error: %s\n", what);
     std::fflush(stderr);
@@ -23,22 +23,15 @@ void defaultReport(const char* what)
     std::_Exit(internalErrorStatus);
 }
 
-FatalReport installedReport = &defaultReport;
-
 } // namespace
 
 void reportFatal(const char* what) noexcept
 {
     try {
-        installedReport(what);
+        report(what);
     } catch (...) {
         std::_Exit(internalErrorStatus);
     }
-}
-
-void setFatalReport(FatalReport report)
-{
-    installedReport = report ? report : &defaultReport;
 }
 
 void runGuarded(const std::function<void()>& handler) noexcept

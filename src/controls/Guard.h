@@ -7,9 +7,6 @@
 // object) is handed to the fatal-failure report instead of unwinding into the event loop.
 void runGuarded(const std::function<void()>& handler) noexcept;
 
-// The report of a failure nothing could handle. By default it writes the failure to standard
-// error, shows it in a message box where there is a screen, and ends the process with status 70;
-// tests install their own.
-using FatalReport = void (*)(const char* what);
+// The report of a failure nothing could handle: it writes the failure to standard error, shows it
+// in a message box where there is a screen, and ends the process with status 70.
 void reportFatal(const char* what) noexcept;
-void setFatalReport(FatalReport report);

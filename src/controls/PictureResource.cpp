@@ -21,7 +21,6 @@ QHash<QPair<int, int>, std::shared_ptr<QPixmap>>& heldPictures()
     static QHash<QPair<int, int>, std::shared_ptr<QPixmap>> pictures;
     return pictures;
 }
-int decodes = 0;
 
 } // namespace
 
@@ -32,7 +31,6 @@ const QPixmap* PictureResource::get(int number, qreal devicePixelRatio)
     const QPair<int, int> key{number, scale};
     if (const auto held = pictures.find(key); held != pictures.end())
         return held->get();
-    ++decodes;
     auto picture =
         std::make_shared<QPixmap>(fromRaw(u":/pictures/%1@%2x.rgba"_s.arg(number).arg(scale)));
     if (picture->isNull())
@@ -63,9 +61,4 @@ QPixmap PictureResource::fromRaw(const QString& path)
                        int(height), int(width * 4), QImage::Format_ARGB32_Premultiplied, release,
                        bytes);
     return QPixmap::fromImage(image, Qt::NoFormatConversion);
-}
-
-int PictureResource::decodeCount()
-{
-    return decodes;
 }

@@ -11,9 +11,6 @@ public:
     // up that the resources hold, at most three); nullptr when the resources have no picture of
     // that number.
     static const QPixmap* get(int number, qreal devicePixelRatio = 1.0);
-    // How many times pictures were made from the resources; the same picture at the same density
-    // is made once.
-    static int decodeCount();
 
     // A picture compiled in, uncompressed, as raw pixels (its width and height, 32 bits each,
     // little-endian, then premultiplied ARGB words in the machine's byte order), which needs no

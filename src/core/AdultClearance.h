@@ -4,7 +4,7 @@
 // (Cockcroft & Gault, Jelliffe) share: their entries, their checks, how their record lists the
 // inputs and which values they warn of.
 
-#include "core/ClearancePage.h"
+#include "core/ClearanceForm.h"
 #include "core/Equations.h"
 #include "core/Form.h"
 
@@ -27,5 +27,5 @@ QStringList adultWarnings(const AdultEntries& entries);
 
 // An estimate of 0 or below comes of an age past the equation's end; one that is not finite, of
 // a creatinine close to 0.
-inline constexpr ImpossibleEstimateAt<AdultEntry> adultImpossibleEstimateAt{AdultEntry::Age,
-                                                                            AdultEntry::Creatinine};
+inline constexpr ImpossibleAt<AdultEntry> adultImpossibleEstimateAt{AdultEntry::Age,
+                                                                    AdultEntry::Creatinine};

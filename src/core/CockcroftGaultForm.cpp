@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-ComputedOutcome<AdultEntry> computeCockcroftGault(const CockcroftGaultEntries& entries)
+FormOutcome<AdultEntry> computeCockcroftGault(const CockcroftGaultEntries& entries)
 {
     using E = AdultEntry;
     if (auto failure = checkAdultEntries(entries))
@@ -18,13 +18,9 @@ ComputedOutcome<AdultEntry> computeCockcroftGault(const CockcroftGaultEntries& e
                             adultWarnings(entries));
 }
 
-FormOutcome<AdultEntry> evaluateCockcroftGault(const CockcroftGaultEntries& entries)
+Record cockcroftGaultRecord(const CockcroftGaultEntries& entries, const FormResult& result)
 {
-    return clearanceCalculated(computeCockcroftGault(entries), [&entries] {
-        return ClearanceRecord{
-            u"Cockcroft & Gault式",
-            recordedAdultInputs(entries, entries.sex == Sex::Female
-                                             ? u"女性 (係数 "_s + entries.femaleFactor + u')'
-                                             : u"男性"_s)};
-    });
+    const QString sex =
+        entries.sex == Sex::Female ? u"女性 (係数 "_s + entries.femaleFactor + u')' : u"男性"_s;
+    return clearanceRecord(u"Cockcroft & Gault式", recordedAdultInputs(entries, sex), result);
 }

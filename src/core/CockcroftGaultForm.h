@@ -9,6 +9,8 @@ struct CockcroftGaultEntries : AdultEntries {
     QString femaleFactor = literalText(cockcroftGaultFemaleFactors.front());
 };
 
-// The figures as values, for the command line and the CSV batch; and as the page shows them.
-ComputedOutcome<AdultEntry> computeCockcroftGault(const CockcroftGaultEntries& entries);
-FormOutcome<AdultEntry> evaluateCockcroftGault(const CockcroftGaultEntries& entries);
+FormOutcome<AdultEntry> computeCockcroftGault(const CockcroftGaultEntries& entries);
+Record cockcroftGaultRecord(const CockcroftGaultEntries& entries, const FormResult& result);
+
+inline constexpr Form<CockcroftGaultEntries> cockcroftGaultForm{
+    &computeCockcroftGault, &cockcroftGaultRecord, clearanceEstimateFigures};

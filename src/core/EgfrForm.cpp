@@ -7,11 +7,8 @@
 #include "core/StringVal.h"
 #include "core/Warnings.h"
 
-#include <QVarLengthArray>
-
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -73,44 +70,29 @@ constexpr std::array<RecordedEntry<E>, 4> recordedLaboratoryAndBody{{
     {E::Weight, u"体重", u"kg"},
 }};
 
-constexpr QStringView categoryLabel = u"GFR区分";
-
-constexpr std::array<RecordedFigure, 13> recordedFigures{{
-    {Figure::EgfrCreatinine, u"eGFRcreat", u"mL/min/1.73 m²"},
-    {Figure::EgfrCreatinineMlPerMin, u"eGFRcreat (体表面積未補正)", u"mL/min"},
-    {Figure::EgfrCystatinC, u"eGFRcys", u"mL/min/1.73 m²"},
-    {Figure::EgfrCystatinCMlPerMin, u"eGFRcys (体表面積未補正)", u"mL/min"},
-    {Figure::EgfrMean, u"eGFR平均", u"mL/min/1.73 m²"},
-    {Figure::EgfrMeanMlPerMin, u"eGFR平均 (体表面積未補正)", u"mL/min"},
-    {Figure::GfrCategory, categoryLabel, {}},
-    {Figure::BodySurfaceArea, u"体表面積", u"m²"},
-    {Figure::EgfrCkdEpi2021, u"CKD-EPI 2021 (参考、GFR区分には用いない)", u"mL/min/1.73 m²"},
-    {Figure::EgfrCkdEpi2021MlPerMin, u"CKD-EPI 2021 (参考、体表面積未補正)", u"mL/min"},
-    {Figure::BodyMassIndex, u"BMI", u"kg/m²"},
-    {Figure::IdealBodyWeight, u"理想体重 (Devine)", u"kg"},
-    {Figure::AdjustedBodyWeight, u"補正体重", u"kg"},
-}};
-
 enum class WeightBasis { Actual, Ideal, Adjusted };
 
 // One Cockcroft-Gault row: by which weight, with which creatinine.
 struct ClearanceRow {
     Figure figure;
-    QStringView label;
     WeightBasis weight;
     bool jaffe;
 };
 
 constexpr std::array<ClearanceRow, 6> clearanceRows{{
-    {Figure::CockcroftGaultMlPerMin, u"CCr Cockcroft-Gault", WeightBasis::Actual, false},
-    {Figure::CockcroftGaultJaffeMlPerMin, u"CCr Cockcroft-Gault (Cr+0.2)", WeightBasis::Actual,
-     true},
-    {Figure::CockcroftGaultIdealMlPerMin, u"CCr 理想体重", WeightBasis::Ideal, false},
-    {Figure::CockcroftGaultIdealJaffeMlPerMin, u"CCr 理想体重 (Cr+0.2)", WeightBasis::Ideal, true},
-    {Figure::CockcroftGaultAdjustedMlPerMin, u"CCr 補正体重", WeightBasis::Adjusted, false},
-    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, u"CCr 補正体重 (Cr+0.2)", WeightBasis::Adjusted,
-     true},
+    {Figure::CockcroftGaultMlPerMin, WeightBasis::Actual, false},
+    {Figure::CockcroftGaultJaffeMlPerMin, WeightBasis::Actual, true},
+    {Figure::CockcroftGaultIdealMlPerMin, WeightBasis::Ideal, false},
+    {Figure::CockcroftGaultIdealJaffeMlPerMin, WeightBasis::Ideal, true},
+    {Figure::CockcroftGaultAdjustedMlPerMin, WeightBasis::Adjusted, false},
+    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, WeightBasis::Adjusted, true},
 }};
+
+const ClearanceRow* clearanceRowOf(Figure figure)
+{
+    const auto found = std::ranges::find(clearanceRows, figure, &ClearanceRow::figure);
+    return found == clearanceRows.end() ? nullptr : &*found;
+}
 
 const std::optional<ClearanceByWeight>& clearanceBy(const EgfrResults& r, WeightBasis weight)
 {
@@ -132,67 +114,44 @@ float estimateOf(const ClearanceByWeight& clearance, bool jaffe)
 
 // The ideal weight's row takes the actual weight of a patient lighter than the ideal one, so that
 // a thin patient's dose is never raised by a weight they do not have.
-bool lighterThanIdeal(double weight, const DosingWeights& weights)
+bool lighterThanIdeal(double weight, double ideal)
 {
-    return weight < weights.ideal;
+    return weight < ideal;
 }
 
-bool isFinite(const std::optional<GfrEstimate>& estimate)
+// The figures of entries that passed their checks, in the order of the table, or the failure at
+// the first that is no possible value.
+void addFigures(FigureAdder<E>& add, const EgfrResults& r)
 {
-    return !estimate || (std::isfinite(estimate->perStandardBsa) &&
-                         (!estimate->perBody || std::isfinite(*estimate->perBody)));
-}
-
-// Whether every Cockcroft-Gault estimate given passes the test.
-bool everyClearance(const EgfrResults& r, bool (*passes)(float estimate))
-{
-    return std::ranges::all_of(clearanceRows, [&r, passes](const ClearanceRow& row) {
-        const std::optional<ClearanceByWeight>& clearance = clearanceBy(r, row.weight);
-        return !clearance || passes(estimateOf(*clearance, row.jaffe));
-    });
-}
-
-using FigureValues = QVarLengthArray<FigureValue, 16>;
-
-void add(FigureValues& figures, Figure figure, const std::optional<double>& value,
-         NumberPattern pattern)
-{
-    if (value)
-        figures.append({figure, *value, pattern, {}});
-}
-
-void add(FigureValues& figures, Figure figure, const std::optional<GfrEstimate>& estimate,
-         bool perBody)
-{
-    if (estimate)
-        add(figures, figure, perBody ? estimate->perBody : estimate->perStandardBsa,
-            oneDecimalPattern);
-}
-
-FigureValues figuresOf(const EgfrResults& r)
-{
-    FigureValues figures;
-    add(figures, Figure::EgfrCreatinine, r.creatinineBased, false);
-    add(figures, Figure::EgfrCystatinC, r.cystatinBased, false);
-    add(figures, Figure::EgfrMean, r.mean, false);
-    figures.append({Figure::GfrCategory, 0.0, {}, gfrCategoryText(r.category)});
-    add(figures, Figure::BodySurfaceArea, r.bsa, twoDecimalsPattern);
-    add(figures, Figure::EgfrCreatinineMlPerMin, r.creatinineBased, true);
-    add(figures, Figure::EgfrCystatinCMlPerMin, r.cystatinBased, true);
-    add(figures, Figure::EgfrMeanMlPerMin, r.mean, true);
-    add(figures, Figure::EgfrCkdEpi2021, r.ckdEpi2021, false);
-    add(figures, Figure::EgfrCkdEpi2021MlPerMin, r.ckdEpi2021, true);
-    add(figures, Figure::BodyMassIndex, r.bodyMassIndex, oneDecimalPattern);
+    // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault, an age far past
+    // any life CKD-EPI's 0.9938^age to 0: no such value is a GFR. Only extreme entries give one
+    // that is not finite (a weight too large for single precision over a creatinine close to 0).
+    const ImpossibleAt<E> byAge{E::Age, E::Creatinine};
+    const auto addEstimate = [&add](Figure perStandardBsa, Figure perBody,
+                                    const std::optional<GfrEstimate>& estimate,
+                                    ImpossibleAt<E> at) {
+        if (!estimate)
+            return;
+        add.add(perStandardBsa, estimate->perStandardBsa, at);
+        add.add(perBody, estimate->perBody, at);
+    };
+    addEstimate(Figure::EgfrCreatinine, Figure::EgfrCreatinineMlPerMin, r.creatinineBased,
+                E::Creatinine);
+    addEstimate(Figure::EgfrCystatinC, Figure::EgfrCystatinCMlPerMin, r.cystatinBased,
+                E::CystatinC);
+    addEstimate(Figure::EgfrMean, Figure::EgfrMeanMlPerMin, r.mean, {E::CystatinC, E::Creatinine});
+    add.addWord(Figure::GfrCategory, gfrCategoryText(r.category));
+    add.add(Figure::BodySurfaceArea, r.bsa, E::Weight);
+    addEstimate(Figure::EgfrCkdEpi2021, Figure::EgfrCkdEpi2021MlPerMin, r.ckdEpi2021, byAge);
+    add.add(Figure::BodyMassIndex, r.bodyMassIndex, E::Weight);
     if (r.weights) {
-        add(figures, Figure::IdealBodyWeight, r.weights->ideal, oneDecimalPattern);
-        add(figures, Figure::AdjustedBodyWeight, r.weights->adjusted, oneDecimalPattern);
+        add.add(Figure::IdealBodyWeight, r.weights->ideal, E::Height);
+        add.add(Figure::AdjustedBodyWeight, r.weights->adjusted, E::Weight);
     }
     for (const ClearanceRow& row : clearanceRows) {
         if (const std::optional<ClearanceByWeight>& clearance = clearanceBy(r, row.weight))
-            figures.append(
-                {row.figure, double(estimateOf(*clearance, row.jaffe)), oneDecimalPattern, {}});
+            add.add(row.figure, double(estimateOf(*clearance, row.jaffe)), byAge);
     }
-    return figures;
 }
 
 // What the warnings look at.
@@ -204,19 +163,38 @@ constexpr std::array<std::pair<Measure, E>, 5> measuredEntries{{
     {Measure::CystatinC, E::CystatinC},
 }};
 
-// Which eGFR the category was taken from, as the record says it.
-QString categoryBasis(const EgfrResults& r)
+QStringList warningsOf(const EgfrEntries& entries, const FormResult& result)
 {
-    if (r.mean)
-        return u"（eGFR平均による）"_s;
-    return r.creatinineBased ? u"（eGFRcreatによる）"_s : u"（eGFRcysによる）"_s;
+    QStringList warnings = givenEntryWarnings(entries, measuredEntries, {WarningScope::Adult});
+    const auto shown = [&result](Figure figure) {
+        const FigureValue* value = result.value(figure);
+        return value ? std::optional(shownValue(value->number, value->row->pattern)) : std::nullopt;
+    };
+    const std::optional<double> creatinineBased = shown(Figure::EgfrCreatinine);
+    const std::optional<double> cystatinBased = shown(Figure::EgfrCystatinC);
+    if (creatinineBased && cystatinBased) {
+        if (const auto disagreement = markerDisagreement(*creatinineBased, *cystatinBased))
+            warnings << *disagreement;
+    }
+    if (const auto high = highEstimate(result.figures))
+        warnings << *high;
+    return warnings;
 }
 
-QString weightBasis(const EgfrEntries& entries, const EgfrResults& r, WeightBasis weight)
+// Which eGFR the category was taken from, as the record says it.
+QString categoryBasis(const FormResult& result)
+{
+    if (result.value(Figure::EgfrMean))
+        return u"（eGFR平均による）"_s;
+    return result.value(Figure::EgfrCreatinine) ? u"（eGFRcreatによる）"_s : u"（eGFRcysによる）"_s;
+}
+
+QString weightBasis(const EgfrEntries& entries, const FormResult& result, WeightBasis weight)
 {
     switch (weight) {
     case WeightBasis::Ideal:
-        return lighterThanIdeal(checkedValue(entries, E::Weight), *r.weights)
+        return lighterThanIdeal(checkedValue(entries, E::Weight),
+                                result.value(Figure::IdealBodyWeight)->number)
                    ? u"実体重：理想体重未満のため"_s
                    : u"理想体重"_s;
     case WeightBasis::Adjusted:
@@ -234,85 +212,24 @@ QString creatinineBasis(const EgfrEntries& entries, bool jaffe)
     return jaffe ? u"Cr+0.2"_s : u"酵素法Cr"_s;
 }
 
-QString rowBasis(const EgfrEntries& entries, const EgfrResults& r, const ClearanceRow& row)
+// How a Cockcroft-Gault row was computed: by which weight, with which creatinine.
+QString rowBasis(const EgfrEntries& entries, const FormResult& result, const ClearanceRow& row)
 {
-    return weightBasis(entries, r, row.weight) + u"、"_s + creatinineBasis(entries, row.jaffe);
+    return weightBasis(entries, result, row.weight) + u"、"_s + creatinineBasis(entries, row.jaffe);
 }
 
-// Each Cockcroft-Gault row given, with the weight and the creatinine it was computed by, so that a
-// query to a prescriber says which weight was used.
-QList<RecordValue> recordedClearances(const EgfrEntries& entries, const EgfrResults& r,
-                                      const Calculated& calculated)
+// The figure as the record lists it: the category with the eGFR it was taken from, each
+// Cockcroft-Gault row with the weight and the creatinine it was computed by, so that a query to a
+// prescriber says which weight was used.
+RecordValue recordedEgfrFigure(const EgfrEntries& entries, const FormResult& result,
+                               const FigureValue& value)
 {
-    QList<RecordValue> values;
-    for (const ClearanceRow& row : clearanceRows) {
-        const QString text = calculated.text(row.figure);
-        if (!text.isEmpty())
-            values << RecordValue{row.label.toString(), text,
-                                  u"mL/min（"_s + rowBasis(entries, r, row) + u"）"_s};
-    }
-    return values;
-}
-
-Record recordOf(const EgfrEntries& entries, const EgfrResults& r, const Calculated& calculated)
-{
-    Record record{egfrTitle.toString(),
-                  recordedInputs(recordedAge, entries)
-                      << recordedSex(*entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)
-                      << recordedInputs(recordedLaboratoryAndBody, entries),
-                  recordedResults(recordedFigures, calculated.figures)
-                      << recordedClearances(entries, r, calculated),
-                  calculated.warnings};
-    for (RecordValue& result : record.results) {
-        if (result.label == categoryLabel)
-            result.text += categoryBasis(r);
-    }
-    return record;
-}
-
-QStringList warningsOf(const EgfrEntries& entries, const FigureValues& figures)
-{
-    QStringList warnings = givenEntryWarnings(entries, measuredEntries, {WarningScope::Adult});
-    const auto shown = [&figures](Figure figure) {
-        const auto found = std::ranges::find(figures, figure, &FigureValue::figure);
-        return found == figures.end() ? std::nullopt
-                                      : std::optional(shownValue(found->number, found->pattern));
-    };
-    const std::optional<double> creatinineBased = shown(Figure::EgfrCreatinine);
-    const std::optional<double> cystatinBased = shown(Figure::EgfrCystatinC);
-    if (creatinineBased && cystatinBased) {
-        if (const auto disagreement = markerDisagreement(*creatinineBased, *cystatinBased))
-            warnings << *disagreement;
-    }
-    if (const auto high = highEstimate(figures))
-        warnings << *high;
-    return warnings;
-}
-
-// The figures of entries that passed their checks, or the failure of an estimate that is no GFR.
-ComputedOutcome<E> outcomeOf(const EgfrEntries& entries, const EgfrResults& r)
-{
-    // One outcome, made where it is returned, so that the figures are not copied on their way.
-    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
-    // A high cystatin C takes eGFRcys below 0, an age past 140 Cockcroft-Gault: no such value is
-    // a GFR. Only extreme entries give one that is not finite (a weight too large for single
-    // precision over a creatinine close to 0).
-    if (r.cystatinBased && !(r.cystatinBased->perStandardBsa > 0.0)) {
-        outcome = FormFailure<E>{E::CystatinC, noEstimateMessage};
-    } else if (!everyClearance(r, [](float estimate) { return estimate > 0.0f; }) ||
-               (r.ckdEpi2021 && !(r.ckdEpi2021->perStandardBsa > 0.0))) {
-        // An age far past any life takes CKD-EPI's 0.9938^age to 0.
-        outcome = FormFailure<E>{E::Age, noEstimateMessage};
-    } else if (!isFinite(r.creatinineBased) || !isFinite(r.cystatinBased) || !isFinite(r.mean) ||
-               !isFinite(r.ckdEpi2021) ||
-               !everyClearance(r, [](float estimate) { return std::isfinite(estimate); })) {
-        outcome = FormFailure<E>{E::Creatinine, noEstimateMessage};
-    } else {
-        Computed& computed = std::get<Computed>(outcome);
-        computed.figures = figuresOf(r);
-        computed.warnings = warningsOf(entries, computed.figures);
-    }
-    return outcome;
+    RecordValue recorded = recordedFigure(value);
+    if (value.figure() == Figure::GfrCategory)
+        recorded.text += categoryBasis(result);
+    else if (const ClearanceRow* row = clearanceRowOf(value.figure()))
+        recorded.unit += u"（"_s + rowBasis(entries, result, *row) + u"）"_s;
+    return recorded;
 }
 
 } // namespace
@@ -378,7 +295,7 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         r.byActualWeight = byWeight(*weight);
         if (r.weights) {
             r.byIdealWeight =
-                byWeight(lighterThanIdeal(*weight, *r.weights) ? *weight : r.weights->ideal);
+                byWeight(lighterThanIdeal(*weight, r.weights->ideal) ? *weight : r.weights->ideal);
             if (r.weights->adjusted)
                 r.byAdjustedWeight = byWeight(*r.weights->adjusted);
         }
@@ -386,25 +303,37 @@ EgfrResults egfrResults(const EgfrEntries& entries)
     return r;
 }
 
-QString clearanceRowBasis(const EgfrEntries& entries, const EgfrResults& r, Figure figure)
+QString clearanceRowBasis(const EgfrEntries& entries, const FormResult& result, Figure figure)
 {
-    const auto row = std::ranges::find(clearanceRows, figure, &ClearanceRow::figure);
-    return row == clearanceRows.end() ? QString() : rowBasis(entries, r, *row);
+    const ClearanceRow* row = clearanceRowOf(figure);
+    return row ? rowBasis(entries, result, *row) : QString();
 }
 
-ComputedOutcome<E> computeEgfr(const EgfrEntries& entries)
+FormOutcome<E> computeEgfr(const EgfrEntries& entries)
 {
-    if (auto failure = checkEgfr(entries))
-        return *failure;
-    return outcomeOf(entries, egfrResults(entries));
+    FormOutcome<E> outcome;
+    if (auto failure = checkEgfr(entries)) {
+        outcome = *failure;
+        return outcome;
+    }
+    FigureAdder<E> add(outcome, egfrFigures);
+    addFigures(add, egfrResults(entries));
+    if (!add.failed())
+        add.result().warnings = warningsOf(entries, add.result());
+    return outcome;
 }
 
-FormOutcome<E> evaluateEgfr(const EgfrEntries& entries)
+Record egfrRecord(const EgfrEntries& entries, const FormResult& result)
 {
-    if (auto failure = checkEgfr(entries))
-        return *failure;
-    const EgfrResults r = egfrResults(entries);
-    return calculatedOf(outcomeOf(entries, r), [&](const Calculated& calculated) {
-        return recordOf(entries, r, calculated);
-    });
+    Record record{egfrTitle.toString(),
+                  recordedInputs(recordedAge, entries)
+                      << recordedSex(adultSexName(*entries.sex).toString())
+                      << recordedInputs(recordedLaboratoryAndBody, entries),
+                  {},
+                  result.warnings};
+    for (const FigureRow& row : egfrFigures) {
+        if (const FigureValue* value = result.value(row.figure))
+            record.results << recordedEgfrFigure(entries, result, *value);
+    }
+    return record;
 }

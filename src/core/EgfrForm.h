@@ -2,7 +2,10 @@
 
 #include "core/Egfr.h"
 #include "core/Form.h"
+#include "core/GfrFigures.h"
+#include "core/ResultText.h"
 
+#include <array>
 #include <optional>
 
 // The Japanese eGFR: age and sex, the enzymatic creatinine and/or cystatin C, and optionally
@@ -38,6 +41,45 @@ inline constexpr QStringView bodySize = u"身長と体重を確認して下さ�
 // The title of the calculation's record.
 inline constexpr QStringView egfrTitle = u"推算GFR（日本人）";
 
+// The figures, in the order of the record: each eGFR per 1.73 m² with its de-indexed value, the
+// category and the area, CKD-EPI 2021 for comparison, the body measures, then Cockcroft-Gault by
+// each weight, with the creatinine as entered and raised by 0.2.
+// clang-format off
+inline constexpr std::array<FigureRow, 19> egfrFigures{{
+    gfrFigure::creatinine,
+    gfrFigure::creatinineMlPerMin,
+    gfrFigure::cystatinC,
+    gfrFigure::cystatinCMlPerMin,
+    {Figure::EgfrMean, oneDecimalPattern, u"eGFR平均", u"mL/min/1.73 m²", u"egfr_mean",
+     u"eGFR平均", u"eGFR平均"},
+    {Figure::EgfrMeanMlPerMin, oneDecimalPattern, u"eGFR平均 (体表面積未補正)", u"mL/min",
+     u"egfr_mean_ml_min", {}, u"eGFR平均 (mL/min)"},
+    {Figure::GfrCategory, {}, u"GFR区分", {}, u"gfr_category", u"GFR区分", u"GFR区分"},
+    gfrFigure::bodySurfaceArea,
+    {Figure::EgfrCkdEpi2021, oneDecimalPattern, u"CKD-EPI 2021 (参考、GFR区分には用いない)",
+     u"mL/min/1.73 m²", u"egfr_ckdepi2021", u"CKD-EPI 2021", u"CKD-EPI 2021"},
+    {Figure::EgfrCkdEpi2021MlPerMin, oneDecimalPattern, u"CKD-EPI 2021 (参考、体表面積未補正)",
+     u"mL/min", u"egfr_ckdepi2021_ml_min", {}, u"CKD-EPI 2021 (mL/min)"},
+    {Figure::BodyMassIndex, oneDecimalPattern, u"BMI", u"kg/m²", u"bmi", u"BMI", u"BMI"},
+    {Figure::IdealBodyWeight, oneDecimalPattern, u"理想体重 (Devine)", u"kg", u"ideal_weight",
+     u"理想体重", u"理想体重"},
+    {Figure::AdjustedBodyWeight, oneDecimalPattern, u"補正体重", u"kg", u"adjusted_weight",
+     u"補正体重", u"補正体重"},
+    {Figure::CockcroftGaultMlPerMin, oneDecimalPattern, u"CCr Cockcroft-Gault", u"mL/min",
+     u"clcr_cg_ml_min", u"実体重", u"CCr Cockcroft-Gault"},
+    {Figure::CockcroftGaultJaffeMlPerMin, oneDecimalPattern, u"CCr Cockcroft-Gault (Cr+0.2)",
+     u"mL/min", u"clcr_cg_jaffe_ml_min", {}, u"CCr Cockcroft-Gault (Cr+0.2)"},
+    {Figure::CockcroftGaultIdealMlPerMin, oneDecimalPattern, u"CCr 理想体重", u"mL/min",
+     u"clcr_cg_ideal_ml_min", u"理想体重", u"CCr 理想体重"},
+    {Figure::CockcroftGaultIdealJaffeMlPerMin, oneDecimalPattern, u"CCr 理想体重 (Cr+0.2)",
+     u"mL/min", u"clcr_cg_ideal_jaffe_ml_min", {}, u"CCr 理想体重 (Cr+0.2)"},
+    {Figure::CockcroftGaultAdjustedMlPerMin, oneDecimalPattern, u"CCr 補正体重", u"mL/min",
+     u"clcr_cg_adjusted_ml_min", u"補正体重", u"CCr 補正体重"},
+    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, oneDecimalPattern, u"CCr 補正体重 (Cr+0.2)",
+     u"mL/min", u"clcr_cg_adjusted_jaffe_ml_min", {}, u"CCr 補正体重 (Cr+0.2)"},
+}};
+// clang-format on
+
 // The first check the entries fail, in their order, or nullopt.
 std::optional<FormFailure<EgfrEntry>> checkEgfr(const EgfrEntries& entries);
 
@@ -48,11 +90,14 @@ bool roundsUpCreatinine(const EgfrEntries& entries);
 // Every result the entries allow, as numbers; the entries must have passed their checks.
 EgfrResults egfrResults(const EgfrEntries& entries);
 
-// How a Cockcroft-Gault row of the results was computed, as its record says it: by which weight,
+// How a Cockcroft-Gault row of the result was computed, as its record says it: by which weight,
 // with which creatinine ("補正体重、Cr 0.6として計算"); empty for a figure that is no such row.
-QString clearanceRowBasis(const EgfrEntries& entries, const EgfrResults& r, Figure figure);
+QString clearanceRowBasis(const EgfrEntries& entries, const FormResult& result, Figure figure);
 
-// Checks the entries and, when they pass, gives every figure they allow: as values, for the
-// command line and the CSV batch; and as the window shows them.
-ComputedOutcome<EgfrEntry> computeEgfr(const EgfrEntries& entries);
-FormOutcome<EgfrEntry> evaluateEgfr(const EgfrEntries& entries);
+// Checks the entries and, when they pass, gives every figure they allow.
+FormOutcome<EgfrEntry> computeEgfr(const EgfrEntries& entries);
+// The record says which eGFR the category was taken from, and which weight and creatinine each
+// Cockcroft-Gault row was computed by.
+Record egfrRecord(const EgfrEntries& entries, const FormResult& result);
+
+inline constexpr Form<EgfrEntries> egfrForm{&computeEgfr, &egfrRecord, egfrFigures};

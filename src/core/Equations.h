@@ -41,6 +41,12 @@ Jelliffe jelliffe(float age, float weight, float creatinine, float factor);
 
 enum class Sex { Male, Female };
 
+// The sex as the adults' calculations name it in their records.
+inline QStringView adultSexName(Sex sex)
+{
+    return sex == Sex::Female ? u"女性" : u"男性";
+}
+
 struct Sanaka {
     double numerator;
     double denominator;
@@ -79,5 +85,6 @@ inline float toSingle(double value)
     return float(value);
 }
 
-// mL/min to L/hr, from the estimate as it is shown.
+// mL/min to L/hr, from the estimate as the equation gives it in single precision: not from its
+// digits as shown, which are rounded.
 double litresPerHour(float estimate);

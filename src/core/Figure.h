@@ -1,8 +1,7 @@
 #pragma once
 
-// Every figure a calculation can give. Each window shows a figure in a field of its own, the
-// command line prints it under a label and the CSV batch writes it into a column, each mapping
-// the figure its own way.
+// Every figure a calculation can give, by name. What it is called and how it is shown, written
+// and read back is its row in the figure table of the form that gives it (FigureRow).
 enum class Figure {
     ClearanceMlPerMin,
     ClearanceLitresPerHour,

@@ -1,30 +1,42 @@
 #include "core/Form.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
-QString Calculated::text(Figure figure) const
+const FigureValue* FormResult::value(Figure figure) const
 {
-    const auto found = std::ranges::find(figures, figure, &FigureText::figure);
-    return found == figures.end() ? QString() : found->text;
+    const auto found = std::ranges::find(figures, figure, &FigureValue::figure);
+    return found == figures.end() ? nullptr : &*found;
 }
 
-QString figureText(const FigureValue& value)
+QString FormResult::text(Figure figure) const
 {
-    if (!value.word.isEmpty())
-        return value.word.toString();
-    return StringFormat(value.number, value.pattern);
+    const FigureValue* given = value(figure);
+    return given ? figureText(*given) : QString();
 }
 
-QList<RecordValue> recordedResults(std::span<const RecordedFigure> recorded,
-                                   const QList<FigureText>& figures)
+ValueProblem problemOf(const FigureValue& value)
+{
+    if (value.number <= 0.0)
+        return ValueProblem::NotPositive;
+    if (!std::isfinite(value.number))
+        return ValueProblem::NotFinite;
+    return ValueProblem::None;
+}
+
+RecordValue recordedFigure(const FigureValue& value)
+{
+    return {value.row->recordLabel.toString(), figureText(value), value.row->unit.toString()};
+}
+
+QList<RecordValue> recordedResults(std::span<const FigureRow> rows, const FormResult& result)
 {
     QList<RecordValue> values;
-    for (const RecordedFigure& figure : recorded) {
-        const auto given = std::ranges::find(figures, figure.figure, &FigureText::figure);
-        if (given != figures.end())
-            values << RecordValue{figure.label.toString(), given->text, figure.unit.toString()};
+    for (const FigureRow& row : rows) {
+        if (const FigureValue* given = result.value(row.figure))
+            values << recordedFigure(*given);
     }
     return values;
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 // The shape every calculation has: its entries as texts in; either the first check they fail
-// (the entry to look at and what to tell the user) or what they give out: the figures as they are
-// shown, and the record of the calculation. Below that, what the command line and the CSV batch
-// take: the same figures as values, each with the way it is shown, and no record.
+// (the entry to look at and what to tell the user) or what they give out: each figure as a value
+// of its row in the form's figure table, and the warnings. The record of a calculation is made
+// from its entries and that result.
 
 #include "core/EntryValue.h"
-#include "core/Figure.h"
+#include "core/FigureRow.h"
+#include "core/Quantity.h"
 #include "core/ResultRecord.h"
-#include "core/StringFormat.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QVarLengthArray>
 #include <array>
@@ -29,8 +30,10 @@ inline QString literalText(QStringView literal)
 
 // The texts of a form's entries, one per value of its entry enumeration. Each is read as a number
 // once, however often the checks and the computation ask for its value.
-template <class Entry, std::size_t Count> class EntryTexts {
+template <class EntryEnumeration, std::size_t Count> class EntryTexts {
 public:
+    using Entry = EntryEnumeration;
+
     // A text is set through here, which forgets how the one before read.
     QString& operator[](Entry entry)
     {
@@ -68,66 +71,109 @@ template <class Entry> struct FormFailure {
     QStringView message;
 };
 
-struct FigureText {
-    Figure figure;
-    QString text;
-};
-
-// What a calculation gives: the figures its entries allow, each as it is shown, in the order
-// they are shown; what it suspects of the values it was given, each a sentence of its own that
-// starts "注意："; and the record that says what they were computed from.
-struct Calculated {
-    QList<FigureText> figures;
-    QStringList warnings;
-    Record record;
-
-    // The figure's text; empty when the entries do not give it.
-    QString text(Figure figure) const;
-};
-
-template <class Entry> using FormOutcome = std::variant<FormFailure<Entry>, Calculated>;
-
-// A figure as computed: its number and the StringFormat pattern it is shown by, or, for a figure
-// that is a word (a GFR category), that word.
-struct FigureValue {
-    Figure figure;
-    double number = 0.0;
-    NumberPattern pattern;
-    QStringView word;
-};
-
-// The figure's text, as its field shows it.
-QString figureText(const FigureValue& value);
-
-// What a calculation gives before its figures are put into words: each figure the entries allow,
-// in the order they are shown, and the warnings. Held without a list on the heap, so that a batch
-// of rows computes without allocating.
-struct Computed {
+// What a calculation gives: the figures its entries allow, in the order of the form's figure
+// table, and what it suspects of the values it was given, each a sentence of its own that starts
+// "注意：". Held without a list on the heap, so that a batch of rows computes without allocating.
+struct FormResult {
     // Made where a form returns it (in its outcome), and not zeroed first, as a value-initialised
     // aggregate would be: the figures' room is only written as they are added.
-    Computed() {}
+    FormResult() {}
 
     QVarLengthArray<FigureValue, 16> figures;
     QStringList warnings;
+
+    // The figure's value; nullptr when the entries do not give it.
+    const FigureValue* value(Figure figure) const;
+    // The figure's text, as its field shows it; empty when the entries do not give it.
+    QString text(Figure figure) const;
 };
 
-template <class Entry> using ComputedOutcome = std::variant<FormFailure<Entry>, Computed>;
+template <class Entry> using FormOutcome = std::variant<FormFailure<Entry>, FormResult>;
 
-// The outcome as a window shows it: the failure as it is, or each figure in words with the record
-// that recordOf(const Calculated&) makes of them.
-template <class Entry, class RecordOf>
-FormOutcome<Entry> calculatedOf(const ComputedOutcome<Entry>& outcome, RecordOf recordOf)
-{
-    if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome))
-        return *failure;
-    const Computed& computed = std::get<Computed>(outcome);
-    Calculated calculated;
-    for (const FigureValue& figure : computed.figures)
-        calculated.figures.append({figure.figure, figureText(figure)});
-    calculated.warnings = computed.warnings;
-    calculated.record = recordOf(calculated);
-    return calculated;
-}
+// Why a figure cannot be shown.
+enum class ValueProblem { None, NotPositive, NotFinite };
+
+// The one rule of what a form shows: a figure is a finite number above 0. A value of 0 or below
+// (an age past the equation's end, minus infinity among them) or one that is not finite (infinity
+// or no number: a divisor close to 0) is no possible value of anything the program computes. The
+// rule takes the figure with its row, which says how it is shown, so that its text can be held to
+// a length that can be read; today the windows refuse a text too wide for its field themselves.
+ValueProblem problemOf(const FigureValue& value);
+
+// The entry a figure that cannot be shown points the user at: the one whose value takes it to 0
+// or below, and the one whose value takes it past every number; often one and the same.
+template <class Entry> struct ImpossibleAt {
+    constexpr ImpossibleAt(Entry drivenBy)
+        : ImpossibleAt(drivenBy, drivenBy)
+    {
+    }
+    constexpr ImpossibleAt(Entry whenNotPositive, Entry whenNotFinite)
+        : notPositive(whenNotPositive)
+        , notFinite(whenNotFinite)
+    {
+    }
+    Entry notPositive;
+    Entry notFinite;
+};
+
+// Adds a form's figures to its outcome, each by its row of the form's figure table, in the order
+// they are added: the first that cannot be shown (problemOf) makes the outcome the failure at the
+// entry it points at, after which nothing more is added. Written into the outcome where the form
+// returns it, so that the figures are not copied on their way.
+template <class Entry> class FigureAdder {
+public:
+    FigureAdder(FormOutcome<Entry>& into, std::span<const FigureRow> figureRows)
+        : outcome(into)
+        , rows(figureRows)
+    {
+        outcome.template emplace<FormResult>();
+    }
+
+    void add(Figure figure, double number, ImpossibleAt<Entry> at)
+    {
+        if (failed())
+            return;
+        const FigureValue value{rowIn(figure), number, {}};
+        switch (problemOf(value)) {
+        case ValueProblem::NotPositive:
+            outcome = FormFailure<Entry>{at.notPositive, noEstimateMessage};
+            break;
+        case ValueProblem::NotFinite:
+            outcome = FormFailure<Entry>{at.notFinite, noEstimateMessage};
+            break;
+        case ValueProblem::None:
+            result().figures.append(value);
+            break;
+        }
+    }
+    // A figure the entries may not give: nothing when they do not.
+    void add(Figure figure, const std::optional<double>& number, ImpossibleAt<Entry> at)
+    {
+        if (number)
+            add(figure, *number, at);
+    }
+    // A figure that is a word.
+    void addWord(Figure figure, QStringView word)
+    {
+        if (!failed())
+            result().figures.append({rowIn(figure), 0.0, word});
+    }
+
+    bool failed() const { return std::holds_alternative<FormFailure<Entry>>(outcome); }
+    // What is added so far; only while nothing failed.
+    FormResult& result() { return std::get<FormResult>(outcome); }
+
+private:
+    const FigureRow* rowIn(Figure figure) const
+    {
+        const FigureRow* row = rowOf(rows, figure);
+        Q_ASSERT(row);
+        return row;
+    }
+
+    FormOutcome<Entry>& outcome;
+    std::span<const FigureRow> rows;
+};
 
 // One check of a form, in the form's order: it fails when fails() holds for the entries, at the
 // entry it names.
@@ -149,16 +195,11 @@ firstFailure(const std::array<EntryCheck<Entries, Entry>, N>& checks, const Entr
     return std::nullopt;
 }
 
-// A figure as a record names it.
-struct RecordedFigure {
-    Figure figure;
-    QStringView label;
-    QStringView unit;
-};
+// A figure of the result as the record lists it: its row's label, its text and its row's unit.
+RecordValue recordedFigure(const FigureValue& value);
 
-// The figures given, as the record lists them: in the record's order, each with its label.
-QList<RecordValue> recordedResults(std::span<const RecordedFigure> recorded,
-                                   const QList<FigureText>& figures);
+// The figures given, as the record lists them: in the order of the rows.
+QList<RecordValue> recordedResults(std::span<const FigureRow> rows, const FormResult& result);
 
 // An entry as a record names it.
 template <class Entry> struct RecordedEntry {
@@ -183,3 +224,15 @@ QList<RecordValue> recordedInputs(const std::array<RecordedEntry<Entry>, N>& rec
 
 // The line of the record that says which sex was computed; its text as given.
 RecordValue recordedSex(const QString& text);
+
+// A calculation as the windows, the command line and the CSV batch take it: what it computes from
+// its entries, the record of what it computed, and the figures it can give, in the order of its
+// record.
+template <class EntriesType> struct Form {
+    using Entries = EntriesType;
+    using Entry = typename Entries::Entry;
+
+    FormOutcome<Entry> (*compute)(const Entries& entries);
+    Record (*record)(const Entries& entries, const FormResult& result);
+    std::span<const FigureRow> figures;
+};

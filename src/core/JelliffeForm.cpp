@@ -1,8 +1,6 @@
 #include "core/JelliffeForm.h"
 
-using namespace Qt::StringLiterals;
-
-ComputedOutcome<AdultEntry> computeJelliffe(const AdultEntries& entries)
+FormOutcome<AdultEntry> computeJelliffe(const AdultEntries& entries)
 {
     using E = AdultEntry;
     if (auto failure = checkAdultEntries(entries))
@@ -15,11 +13,8 @@ ComputedOutcome<AdultEntry> computeJelliffe(const AdultEntries& entries)
                             adultWarnings(entries));
 }
 
-FormOutcome<AdultEntry> evaluateJelliffe(const AdultEntries& entries)
+Record jelliffeRecord(const AdultEntries& entries, const FormResult& result)
 {
-    return clearanceCalculated(computeJelliffe(entries), [&entries] {
-        return ClearanceRecord{
-            u"Jelliffe式",
-            recordedAdultInputs(entries, entries.sex == Sex::Female ? u"女性"_s : u"男性"_s)};
-    });
+    return clearanceRecord(
+        u"Jelliffe式", recordedAdultInputs(entries, adultSexName(entries.sex).toString()), result);
 }

@@ -16,8 +16,6 @@
 struct PaediatricEgfrResults {
     // From the height, mg/dL.
     std::optional<double> referenceCreatinine;
-    // The factor R of eGFRcreat under 2 years; absent from 2 years on.
-    std::optional<double> youngChildFactor;
     std::optional<GfrEstimate> creatinineBased;
     std::optional<GfrEstimate> cystatinBased;
     std::optional<GfrEstimate> beta2MicroglobulinBased;

@@ -7,9 +7,7 @@
 #include "core/ResultText.h"
 #include "core/Warnings.h"
 
-#include <QVarLengthArray>
 #include <array>
-#include <cmath>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -97,17 +95,6 @@ constexpr std::array<RecordedEntry<E>, 5> recordedMeasurements{{
     {E::Weight, u"体重", u"kg"},
 }};
 
-constexpr std::array<RecordedFigure, 8> recordedFigures{{
-    {Figure::ReferenceCreatinine, u"基準Cr値", u"mg/dL"},
-    {Figure::EgfrCreatinine, u"eGFRcreat", u"mL/min/1.73 m²"},
-    {Figure::EgfrCystatinC, u"eGFRcys", u"mL/min/1.73 m²"},
-    {Figure::EgfrBeta2Microglobulin, u"eGFRβ2MG", u"mL/min/1.73 m²"},
-    {Figure::BodySurfaceArea, u"体表面積", u"m²"},
-    {Figure::EgfrCreatinineMlPerMin, u"eGFRcreat (体表面積未補正)", u"mL/min"},
-    {Figure::EgfrCystatinCMlPerMin, u"eGFRcys (体表面積未補正)", u"mL/min"},
-    {Figure::EgfrBeta2MicroglobulinMlPerMin, u"eGFRβ2MG (体表面積未補正)", u"mL/min"},
-}};
-
 // What the warnings look at: no age, as the adult age limits are not this equation's.
 constexpr std::array<std::pair<Measure, E>, 5> measuredEntries{{
     {Measure::Creatinine, E::Creatinine},
@@ -136,54 +123,21 @@ std::array<ShownEstimate, 3> estimatesOf(const PaediatricEgfrResults& r)
     }};
 }
 
-bool possible(double value)
+// The figures of entries that passed their checks, in the order of the table: a reference
+// creatinine or an eGFR of 0 or below, or one that is not finite, points at the entry that drives
+// it. The polynomial falls below 0 past the heights it was made for (a girl over 2 m).
+void addFigures(FigureAdder<E>& add, const PaediatricEgfrResults& r)
 {
-    return value > 0.0 && std::isfinite(value);
-}
-
-bool possible(const std::optional<double>& value)
-{
-    return !value || possible(*value);
-}
-
-// The entry at which the results are no possible values: a reference creatinine or an eGFR of
-// 0 or below, or one that is not finite; nullopt when every one can be shown.
-std::optional<E> impossibleAt(const PaediatricEgfrResults& r)
-{
-    // The polynomial falls below 0 past the heights it was made for (a girl over 2 m).
-    if (!possible(r.referenceCreatinine))
-        return E::Height;
-    for (const ShownEstimate& shown : estimatesOf(r)) {
-        if (*shown.estimate && !possible((*shown.estimate)->perStandardBsa))
-            return shown.drivenBy;
-    }
-    if (!possible(r.bsa))
-        return E::Weight;
-    for (const ShownEstimate& shown : estimatesOf(r)) {
-        if (*shown.estimate && !possible((*shown.estimate)->perBody))
-            return E::Weight;
-    }
-    return std::nullopt;
-}
-
-QVarLengthArray<FigureValue, 16> figuresOf(const PaediatricEgfrResults& r)
-{
-    QVarLengthArray<FigureValue, 16> figures;
-    if (r.referenceCreatinine)
-        figures.append(
-            {Figure::ReferenceCreatinine, *r.referenceCreatinine, twoDecimalsPattern, {}});
+    add.add(Figure::ReferenceCreatinine, r.referenceCreatinine, E::Height);
     for (const ShownEstimate& shown : estimatesOf(r)) {
         if (*shown.estimate)
-            figures.append(
-                {shown.perStandardBsa, (*shown.estimate)->perStandardBsa, oneDecimalPattern, {}});
+            add.add(shown.perStandardBsa, (*shown.estimate)->perStandardBsa, shown.drivenBy);
     }
-    if (r.bsa)
-        figures.append({Figure::BodySurfaceArea, *r.bsa, twoDecimalsPattern, {}});
+    add.add(Figure::BodySurfaceArea, r.bsa, E::Weight);
     for (const ShownEstimate& shown : estimatesOf(r)) {
-        if (*shown.estimate && (*shown.estimate)->perBody)
-            figures.append({shown.perBody, *(*shown.estimate)->perBody, oneDecimalPattern, {}});
+        if (*shown.estimate)
+            add.add(shown.perBody, (*shown.estimate)->perBody, E::Weight);
     }
-    return figures;
 }
 
 QStringList warningsOf(const Entries& entries, const PaediatricEgfrResults& r,
@@ -205,16 +159,6 @@ RecordValue recordedAge(const Entries& entries)
     return {u"年齢"_s, entries[E::Years].trimmed() + u" 歳 "_s + months, u"か月"_s};
 }
 
-Record recordOf(const Entries& entries, const Calculated& calculated)
-{
-    return {paediatricEgfrTitle.toString(),
-            QList<RecordValue>{
-                recordedAge(entries),
-                recordedSex((*entries.sex == Sex::Female ? girlText : boyText).toString())}
-                << recordedInputs(recordedMeasurements, entries),
-            recordedResults(recordedFigures, calculated.figures), calculated.warnings};
-}
-
 } // namespace
 
 std::optional<FormFailure<E>> checkPaediatricEgfr(const Entries& entries)
@@ -234,8 +178,6 @@ PaediatricEgfrResults paediatricEgfrResults(const Entries& entries)
 {
     PaediatricEgfrResults r;
     const double months = ageInMonths(entries);
-    if (months < youngChildMonths)
-        r.youngChildFactor = youngChildFactor(months);
     const std::optional<double> height = givenValue(entries, E::Height);
     if (height)
         r.referenceCreatinine = referenceCreatinine(*entries.sex, *height);
@@ -252,28 +194,27 @@ PaediatricEgfrResults paediatricEgfrResults(const Entries& entries)
     return r;
 }
 
-ComputedOutcome<E> computePaediatricEgfr(const Entries& entries)
+FormOutcome<E> computePaediatricEgfr(const Entries& entries)
 {
-    // One outcome, made where it is returned, so that the figures are not copied on their way.
-    ComputedOutcome<E> outcome(std::in_place_type<Computed>);
+    FormOutcome<E> outcome;
     if (auto failure = checkPaediatricEgfr(entries)) {
         outcome = *failure;
         return outcome;
     }
     const PaediatricEgfrResults r = paediatricEgfrResults(entries);
-    if (const std::optional<E> at = impossibleAt(r)) {
-        outcome = FormFailure<E>{*at, noEstimateMessage};
-        return outcome;
-    }
-    Computed& computed = std::get<Computed>(outcome);
-    computed.figures = figuresOf(r);
-    computed.warnings = warningsOf(entries, r, computed.figures);
+    FigureAdder<E> add(outcome, paediatricEgfrFigures);
+    addFigures(add, r);
+    if (!add.failed())
+        add.result().warnings = warningsOf(entries, r, add.result().figures);
     return outcome;
 }
 
-FormOutcome<E> evaluatePaediatricEgfr(const Entries& entries)
+Record paediatricEgfrRecord(const Entries& entries, const FormResult& result)
 {
-    return calculatedOf(computePaediatricEgfr(entries), [&entries](const Calculated& calculated) {
-        return recordOf(entries, calculated);
-    });
+    return {paediatricEgfrTitle.toString(),
+            QList<RecordValue>{
+                recordedAge(entries),
+                recordedSex((*entries.sex == Sex::Female ? girlText : boyText).toString())}
+                << recordedInputs(recordedMeasurements, entries),
+            recordedResults(paediatricEgfrFigures, result), result.warnings};
 }

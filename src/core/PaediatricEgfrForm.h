@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/Form.h"
+#include "core/GfrFigures.h"
 #include "core/PaediatricEgfr.h"
+#include "core/ResultText.h"
 
+#include <array>
 #include <optional>
 
 // The Japanese paediatric eGFR: the age in years and months, the sex, and any of enzymatic
@@ -48,6 +51,24 @@ inline constexpr QStringView paediatricEgfrTitle = u"小児eGFR（日本人）";
 inline constexpr QStringView boyText = u"男児";
 inline constexpr QStringView girlText = u"女児";
 
+// The figures, in the order of the record: the reference creatinine of the height, each eGFR per
+// 1.73 m², the area, then each eGFR de-indexed.
+// clang-format off
+inline constexpr std::array<FigureRow, 8> paediatricEgfrFigures{{
+    {Figure::ReferenceCreatinine, twoDecimalsPattern, u"基準Cr値", u"mg/dL",
+     u"reference_creatinine", u"基準Cr値", u"基準Cr値"},
+    gfrFigure::creatinine,
+    gfrFigure::cystatinC,
+    {Figure::EgfrBeta2Microglobulin, oneDecimalPattern, u"eGFRβ2MG", u"mL/min/1.73 m²",
+     u"egfr_b2mg", u"eGFRβ2MG", u"eGFRβ2MG"},
+    gfrFigure::bodySurfaceArea,
+    gfrFigure::creatinineMlPerMin,
+    gfrFigure::cystatinCMlPerMin,
+    {Figure::EgfrBeta2MicroglobulinMlPerMin, oneDecimalPattern, u"eGFRβ2MG (体表面積未補正)",
+     u"mL/min", u"egfr_b2mg_ml_min", {}, u"eGFRβ2MG (mL/min)"},
+}};
+// clang-format on
+
 // The first check the entries fail, in their order, or nullopt.
 std::optional<FormFailure<PaediatricEgfrEntry>>
 checkPaediatricEgfr(const PaediatricEgfrEntries& entries);
@@ -58,7 +79,9 @@ double ageInMonths(const PaediatricEgfrEntries& entries);
 // Every result the entries allow, as numbers; the entries must have passed their checks.
 PaediatricEgfrResults paediatricEgfrResults(const PaediatricEgfrEntries& entries);
 
-// Checks the entries and, when they pass, gives every figure they allow: as values, for the
-// command line and the CSV batch; and as the window shows them.
-ComputedOutcome<PaediatricEgfrEntry> computePaediatricEgfr(const PaediatricEgfrEntries& entries);
-FormOutcome<PaediatricEgfrEntry> evaluatePaediatricEgfr(const PaediatricEgfrEntries& entries);
+// Checks the entries and, when they pass, gives every figure they allow.
+FormOutcome<PaediatricEgfrEntry> computePaediatricEgfr(const PaediatricEgfrEntries& entries);
+Record paediatricEgfrRecord(const PaediatricEgfrEntries& entries, const FormResult& result);
+
+inline constexpr Form<PaediatricEgfrEntries> paediatricEgfrForm{
+    &computePaediatricEgfr, &paediatricEgfrRecord, paediatricEgfrFigures};

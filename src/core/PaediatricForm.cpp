@@ -1,6 +1,5 @@
 #include "core/PaediatricForm.h"
 
-#include "core/ClearancePage.h"
 #include "core/Equations.h"
 #include "core/Warnings.h"
 
@@ -25,7 +24,7 @@ constexpr std::array<RecordedEntry<E>, 3> recorded{{
 
 } // namespace
 
-ComputedOutcome<E> computePaediatric(const PaediatricEntries& entries)
+FormOutcome<E> computePaediatric(const PaediatricEntries& entries)
 {
     if (auto failure = firstFailure(checks, entries))
         return *failure;
@@ -36,14 +35,12 @@ ComputedOutcome<E> computePaediatric(const PaediatricEntries& entries)
     const QStringList warnings = rangeWarnings(
         {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Height, height}},
         {WarningScope::Paediatric});
-    return clearanceOutcome(ImpossibleEstimateAt<E>{E::Height, E::Creatinine}, r.estimate,
-                            std::nullopt, warnings);
+    return clearanceOutcome(ImpossibleAt<E>{E::Height, E::Creatinine}, r.estimate, std::nullopt,
+                            warnings);
 }
 
-FormOutcome<E> evaluatePaediatric(const PaediatricEntries& entries)
+Record paediatricRecord(const PaediatricEntries& entries, const FormResult& result)
 {
-    return clearanceCalculated(computePaediatric(entries), [&entries] {
-        return ClearanceRecord{u"小児 (Traub & Johnson式、体表面積補正)",
-                               recordedInputs(recorded, entries)};
-    });
+    return clearanceRecord(u"小児 (Traub & Johnson式、体表面積補正)",
+                           recordedInputs(recorded, entries), result);
 }

@@ -21,7 +21,7 @@ struct MatchedFigure {
 
 // The eGFR window's figures a dose can be matched on, in the order they are offered: the
 // clearances first, as most tables give their bands in CCr.
-constexpr std::array<MatchedFigure, 14> egfrFigures{{
+constexpr std::array<MatchedFigure, 14> matchedEgfrFigures{{
     {Figure::CockcroftGaultMlPerMin, DoseBasis::Clearance, u"CCr", Derivation::Clearance},
     {Figure::CockcroftGaultJaffeMlPerMin, DoseBasis::Clearance, u"CCr", Derivation::Clearance},
     {Figure::CockcroftGaultIdealMlPerMin, DoseBasis::Clearance, u"CCr", Derivation::Clearance},
@@ -45,12 +45,12 @@ QString entryText(const Entries& entries, Entry entry, QStringView label, QStrin
     return label.toString() + u' ' + entries[entry].trimmed() + u' ' + unit.toString();
 }
 
-QString egfrDerivation(const EgfrEntries& entries, const MatchedFigure& matched)
+QString egfrDerivation(const EgfrEntries& entries, const FormResult& result,
+                       const MatchedFigure& matched)
 {
     switch (matched.derivation) {
     case Derivation::Clearance:
-        return u"Cockcroft-Gault、"_s +
-               clearanceRowBasis(entries, egfrResults(entries), matched.figure);
+        return u"Cockcroft-Gault、"_s + clearanceRowBasis(entries, result, matched.figure);
     case Derivation::Creatinine:
         return u"日本腎臓学会の推算式、"_s +
                entryText(entries, EgfrEntry::Creatinine, u"血清Cr値", u"mg/dL（酵素法）");
@@ -66,12 +66,11 @@ QString egfrDerivation(const EgfrEntries& entries, const MatchedFigure& matched)
 }
 
 // A value for the body is an indexed one scaled by the patient's body surface area.
-QString withBodySurfaceArea(const QString& derivation, DoseBasis basis,
-                            const Calculated& calculated)
+QString withBodySurfaceArea(const QString& derivation, DoseBasis basis, const FormResult& result)
 {
     if (basis != DoseBasis::Egfr)
         return derivation;
-    return derivation + u"、体表面積 "_s + calculated.text(Figure::BodySurfaceArea) +
+    return derivation + u"、体表面積 "_s + result.text(Figure::BodySurfaceArea) +
            u" m²で体表面積未補正に換算"_s;
 }
 
@@ -104,9 +103,9 @@ std::optional<RenalValue> givenRenalValue(DoseBasis basis, const QString& text)
 }
 
 QList<RenalValue> cockcroftGaultRenalValues(const CockcroftGaultEntries& entries,
-                                            const Calculated& calculated)
+                                            const FormResult& result)
 {
-    const QString text = calculated.text(Figure::ClearanceMlPerMin);
+    const QString text = result.text(Figure::ClearanceMlPerMin);
     if (text.isEmpty())
         return {};
     QString derivation = u"Cockcroft-Gault、"_s +
@@ -117,16 +116,16 @@ QList<RenalValue> cockcroftGaultRenalValues(const CockcroftGaultEntries& entries
     return {valueOf(DoseBasis::Clearance, u"CCr", text, derivation, Figure::ClearanceMlPerMin)};
 }
 
-QList<RenalValue> egfrRenalValues(const EgfrEntries& entries, const Calculated& calculated)
+QList<RenalValue> egfrRenalValues(const EgfrEntries& entries, const FormResult& result)
 {
     QList<RenalValue> values;
-    for (const MatchedFigure& matched : egfrFigures) {
-        const QString text = calculated.text(matched.figure);
+    for (const MatchedFigure& matched : matchedEgfrFigures) {
+        const QString text = result.text(matched.figure);
         if (text.isEmpty())
             continue;
         values << valueOf(
             matched.basis, matched.label, text,
-            withBodySurfaceArea(egfrDerivation(entries, matched), matched.basis, calculated),
+            withBodySurfaceArea(egfrDerivation(entries, result, matched), matched.basis, result),
             matched.figure);
     }
     return values;

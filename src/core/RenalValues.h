@@ -37,8 +37,8 @@ std::optional<RenalValue> givenRenalValue(DoseBasis basis, const QString& text);
 
 // The values a dose can be matched on of a Cockcroft & Gault calculation: its clearance.
 QList<RenalValue> cockcroftGaultRenalValues(const CockcroftGaultEntries& entries,
-                                            const Calculated& calculated);
+                                            const FormResult& result);
 
 // The same of an eGFR calculation: each Cockcroft-Gault row, and each eGFR per 1.73 m² and for
 // the body, in the order the window shows them; CKD-EPI 2021, a value for comparison, last.
-QList<RenalValue> egfrRenalValues(const EgfrEntries& entries, const Calculated& calculated);
+QList<RenalValue> egfrRenalValues(const EgfrEntries& entries, const FormResult& result);

@@ -12,7 +12,9 @@ QString recordValueText(const RecordValue& value)
     return text;
 }
 
-QString recordText(const Record& record, const QDateTime& computedAt)
+namespace {
+
+QStringList recordLines(const Record& record)
 {
     QStringList inputTexts;
     for (const RecordValue& input : record.inputs)
@@ -21,7 +23,18 @@ QString recordText(const Record& record, const QDateTime& computedAt)
     for (const RecordValue& result : record.results)
         lines << recordValueText(result);
     lines << record.warnings;
-    lines << computedAt.toString(u"yyyy-MM-dd HH:mm"_s) + u"  "_s + programName.toString() + u' ' +
-                 programVersion.toString();
-    return lines.join(u'\n') + u'\n';
+    return lines;
+}
+
+} // namespace
+
+QString recordText(const Record& record)
+{
+    return recordLines(record).join(u'\n') + u'\n';
+}
+
+QString recordText(const Record& record, const QDateTime& computedAt)
+{
+    return recordText(record) + computedAt.toString(u"yyyy-MM-dd HH:mm"_s) + u"  "_s +
+           programName.toString() + u' ' + programVersion.toString() + u'\n';
 }

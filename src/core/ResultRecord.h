@@ -26,5 +26,8 @@ struct Record {
 };
 
 // The record as plain text to paste into a chart or a query: the title, one line of the inputs,
-// one line per result with its unit, one per warning, and when and by what it was computed.
+// one line per result with its unit and one per warning, each ended by a line feed.
+QString recordText(const Record& record);
+
+// The same with the line that says when and by what it was computed, as a window copies it.
 QString recordText(const Record& record, const QDateTime& computedAt);

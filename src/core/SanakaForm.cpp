@@ -1,9 +1,6 @@
 #include "core/SanakaForm.h"
 
-#include "core/ClearancePage.h"
 #include "core/Warnings.h"
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -23,7 +20,7 @@ constexpr std::array<RecordedEntry<E>, 3> recorded{{
 
 } // namespace
 
-ComputedOutcome<E> computeSanaka(const SanakaEntries& entries)
+FormOutcome<E> computeSanaka(const SanakaEntries& entries)
 {
     if (auto failure = firstFailure(checks, entries))
         return *failure;
@@ -34,15 +31,14 @@ ComputedOutcome<E> computeSanaka(const SanakaEntries& entries)
     const QStringList warnings = rangeWarnings(
         {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Albumin, albumin}},
         {WarningScope::Adult});
-    return clearanceOutcome(ImpossibleEstimateAt<E>{E::Weight, E::Creatinine}, r.estimate,
-                            std::nullopt, warnings);
+    return clearanceOutcome(ImpossibleAt<E>{E::Weight, E::Creatinine}, r.estimate, std::nullopt,
+                            warnings);
 }
 
-FormOutcome<E> evaluateSanaka(const SanakaEntries& entries)
+Record sanakaRecord(const SanakaEntries& entries, const FormResult& result)
 {
-    return clearanceCalculated(computeSanaka(entries), [&entries] {
-        ClearanceRecord record{u"Sanaka式", recordedInputs(recorded, entries)};
-        record.inputs << recordedSex(entries.sex == Sex::Female ? u"女性"_s : u"男性"_s);
-        return record;
-    });
+    return clearanceRecord(u"Sanaka式",
+                           recordedInputs(recorded, entries)
+                               << recordedSex(adultSexName(entries.sex).toString()),
+                           result);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ClearanceForm.h"
 #include "core/Equations.h"
 #include "core/Form.h"
 
@@ -10,6 +11,8 @@ struct SanakaEntries : EntryTexts<SanakaEntry, 3> {
     Sex sex = Sex::Male;
 };
 
-// The figures as values, for the command line and the CSV batch; and as the page shows them.
-ComputedOutcome<SanakaEntry> computeSanaka(const SanakaEntries& entries);
-FormOutcome<SanakaEntry> evaluateSanaka(const SanakaEntries& entries);
+FormOutcome<SanakaEntry> computeSanaka(const SanakaEntries& entries);
+Record sanakaRecord(const SanakaEntries& entries, const FormResult& result);
+
+inline constexpr Form<SanakaEntries> sanakaForm{&computeSanaka, &sanakaRecord,
+                                                clearanceEstimateFigures};

@@ -138,8 +138,6 @@ public:
         scanNumber();
     }
 
-    bool found() const { return scan.found; }
-
     bool readsWhole() const
     {
         return scan.found && std::all_of(characters.begin() + scan.end, characters.end(), isBlank);
@@ -277,18 +275,6 @@ double Reading::valueOfNumber(const NumberChars& number)
 }
 
 } // namespace
-
-QByteArray StringValPrefix(QStringView text)
-{
-    const NumberChars number = Reading(text).number();
-    return QByteArray(number.constData(), number.size());
-}
-
-bool StringValReadsWhole(QStringView text)
-{
-    double value = 0.0;
-    return readPlainNumber(text, value) || Reading(text).readsWhole();
-}
 
 std::optional<double> wholeStringVal(QStringView text)
 {

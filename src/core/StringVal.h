@@ -16,14 +16,6 @@ double StringVal(QLatin1StringView text);
 // The same conversion, under the name the popup menu's reading uses.
 double runCDbl(QStringView text);
 
-// The ASCII number prefix that StringVal converts, after blanks and full-width forms are dealt
-// with; empty when the text holds no number.
-QByteArray StringValPrefix(QStringView text);
-
-// True when the text, blanks before and after set aside, is one number of that form and nothing
-// else: what StringVal reads of it is all there is to read.
-bool StringValReadsWhole(QStringView text);
-
-// What StringVal reads of a text that StringValReadsWhole accepts, with a single scan; nullopt
-// for any other text.
+// What StringVal reads of a text that, blanks before and after set aside, is one number of that
+// form and nothing else, with a single scan; nullopt for any other text.
 std::optional<double> wholeStringVal(QStringView text);

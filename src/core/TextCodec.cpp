@@ -14,7 +14,7 @@ namespace {
 
 // iconv's name of Windows' Shift_JIS, and the form the converted text passes through.
 constexpr char codePage932[] = "CP932";
-constexpr char utf8[] = "UTF-8";
+constexpr char utf8Name[] = "UTF-8";
 const iconv_t noConverter = iconv_t(-1);
 
 // How many bytes the UTF-8 character that starts with lead takes, at most left.
@@ -67,8 +67,8 @@ struct TextCodec::Converters {
     iconv_t encoder = noConverter;
 
     Converters()
-        : decoder(::iconv_open(utf8, codePage932))
-        , encoder(::iconv_open(codePage932, utf8))
+        : decoder(::iconv_open(utf8Name, codePage932))
+        , encoder(::iconv_open(codePage932, utf8Name))
     {
     }
     ~Converters()

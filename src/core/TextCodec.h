@@ -35,7 +35,7 @@ QStringView labelOf(TextEncoding encoding);
 // Shift_JIS is converted by the C library's iconv as code page 932, the table Windows itself uses.
 // Its NEC and IBM rows give some characters two codes (0xED40 and 0xFA5C are both U+7E8A), so a
 // code read and written again may come out as the other one; a cell that must keep its bytes is
-// written from the bytes it was read from (CsvReader::Record::bytes).
+// written from the bytes it was read from (CsvReader::Record::cells).
 class TextCodec {
 public:
     explicit TextCodec(TextEncoding encoding);

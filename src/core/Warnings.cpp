@@ -136,8 +136,8 @@ std::optional<QString> markerDisagreement(double creatinineBased, double cystati
 std::optional<QString> highEstimate(std::span<const FigureValue> figures)
 {
     const bool high = std::ranges::any_of(figures, [](const FigureValue& value) {
-        return value.word.isEmpty() && isRenalFunction(value.figure) &&
-               shownValue(value.number, value.pattern) > highestLikelyEstimate;
+        return value.word.isEmpty() && isRenalFunction(value.figure()) &&
+               shownValue(value.number, value.row->pattern) > highestLikelyEstimate;
     });
     if (high)
         return u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;

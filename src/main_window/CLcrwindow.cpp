@@ -8,6 +8,7 @@
 #include "controls/PagePanel.h"
 #include "controls/ReadingOrder.h"
 #include "controls/ReturnKeys.h"
+#include "core/ClearanceForm.h"
 #include "main_window/ControlNames.h"
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
@@ -75,10 +76,10 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
 }
 
-void CLcrwindow::makePages(std::initializer_list<int> pages)
+void CLcrwindow::makePages(std::initializer_list<int> panelPages)
 {
     QList<int> toMake;
-    for (const int page : pages) {
+    for (const int page : panelPages) {
         if (!pageMade[std::size_t(page + 1)])
             toMake << page;
         pageMade[std::size_t(page + 1)] = true;
@@ -86,7 +87,7 @@ void CLcrwindow::makePages(std::initializer_list<int> pages)
     if (toMake.isEmpty())
         return;
     // One pass in table order, so that the controls are made in their order.
-    addControls(*this, mainWindowControls(),
+    addControls(*this, mainWindowControls(), clearanceFigures,
                 [&toMake](const ControlRow& row) { return toMake.contains(row.page); });
     for (const int page : toMake) {
         findControls(page);
@@ -105,22 +106,28 @@ void CLcrwindow::chainTabStops()
     chainTabOrder(chain);
 }
 
-void CLcrwindow::findControls(int page)
+void CLcrwindow::findControls(int panelPageNumber)
 {
-    if (page == outsidePanel) {
-        panel = RuntimeControlReference<PagePanel>(*this, control::CLcrPanel);
-        for (std::size_t i = 0; i < pageButtonControls.size(); ++i)
-            pageButtonControls[i] = RuntimeControlReference<BevelButton>(*this, pageButtons[i]);
+    if (panelPageNumber != outsidePanel) {
+        findPageControls(Page(panelPageNumber));
         return;
     }
-    const auto index = std::size_t(page);
+    panel = RuntimeControlReference<PagePanel>(*this, control::CLcrPanel);
+    for (const Page page : mainWindowPages)
+        pageButtonControls[pageIndex(page)] =
+            RuntimeControlReference<BevelButton>(*this, pageButtons[pageIndex(page)]);
+}
+
+void CLcrwindow::findPageControls(Page page)
+{
+    const std::size_t index = pageIndex(page);
     calculateButtonControls[index] =
         RuntimeControlReference<QAbstractButton>(*this, calculateButtons[index]);
-    tabStopsOfPage[index] = tabStops(*this, rowsOfPage(page));
+    tabStopsOfPage[index] = tabStops(*this, rowsOfPage(panelPage(page)));
     // A change to what the calculation reads takes its results away.
     const auto outdated = [this, page] { runGuarded([this, page] { resultsOutdated(page); }); };
     switch (page) {
-    case 0:
+    case Page::CockcroftGault:
         cgControls = cockcroftGaultControls(*this);
         pageResults[index] = cgControls->results;
         pageAlerts[index] = cgControls->alert;
@@ -128,14 +135,14 @@ void CLcrwindow::findControls(int page)
         connect(cgControls->femaleButton, &QAbstractButton::toggled, this, outdated);
         connect(cgControls->femaleFactor, &QComboBox::currentIndexChanged, this, outdated);
         break;
-    case 1:
+    case Page::Jelliffe:
         jfControls = jelliffeControls(*this);
         pageResults[index] = jfControls->results;
         pageAlerts[index] = jfControls->alert;
         whenEdited(this, jfControls->entries.all(), outdated);
         connect(jfControls->femaleButton, &QAbstractButton::toggled, this, outdated);
         break;
-    case 2:
+    case Page::Sanaka:
         snkControls = sanakaControls(*this);
         pageResults[index] = snkControls->results;
         pageAlerts[index] = snkControls->alert;
@@ -143,7 +150,7 @@ void CLcrwindow::findControls(int page)
         whenEdited(this, snkControls->femaleRow.all(), outdated);
         connect(snkControls->maleButton, &QAbstractButton::toggled, this, outdated);
         break;
-    default:
+    case Page::Paediatric:
         kidControls = paediatricControls(*this);
         pageResults[index] = kidControls->results;
         pageAlerts[index] = kidControls->alert;
@@ -152,9 +159,9 @@ void CLcrwindow::findControls(int page)
     }
 }
 
-void CLcrwindow::resultsOutdated(int page)
+void CLcrwindow::resultsOutdated(Page page)
 {
-    const auto index = std::size_t(page);
+    const std::size_t index = pageIndex(page);
     clearResults(pageResults[index], pageAlerts[index]);
     keepRecord(page, {});
 }
@@ -193,10 +200,11 @@ bool CLcrwindow::eventFilter(QObject* watched, QEvent* event)
 
 // A page made later takes the state its sex buttons stand for: the fields of the sex not chosen
 // are off.
-void CLcrwindow::takeSexButtons(int page)
+void CLcrwindow::takeSexButtons(int panelPageNumber)
 {
     for (const EventBinding& binding : mainWindowBindings()) {
-        if (binding.event != ControlEvent::Action || pageOfControl(binding.control) != page)
+        if (binding.event != ControlEvent::Action ||
+            pageOfControl(binding.control) != panelPageNumber)
             continue;
         auto* radio = qobject_cast<QRadioButton*>(findControl(binding.control));
         if (radio && radio->isChecked())
@@ -204,11 +212,11 @@ void CLcrwindow::takeSexButtons(int page)
     }
 }
 
-void CLcrwindow::bindEvents(int page)
+void CLcrwindow::bindEvents(int panelPageNumber)
 {
     for (const EventBinding& binding : mainWindowBindings()) {
         const QStringView name = binding.control;
-        if (pageOfControl(name) != page)
+        if (pageOfControl(name) != panelPageNumber)
             continue;
         const auto handler = binding.handler;
         const auto run = [this, handler] { runGuarded([this, handler] { (this->*handler)(); }); };
@@ -241,17 +249,18 @@ void CLcrwindow::bindKeys()
     // Return and Enter press the calculate button of the page on show.
     pressOnReturn(*this, [this] { pressCalculateButton(); });
     // Ctrl+1 to Ctrl+4 show the pages, as their buttons do.
-    for (int page = 0; page < mainWindowSettings::pageCount; ++page) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + page)), this);
+    for (const Page page : mainWindowPages) {
+        const auto key = Qt::Key(Qt::Key_1 + int(pageIndex(page)));
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | key), this);
         connect(shortcut, &QShortcut::activated, this, [this, page] {
-            runGuarded([this, page] { pageButtonControls[std::size_t(page)]->click(); });
+            runGuarded([this, page] { pageButtonControls[pageIndex(page)]->click(); });
         });
     }
 }
 
 void CLcrwindow::pressCalculateButton()
 {
-    calculateButtonControls[std::size_t(shownPage())]->click();
+    calculateButtonControls[pageIndex(shownPage())]->click();
 }
 
 void CLcrwindow::closeEvent(QCloseEvent* event)

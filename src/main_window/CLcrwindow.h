@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/Window.h"
+#include "main_window/ControlTable.h"
 #include "main_window/pages/PageControls.h"
 #include "windows/CurrentRenalFunction.h"
 #include "windows/DoseTableSession.h"
@@ -88,8 +89,8 @@ public:
     // eGFR or the dose window while it is the active window; empty when it shows none.
     QString shownRecord() const;
 
-    // The page on show, 0 to 3.
-    int shownPage() const;
+    // The page on show.
+    Page shownPage() const;
     // Presses the calculate button of the page on show, as the Return key does.
     void pressCalculateButton();
     // Saves what a run leaves behind, once, however the run ends: the window closed, the Quit
@@ -105,22 +106,23 @@ protected:
 private:
     void Layout();
     void CreateControls();
-    // Makes the controls of the pages (outsidePanel for those around the panel) not made yet,
-    // binds their events and gives them their opening state.
-    void makePages(std::initializer_list<int> pages);
+    // Makes the controls of the pages of the panel (outsidePanel for those around it) not made
+    // yet, binds their events and gives them their opening state.
+    void makePages(std::initializer_list<int> panelPages);
     // The page of a control asked for before its page was made.
     void makePageOf(QStringView name);
     // What the first paint did not need, made once it is on the screen.
     void makeTheRest();
-    void findControls(int page);
+    void findControls(int panelPageNumber);
+    void findPageControls(Page page);
     // Tab through the pages made, each in reading order, then the page buttons.
     void chainTabStops();
     // What a page shows no longer belongs to its entries.
-    void resultsOutdated(int page);
-    void bindEvents(int page);
-    void takeSexButtons(int page);
+    void resultsOutdated(Page page);
+    void bindEvents(int panelPageNumber);
+    void takeSexButtons(int panelPageNumber);
     void bindKeys();
-    void showPage(int page);
+    void showPage(Page page);
     void focusFirstField();
     // Puts the window's top left at position, or as near as keeps the window wholly on a screen.
     void placeOnScreen(QPoint position);
@@ -128,7 +130,7 @@ private:
     void saveSettledPosition();
     // What the page's results were computed from, or empty once it shows none, with their values
     // a dose can be matched on.
-    void keepRecord(int page, const QString& record, const QList<RenalValue>& values = {});
+    void keepRecord(Page page, const QString& record, const QList<RenalValue>& values = {});
     // The calculation window the user works in, if it is one of them rather than this one.
     FormWindow* activeFormWindow() const;
     // The dose window follows what the window shows.
@@ -136,16 +138,17 @@ private:
     // The table the last run used, opened again once the window is on the screen.
     void restoreDoseTable();
     // A page's or a window's result, or its going, for the dose window.
-    void publishPageResult(int page, const QString& record, const QList<RenalValue>& values);
+    void publishPageResult(Page page, const QString& record, const QList<RenalValue>& values);
     void publishWindowResult(const FormWindow& window);
 
     PagePanel* panel = nullptr;
-    std::array<BevelButton*, 4> pageButtonControls{};
+    // Each of these per page, in the order of the pages.
+    std::array<BevelButton*, mainWindowPages.size()> pageButtonControls{};
     // What Return presses, and where Tab stops in reading order, on each page once it is made.
-    std::array<QAbstractButton*, 4> calculateButtonControls{};
-    std::array<QList<QWidget*>, 4> tabStopsOfPage;
-    std::array<std::span<const FigureField>, 4> pageResults{};
-    std::array<StaticText*, 4> pageAlerts{};
+    std::array<QAbstractButton*, mainWindowPages.size()> calculateButtonControls{};
+    std::array<QList<QWidget*>, mainWindowPages.size()> tabStopsOfPage;
+    std::array<std::span<const FigureField>, mainWindowPages.size()> pageResults{};
+    std::array<StaticText*, mainWindowPages.size()> pageAlerts{};
     std::optional<CockcroftGaultControls> cgControls;
     std::optional<JelliffeControls> jfControls;
     std::optional<SanakaControls> snkControls;
@@ -156,10 +159,10 @@ private:
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;
-    // Made pages, outsidePanel first.
-    std::array<bool, 5> pageMade{};
+    // Made pages of the panel, outsidePanel first.
+    std::array<bool, mainWindowPages.size() + 1> pageMade{};
     bool restScheduled = false;
-    std::array<QString, 4> records;
+    std::array<QString, mainWindowPages.size()> records;
     bool runFinished = false;
     QTimer positionSaveTimer;
     // The position last restored or saved: a settled move saves only a change from it.

@@ -14,8 +14,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Where each page's results are calculated, as the dose window names it.
-constexpr std::array<QStringView, 4> pageOrigins{u"Cockcroft ページ", u"Jelliffe ページ",
-                                                 u"Sanaka ページ", u"小　児 ページ"};
+constexpr std::array<QStringView, mainWindowPages.size()> pageOrigins{
+    u"Cockcroft ページ", u"Jelliffe ページ", u"Sanaka ページ", u"小　児 ページ"};
 
 QString windowOrigin(const QWidget& window)
 {
@@ -24,9 +24,10 @@ QString windowOrigin(const QWidget& window)
 
 } // namespace
 
-void CLcrwindow::publishPageResult(int page, const QString& record, const QList<RenalValue>& values)
+void CLcrwindow::publishPageResult(Page page, const QString& record,
+                                   const QList<RenalValue>& values)
 {
-    const QString origin = pageOrigins[std::size_t(page)].toString();
+    const QString origin = pageOrigins[pageIndex(page)].toString();
     if (record.isEmpty())
         renalFunction.withdraw(origin);
     else

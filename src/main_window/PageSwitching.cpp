@@ -6,47 +6,47 @@
 #include <QLineEdit>
 #include <algorithm>
 
-void CLcrwindow::showPage(int page)
+void CLcrwindow::showPage(Page page)
 {
     // Shown complete, also when its button is pressed before the page was made.
-    makePages({page});
-    panel->setValue(page);
+    makePages({panelPage(page)});
+    panel->setValue(panelPage(page));
     // Every button is set on every press, so exactly one shows pressed.
-    for (std::size_t button = 0; button < pageButtonControls.size(); ++button)
-        pageButtonControls[button]->setValue(int(button) == page);
+    for (const Page other : mainWindowPages)
+        pageButtonControls[pageIndex(other)]->setValue(other == page);
     // The room its alert line's warnings take, and no other page's.
-    makeRoomFor(pageAlerts[std::size_t(page)]);
+    makeRoomFor(pageAlerts[pageIndex(page)]);
     focusFirstField();
 }
 
 void CLcrwindow::CGButton_Action()
 {
-    showPage(0);
+    showPage(Page::CockcroftGault);
 }
 
 void CLcrwindow::JFButton_Action()
 {
-    showPage(1);
+    showPage(Page::Jelliffe);
 }
 
 void CLcrwindow::SnkButton_Action()
 {
-    showPage(2);
+    showPage(Page::Sanaka);
 }
 
 void CLcrwindow::KidButton_Action()
 {
-    showPage(3);
+    showPage(Page::Paediatric);
 }
 
-int CLcrwindow::shownPage() const
+Page CLcrwindow::shownPage() const
 {
-    return panel->value();
+    return Page(panel->value());
 }
 
 void CLcrwindow::focusFirstField()
 {
-    const QList<QWidget*>& stops = tabStopsOfPage[std::size_t(shownPage())];
+    const QList<QWidget*>& stops = tabStopsOfPage[pageIndex(shownPage())];
     const auto first = std::ranges::find_if(stops, [](const QWidget* stop) {
         const auto* field = qobject_cast<const QLineEdit*>(stop);
         return field && field->isEnabled() && !field->isReadOnly();

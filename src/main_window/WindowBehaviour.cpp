@@ -117,12 +117,12 @@ FormWindow* CLcrwindow::activeFormWindow() const
 QString CLcrwindow::shownRecord() const
 {
     const FormWindow* window = activeFormWindow();
-    return window ? window->resultRecord() : records[std::size_t(shownPage())];
+    return window ? window->resultRecord() : records[pageIndex(shownPage())];
 }
 
-void CLcrwindow::keepRecord(int page, const QString& record, const QList<RenalValue>& values)
+void CLcrwindow::keepRecord(Page page, const QString& record, const QList<RenalValue>& values)
 {
-    records[std::size_t(page)] = record;
+    records[pageIndex(page)] = record;
     publishPageResult(page, record, values);
 }
 
@@ -133,7 +133,7 @@ void CLcrwindow::EditCopyResult_Action()
     else if (FormWindow* window = activeFormWindow())
         window->answerNothingToCopy();
     else
-        sayNothingToCopy(pageAlerts[std::size_t(shownPage())]);
+        sayNothingToCopy(pageAlerts[pageIndex(shownPage())]);
 }
 
 bool CLcrwindow::aboutMenu_Action()

@@ -81,7 +81,7 @@ QTableWidgetItem* cell(const QString& text, bool matched)
 
 DoseWindow::DoseWindow(const DoseTableSession& tables, const CurrentRenalFunction& renalFunction,
                        QWidget* parent)
-    : FormWindow({s::title, s::width, s::height, doseWindowControls()}, parent)
+    : FormWindow({s::title, s::width, s::height, doseWindowControls(), {}}, parent)
     , tables(tables)
     , renalFunction(renalFunction)
 {

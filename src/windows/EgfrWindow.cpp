@@ -18,33 +18,11 @@ namespace n = egfrControl;
 constexpr std::array<QStringView, 5> entryFieldNames{n::YEARegfr, n::SCegfr, n::CysCegfr, n::HTegfr,
                                                      n::BWegfr};
 
-constexpr std::array<FigureFieldName, 19> resultFieldNames{{
-    {Figure::EgfrCreatinine, n::GFRcreat},
-    {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBody},
-    {Figure::EgfrCystatinC, n::GFRcys},
-    {Figure::EgfrCystatinCMlPerMin, n::GFRcysBody},
-    {Figure::EgfrMean, n::GFRmean},
-    {Figure::EgfrMeanMlPerMin, n::GFRmeanBody},
-    {Figure::GfrCategory, n::GFRstage},
-    {Figure::BodySurfaceArea, n::BSAegfr},
-    {Figure::EgfrCkdEpi2021, n::GFRckdepi},
-    {Figure::EgfrCkdEpi2021MlPerMin, n::GFRckdepiBody},
-    {Figure::BodyMassIndex, n::BMIegfr},
-    {Figure::IdealBodyWeight, n::IBWegfr},
-    {Figure::AdjustedBodyWeight, n::ABWegfr},
-    {Figure::CockcroftGaultMlPerMin, n::CCrEgfr},
-    {Figure::CockcroftGaultJaffeMlPerMin, n::CCrJaffeEgfr},
-    {Figure::CockcroftGaultIdealMlPerMin, n::CCrIdealEgfr},
-    {Figure::CockcroftGaultIdealJaffeMlPerMin, n::CCrIdealJaffeEgfr},
-    {Figure::CockcroftGaultAdjustedMlPerMin, n::CCrAdjustedEgfr},
-    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, n::CCrAdjustedJaffeEgfr},
-}};
-
 } // namespace
 
 EgfrWindow::EgfrWindow(QWidget* parent)
     : FormWindow({egfrWindowSettings::title, egfrWindowSettings::width, egfrWindowSettings::height,
-                  egfrWindowControls()},
+                  egfrWindowControls(), egfrForm.figures},
                  parent)
 {
     setObjectName(u"EgfrWindow"_s);
@@ -55,7 +33,7 @@ EgfrWindow::EgfrWindow(QWidget* parent)
 void EgfrWindow::findControls()
 {
     entries = findEntryFields<EgfrEntry>(*this, entryFieldNames, n::MaleButtonEgfr);
-    results = findFigureFields(*this, resultFieldNames);
+    results = figureFields(*this, egfrWindowControls(), egfrForm.figures);
     femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
     sexButtons = {RuntimeControlReference<QRadioButton>(*this, n::MaleButtonEgfr), femaleButton};
     roundUpBox = RuntimeControlReference<QCheckBox>(*this, n::RoundUpBoxEgfr);
@@ -83,11 +61,11 @@ void EgfrWindow::EgfrCalcButton_Action()
     if (sexButtons[0]->isChecked() || femaleButton->isChecked())
         given.sex = femaleButton->isChecked() ? Sex::Female : Sex::Male;
     given.roundUpCreatinine = roundUpBox->isChecked();
-    const FormOutcome<EgfrEntry> outcome = evaluateEgfr(given);
-    const QString record = showOutcome(outcome, entries, results, alert);
-    const auto* calculated = std::get_if<Calculated>(&outcome);
-    keepRecord(record, calculated ? egfrRenalValues(given, *calculated) : QList<RenalValue>());
-    const bool roundedUp = calculated && roundsUpCreatinine(given);
+    const ShownResult shown = showForm(egfrForm, given, entries, results, alert);
+    keepRecord(shown.record,
+               shown.result ? egfrRenalValues(given, *shown.result) : QList<RenalValue>());
+    // Said beside a result only, never beside a refusal.
+    const bool roundedUp = shown.result && roundsUpCreatinine(given);
     roundedUpNote->setCaption(roundedUp ? roundedUpCreatinineNote.toString() : QString());
 }
 

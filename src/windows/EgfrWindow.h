@@ -4,7 +4,7 @@
 #include "core/EgfrForm.h"
 #include "windows/FormWindow.h"
 
-#include <array>
+#include <vector>
 
 class QAbstractButton;
 class QCheckBox;
@@ -36,7 +36,7 @@ private:
     QCheckBox* roundUpBox = nullptr;
     QAbstractButton* calculateButton = nullptr;
     QAbstractButton* clearButton = nullptr;
-    std::array<FigureField, 19> results{};
+    std::vector<FigureField> results;
     StaticText* alert = nullptr;
     StaticText* roundedUpNote = nullptr;
 };

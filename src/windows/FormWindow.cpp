@@ -20,7 +20,7 @@ FormWindow::FormWindow(const FormWindowLayout& layout, QWidget* parent)
     : Window(parent, Qt::Window)
 {
     setPalette(lightPalette());
-    addControls(*this, layout.controls);
+    addControls(*this, layout.controls, layout.figures);
     const QList<QWidget*> stops = tabStops(*this, layout.controls);
     chainTabOrder(stops);
     firstStop = stops.value(0);

@@ -17,44 +17,15 @@
 class QAbstractButton;
 class StaticText;
 
-// What a calculation window is made from: its title, the size of its content and its control
-// table, in creation order.
+// What a calculation window is made from: its title, the size of its content, its control
+// table, in creation order, and the figures of its form, which its rows show.
 struct FormWindowLayout {
     QStringView title;
     int width;
     int height;
     std::span<const ControlRow> controls;
+    std::span<const FigureRow> figures;
 };
-
-// The field that shows a figure, by its name.
-struct FigureFieldName {
-    Figure figure;
-    QStringView field;
-};
-
-// The window's fields of the entries, named in the order of the entries, and the control an
-// entry after them is chosen with, where the form has one.
-template <class Entry, std::size_t N>
-EntryFields<Entry, N> findEntryFields(const Window& window, const std::array<QStringView, N>& names,
-                                      QStringView choice = {})
-{
-    std::array<QLineEdit*, N> fields{};
-    for (std::size_t i = 0; i < N; ++i)
-        fields[i] = RuntimeControlReference<QLineEdit>(window, names[i]);
-    return EntryFields<Entry, N>(
-        fields, choice.isNull() ? nullptr : RuntimeControlReference<QWidget>(window, choice));
-}
-
-// The window's fields of the figures, in the order named.
-template <std::size_t N>
-std::array<FigureField, N> findFigureFields(const Window& window,
-                                            const std::array<FigureFieldName, N>& names)
-{
-    std::array<FigureField, N> fields{};
-    for (std::size_t i = 0; i < N; ++i)
-        fields[i] = {names[i].figure, RuntimeControlReference<QLineEdit>(window, names[i].field)};
-    return fields;
-}
 
 // A window of its own for one calculation, beside the main window: built from its control table,
 // Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it

@@ -1,6 +1,7 @@
 #include "windows/PaediatricEgfrControlTable.h"
 
 #include "controls/AlertLine.h"
+#include "windows/EgfrWindowLook.h"
 #include "windows/PaediatricEgfrControlNames.h"
 
 #include <array>
@@ -11,11 +12,7 @@ namespace n = paediatricEgfrControl;
 using K = ControlKind;
 using enum Look;
 
-// The eGFR window's note blue and title plate.
-constexpr QRgb noteBlue = 0xFF1145FF;
-constexpr QRgb plateFill = 0xFFE4D9F4;
-constexpr QStringView perStandardBsa = u"mL/min/1.73m²";
-constexpr QStringView perBody = u"mL/min、体表面積未補正";
+using namespace egfrWindowLook;
 
 // One row per control, as the table is read: kept by hand, not by the formatter.
 // clang-format off
@@ -96,10 +93,10 @@ constexpr std::array<ControlRow, 50> controls{{
     // The results: the reference creatinine; each eGFR per 1.73 m² on the left, de-indexed on
     // the right; the area that de-indexes them.
     {.number = 31, .name = n::RefCrLabelKegfr, .kind = K::StaticText, .rect = {20, 269, 104, 20},
-     .text = u"基準Cr値"},
+     .figure = Figure::ReferenceCreatinine},
     {.number = 32, .name = n::REFCRkegfr, .kind = K::EditField, .rect = {130, 266, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"基準Cr値",
-     .accessibleDescription = u"mg/dL、身長と性別による"},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = u"mg/dL、身長と性別による", .figure = Figure::ReferenceCreatinine},
     {.number = 33, .name = n::RefCrUnitKegfr, .kind = K::StaticText, .rect = {194, 269, 50, 20},
      .text = u"mg/dL"},
     {.number = 34, .name = n::IndexedHeadKegfr, .kind = K::StaticText, .rect = {106, 292, 110, 16},
@@ -107,34 +104,34 @@ constexpr std::array<ControlRow, 50> controls{{
     {.number = 35, .name = n::BodyHeadKegfr, .kind = K::StaticText, .rect = {222, 292, 130, 16},
      .text = u"mL/min（体表面積未補正）", .fontSize = 11, .look = Centred},
     {.number = 36, .name = n::CreatLabelKegfr, .kind = K::StaticText, .rect = {20, 313, 104, 20},
-     .text = u"eGFRcreat"},
+     .figure = Figure::EgfrCreatinine},
     {.number = 37, .name = n::GFRcreatKegfr, .kind = K::EditField, .rect = {130, 310, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"eGFRcreat",
-     .accessibleDescription = perStandardBsa},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = perStandardBsa, .figure = Figure::EgfrCreatinine},
     {.number = 38, .name = n::GFRcreatBodyKegfr, .kind = K::EditField, .rect = {257, 310, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"eGFRcreat (mL/min)",
-     .accessibleDescription = perBody},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = perBody, .figure = Figure::EgfrCreatinineMlPerMin},
     {.number = 39, .name = n::CysRowLabelKegfr, .kind = K::StaticText, .rect = {20, 337, 104, 20},
-     .text = u"eGFRcys"},
+     .figure = Figure::EgfrCystatinC},
     {.number = 40, .name = n::GFRcysKegfr, .kind = K::EditField, .rect = {130, 334, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"eGFRcys",
-     .accessibleDescription = perStandardBsa},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = perStandardBsa, .figure = Figure::EgfrCystatinC},
     {.number = 41, .name = n::GFRcysBodyKegfr, .kind = K::EditField, .rect = {257, 334, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"eGFRcys (mL/min)",
-     .accessibleDescription = perBody},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = perBody, .figure = Figure::EgfrCystatinCMlPerMin},
     {.number = 42, .name = n::B2mgRowLabelKegfr, .kind = K::StaticText, .rect = {20, 361, 104, 20},
-     .text = u"eGFRβ2MG"},
+     .figure = Figure::EgfrBeta2Microglobulin},
     {.number = 43, .name = n::GFRb2mgKegfr, .kind = K::EditField, .rect = {130, 358, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"eGFRβ2MG",
-     .accessibleDescription = perStandardBsa},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = perStandardBsa, .figure = Figure::EgfrBeta2Microglobulin},
     {.number = 44, .name = n::GFRb2mgBodyKegfr, .kind = K::EditField, .rect = {257, 358, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"eGFRβ2MG (mL/min)",
-     .accessibleDescription = perBody},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = perBody, .figure = Figure::EgfrBeta2MicroglobulinMlPerMin},
     {.number = 45, .name = n::BsaLabelKegfr, .kind = K::StaticText, .rect = {20, 387, 104, 20},
-     .text = u"体表面積"},
+     .figure = Figure::BodySurfaceArea},
     {.number = 46, .name = n::BSAkegfr, .kind = K::EditField, .rect = {130, 384, 60, 20},
-     .look = ReadOnly | RightAligned, .accessibleName = u"体表面積",
-     .accessibleDescription = u"m²、Du Bois式"},
+     .look = ReadOnly | RightAligned,
+     .accessibleDescription = u"m²、Du Bois式", .figure = Figure::BodySurfaceArea},
     {.number = 47, .name = n::BsaUnitKegfr, .kind = K::StaticText, .rect = {194, 387, 30, 20},
      .text = u"m²"},
     {.number = 48, .name = n::ResultNoteKegfr, .kind = K::StaticText, .rect = {20, 410, 336, 30},

@@ -17,22 +17,12 @@ namespace n = paediatricEgfrControl;
 constexpr std::array<QStringView, 7> entryFieldNames{
     n::YEARkegfr, n::MONTHkegfr, n::HTkegfr, n::SCkegfr, n::CysCkegfr, n::B2MGkegfr, n::BWkegfr};
 
-constexpr std::array<FigureFieldName, 8> resultFieldNames{{
-    {Figure::ReferenceCreatinine, n::REFCRkegfr},
-    {Figure::EgfrCreatinine, n::GFRcreatKegfr},
-    {Figure::EgfrCreatinineMlPerMin, n::GFRcreatBodyKegfr},
-    {Figure::EgfrCystatinC, n::GFRcysKegfr},
-    {Figure::EgfrCystatinCMlPerMin, n::GFRcysBodyKegfr},
-    {Figure::EgfrBeta2Microglobulin, n::GFRb2mgKegfr},
-    {Figure::EgfrBeta2MicroglobulinMlPerMin, n::GFRb2mgBodyKegfr},
-    {Figure::BodySurfaceArea, n::BSAkegfr},
-}};
-
 } // namespace
 
 PaediatricEgfrWindow::PaediatricEgfrWindow(QWidget* parent)
     : FormWindow({paediatricEgfrWindowSettings::title, paediatricEgfrWindowSettings::width,
-                  paediatricEgfrWindowSettings::height, paediatricEgfrWindowControls()},
+                  paediatricEgfrWindowSettings::height, paediatricEgfrWindowControls(),
+                  paediatricEgfrForm.figures},
                  parent)
 {
     setObjectName(u"PaediatricEgfrWindow"_s);
@@ -43,7 +33,7 @@ PaediatricEgfrWindow::PaediatricEgfrWindow(QWidget* parent)
 void PaediatricEgfrWindow::findControls()
 {
     entries = findEntryFields<PaediatricEgfrEntry>(*this, entryFieldNames, n::BoyButtonKegfr);
-    results = findFigureFields(*this, resultFieldNames);
+    results = figureFields(*this, paediatricEgfrWindowControls(), paediatricEgfrForm.figures);
     girlButton = RuntimeControlReference<QRadioButton>(*this, n::GirlButtonKegfr);
     sexButtons = {RuntimeControlReference<QRadioButton>(*this, n::BoyButtonKegfr), girlButton};
     calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::KegfrCalcButton);
@@ -63,7 +53,7 @@ void PaediatricEgfrWindow::KegfrCalcButton_Action()
     auto given = entries.texts<PaediatricEgfrEntries>();
     if (sexButtons[0]->isChecked() || girlButton->isChecked())
         given.sex = girlButton->isChecked() ? Sex::Female : Sex::Male;
-    keepRecord(showOutcome(evaluatePaediatricEgfr(given), entries, results, alert));
+    keepRecord(showForm(paediatricEgfrForm, given, entries, results, alert).record);
 }
 
 void PaediatricEgfrWindow::KegfrClearButton_Action()

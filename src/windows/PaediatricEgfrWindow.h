@@ -4,7 +4,7 @@
 #include "core/PaediatricEgfrForm.h"
 #include "windows/FormWindow.h"
 
-#include <array>
+#include <vector>
 
 class QAbstractButton;
 class QRadioButton;
@@ -31,6 +31,6 @@ private:
     QRadioButton* girlButton = nullptr;
     QAbstractButton* calculateButton = nullptr;
     QAbstractButton* clearButton = nullptr;
-    std::array<FigureField, 8> results{};
+    std::vector<FigureField> results;
     StaticText* alert = nullptr;
 };

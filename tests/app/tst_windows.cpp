@@ -1,3 +1,4 @@
+#include "BeepCount.h"
 #include "EventLoop.h"
 #include "PositionFile.h"
 #include "WidgetTest.h"
@@ -8,7 +9,6 @@
 #include "controls/PictureResource.h"
 #include "controls/StaticText.h"
 #include "core/PreferencesFolder.h"
-#include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
 #include "windows/EgfrControlNames.h"
@@ -298,9 +298,9 @@ void WindowsTest::saveThatCannotBeMadeBeepsOnceAndKeepsTheOldFile()
     // A folder stands where the file would be written: the save cannot replace it.
     QVERIFY(QDir().mkpath(preferenceFileItem() + u"/kept"_s));
     openWindow();
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     window->close();
-    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, 1);
     QVERIFY(QFileInfo(preferenceFileItem() + u"/kept"_s).isDir());
     QVERIFY(QDir(preferenceFileItem()).removeRecursively());
 }
@@ -488,11 +488,15 @@ void WindowsTest::aboutEquationListKeepsItsSize()
 void WindowsTest::picturesAreReadOnce()
 {
     openWindow();
-    // The pictures are decoded when first painted; every round after the first paints them again.
-    int decodes = 0;
+    // The pictures are made when first painted; every round after the first paints them again,
+    // from the very pictures made first.
+    const QPixmap* title = nullptr;
+    const QPixmap* emblem = nullptr;
     for (int round = 0; round < 4; ++round) {
-        if (round == 1)
-            decodes = PictureResource::decodeCount();
+        if (round == 1) {
+            title = PictureResource::get(168);
+            emblem = PictureResource::get(170);
+        }
         Menu::instance()->item(u"aboutMenu"_s)->trigger();
         window->MiniButton_Action();
         QVERIFY(QTest::qWaitForWindowExposed(window->mini()));
@@ -500,8 +504,9 @@ void WindowsTest::picturesAreReadOnce()
         window->mini()->MouseDown(1, 1);
         QCoreApplication::processEvents();
     }
-    QCOMPARE(PictureResource::decodeCount(), decodes);
-    QVERIFY(PictureResource::get(170));
+    QVERIFY(title && emblem);
+    QCOMPARE(PictureResource::get(168), title);
+    QCOMPARE(PictureResource::get(170), emblem);
 }
 
 void WindowsTest::windowIconHasEverySizeWithoutAnIconTheme()
@@ -613,7 +618,7 @@ void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
     QCOMPARE(windowsOfClass(className), QList<QWidget*>{opened});
     // The main window is as it was.
     QVERIFY(window->isVisible());
-    QCOMPARE(window->shownPage(), 0);
+    QCOMPARE(window->shownPage(), Page::CockcroftGault);
 }
 
 void WindowsTest::calculationWindowTakesTheMenuShortcuts_data()
@@ -646,11 +651,11 @@ void WindowsTest::calculationWindowTakesTheMenuShortcuts()
     // there is nothing to copy here, and this window's alert line says so.
     QVERIFY(window->shownRecord().isEmpty());
     QGuiApplication::clipboard()->setText(u"before"_s);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     const QString alert = item == u"egfrMenu" ? egfrControl::EgfrAlart.toString()
                                               : paediatricEgfrControl::KegfrAlart.toString();
     QCOMPARE(RuntimeControlReference<StaticText>(*opened, alert)->text(),

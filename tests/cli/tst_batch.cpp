@@ -1,5 +1,7 @@
 #include "CommandLineRun.h"
 #include "core/CsvReader.h"
+#include "core/EgfrForm.h"
+#include "core/Quantity.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -286,7 +288,8 @@ void BatchTest::files_data()
         << QStringList()
         << "equation,sex,age,weight,creatinine,clcr_ml_min,clcr_l_hr,message," + addedAfter(2) +
                ",warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17," + emptyAfter(2) + ",\n" +
-               utf8(u"cockcroft-gault,M,60,50,,,,血清クレアチニン値を入力して下さい"_s) +
+               utf8(u"cockcroft-gault,M,60,50,,,,"_s +
+                    quantity::creatinine.emptyMessage.toString()) +
                emptyAfter(2) + ",\n"
         << u"clcr: 1 of 2 rows have a message\n"_s << 1;
 
@@ -348,7 +351,8 @@ void BatchTest::files_data()
         << four + "\n" + good + "\ncockcroft-gault,M,60,5O,0.8\n" + good + "\n"
         << QStringList()
         << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
-               out("cockcroft-gault,M,60,5O,0.8", {}, utf8(u"体重を正しく入力して下さい"_s)) +
+               out("cockcroft-gault,M,60,5O,0.8", {},
+                   utf8(quantity::weight.invalidMessage.toString())) +
                "\n" + out(good, cgMale) + "\n"
         << u"clcr: 1 of 3 rows have a message\n"_s << 1;
     QTest::newRow("text after a closing quote")
@@ -491,8 +495,8 @@ void BatchTest::files_data()
                       "egfr,M,60,0.8,170,\n")
         << QStringList()
         << outHeader("equation,sex,age,creatinine,height,weight") + "\n" +
-               out("egfr,M,12,0.8,,", {}, utf8(u"18歳以上の年齢を入力して下さい"_s)) + "\n" +
-               out("egfr,M,60,0.8,170,", {}, utf8(u"身長と体重を両方入力して下さい"_s)) + "\n"
+               out("egfr,M,12,0.8,,", {}, utf8(egfrMessage::underAge.toString())) + "\n" +
+               out("egfr,M,60,0.8,170,", {}, utf8(egfrMessage::heightAndWeight.toString())) + "\n"
         << u"clcr: 2 of 2 rows have a message\n"_s << 1;
 }
 
@@ -645,4 +649,6 @@ void BatchTest::outputThatCannotBeWritten()
 }
 
 QTEST_GUILESS_MAIN(BatchTest)
+#include "core/EgfrForm.h"
+#include "core/Quantity.h"
 #include "tst_batch.moc"

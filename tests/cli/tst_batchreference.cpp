@@ -140,7 +140,7 @@ QByteArray quotedWhenNeeded(const QByteArray& cell, bool always)
 // 2^(decimals + 1) is (74.25 at one decimal, 0.125 at two).
 bool isExactTie(const FigureValue& value)
 {
-    const double shifted = std::ldexp(std::fabs(value.number), value.pattern.decimals + 1);
+    const double shifted = std::ldexp(std::fabs(value.number), value.row->pattern.decimals + 1);
     return value.word.isEmpty() && std::floor(shifted) == shifted && std::fmod(shifted, 2.0) == 1.0;
 }
 
@@ -299,8 +299,8 @@ QStringList PatientFile::tieRow()
 
 FileRow PatientFile::normalRow()
 {
-    const std::span<const EquationCommand> commands = equationCommands();
-    const QString command = commands[random() % commands.size()].command.toString();
+    const std::span<const EquationCommand* const> commands = equationCommands();
+    const QString command = commands[random() % commands.size()]->command.toString();
     // Most rows are meant to compute, the others to fail somewhere.
     const bool good = chance(70);
     QStringList texts;
@@ -378,10 +378,10 @@ void PatientFile::addRows(int count)
 PatientFile::Expected PatientFile::expectedOf(const FileRow& record, qint64 line)
 {
     const qsizetype width = columns.size();
-    const QList<const ResultColumn*> resultColumns = allResultColumns();
+    const QList<const FigureRow*> figureColumns = resultColumns();
     QList<QByteArray> cells = record.cells.mid(0, width);
     cells.resize(width);
-    QList<QByteArray> results(resultColumns.size());
+    QList<QByteArray> results(figureColumns.size());
     QString message;
     QStringList warnings;
     const auto refused = [&](const QString& problem) {
@@ -406,12 +406,14 @@ PatientFile::Expected PatientFile::expectedOf(const FileRow& record, qint64 line
         } else if (!command) {
             message = u"unknown equation \"%1\""_s.arg(name);
         } else {
-            const Outcome outcome = command->calculate(patient);
+            const Outcome outcome = command->calculate(patient, Detail::Figures);
             message = outcome.message;
-            warnings = outcome.warnings;
-            for (const ResultValue& result : outcome.results) {
-                results[resultColumns.indexOf(result.column)] = figureText(result.value).toLatin1();
-                if (isExactTie(result.value))
+            warnings = outcome.result.warnings;
+            for (const FigureValue& figure : outcome.result.figures) {
+                const auto column =
+                    std::ranges::find(figureColumns, figure.figure(), &FigureRow::figure);
+                results[column - figureColumns.begin()] = figureText(figure).toLatin1();
+                if (isExactTie(figure))
                     ++tieCount;
             }
             if (message.isEmpty())
@@ -453,7 +455,7 @@ QByteArray PatientFile::expectedOutput(const QByteArray& lineEnd, bool byteOrder
     QStringList header;
     for (const Column& column : columns)
         header.append(column.name);
-    for (const ResultColumn* column : allResultColumns())
+    for (const FigureRow* column : resultColumns())
         header.append(column->key.toString());
     header << u"message"_s << u"warnings"_s;
     QList<QByteArray> headerCells;
@@ -532,11 +534,11 @@ void BatchReferenceTest::sameAsTheForms()
     patients.addRows(30000);
 
     // The file holds what it is made to hold.
-    for (const EquationCommand& command : equationCommands()) {
-        QVERIFY2(patients.commandsComputed().contains(&command),
-                 qPrintable(command.command.toString()));
-        QVERIFY2(patients.commandsWarned().contains(&command),
-                 qPrintable(command.command.toString()));
+    for (const EquationCommand* command : equationCommands()) {
+        QVERIFY2(patients.commandsComputed().contains(command),
+                 qPrintable(command->command.toString()));
+        QVERIFY2(patients.commandsWarned().contains(command),
+                 qPrintable(command->command.toString()));
     }
     for (const QString& message : everyMessage) {
         QVERIFY2(std::ranges::any_of(

@@ -1,4 +1,5 @@
 #include "CommandLineRun.h"
+#include "cli/EquationCommands.h"
 #include "cli/WindowOptions.h"
 #include "core/ProgramInfo.h"
 
@@ -18,6 +19,11 @@
 using clcr::test::runClcr;
 
 namespace {
+// What a man of 60, 50 kg, creatinine 0.8 gives on the command line: the record the window copies.
+const QString cgMaleRecord =
+    u"Cockcroft & Gault式\n年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 "
+    u"男性\n推定CLcr 69.4 mL/min\n推定CLcr 4.17 L/hr\n"_s;
+
 // What --version prints: the program's name and version, as the About window shows them.
 const QString versionLine = programName.toString() + u' ' + programVersion.toString() + u'\n';
 
@@ -30,10 +36,32 @@ const QByteArray computedPatients =
     "egfr_ckdepi2021,egfr_ckdepi2021_ml_min,reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
     "message,warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 
-// A calculation whose result stands with a warning (under 18), and that result.
+// The message of the check that the command's form fails for the values its options give:
+// "command --option=value --option value …".
+QString checkMessageOf(const QStringList& arguments)
+{
+    const EquationCommand* command = equationCommandNamed(arguments.first());
+    Patient patient;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString option = arguments[i].mid(2).section(u'=', 0, 0);
+        const auto name = std::ranges::find(inputNames, option, &InputName::option);
+        if (name == inputNames.end())
+            qFatal("no option %s", qPrintable(option));
+        patient.set(name->input,
+                    arguments[i].contains(u'=') ? arguments[i].section(u'=', 1) : arguments[++i]);
+    }
+    const Outcome outcome = command->calculate(patient, Detail::Figures);
+    return outcome.failure == Outcome::Failure::Check ? outcome.message : QString();
+}
+
+// A calculation whose result stands with a warning (under 18), and that result: its record, with
+// the warning in it as the window's has it.
 const QStringList childCalculation{u"cockcroft-gault"_s, u"--sex=female"_s, u"--age=12"_s,
                                    u"--weight=40"_s, u"--creatinine=0.5"_s};
-const QString childResult = u"性別 女性\nCLcr 120.9 mL/min\nCLcr 7.25 L/hr\n"_s;
+const QString childResult = u"Cockcroft & Gault式\n"
+                            u"年齢 12 歳、体重 40 kg、血清Cr値 0.5 mg/dL、性別 女性 (係数 0.85)\n"
+                            u"推定CLcr 120.9 mL/min\n推定CLcr 7.25 L/hr\n"
+                            u"注意：18歳未満です（小児には小児の式を使って下さい）\n"_s;
 
 // What the real program did when a shell ran it.
 struct ShellRun {
@@ -96,6 +124,8 @@ private Q_SLOTS:
     void results();
     void json_data();
     void json();
+    void everyFigureHasAKeyAndAColumn_data();
+    void everyFigureHasAKeyAndAColumn();
     void warnings_data();
     void warnings();
     void failedChecks_data();
@@ -136,14 +166,20 @@ void CommandLineTest::results_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("output");
 
-    // The sex computed with comes first.
-    const QString male = u"性別 男性\n"_s;
-    const QString female = u"性別 女性\n"_s;
+    // The text output is the record the window copies for the same entries, its date line aside.
+    const auto record = [](const QStringList& lines) { return lines.join(u'\n') + u'\n'; };
+    const auto cgRecord = [&record](const QString& sex, const QString& mlPerMin,
+                                    const QString& litresPerHour) {
+        return record({u"Cockcroft & Gault式"_s,
+                       u"年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 "_s + sex,
+                       u"推定CLcr "_s + mlPerMin + u" mL/min"_s,
+                       u"推定CLcr "_s + litresPerHour + u" L/hr"_s});
+    };
     const QStringList cg{u"cockcroft-gault"_s, u"--age"_s, u"60"_s, u"--weight"_s, u"50"_s,
                          u"--creatinine"_s,    u"0.8"_s};
-    const QString cgMale = male + u"CLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s;
-    const QString cgFemale85 = female + u"CLcr 59.0 mL/min\nCLcr 3.54 L/hr\n"_s;
-    const QString cgFemale80 = female + u"CLcr 55.6 mL/min\nCLcr 3.33 L/hr\n"_s;
+    const QString cgMale = cgRecord(u"男性"_s, u"69.4"_s, u"4.17"_s);
+    const QString cgFemale85 = cgRecord(u"女性 (係数 0.85)"_s, u"59.0"_s, u"3.54"_s);
+    const QString cgFemale80 = cgRecord(u"女性 (係数 0.80)"_s, u"55.6"_s, u"3.33"_s);
     QTest::newRow("cg male") << cg + QStringList{u"--sex"_s, u"male"_s} << cgMale;
     QTest::newRow("cg male ignores the factor")
         << cg + QStringList{u"--sex"_s, u"male"_s, u"--female-factor"_s, u"0.80"_s} << cgMale;
@@ -155,10 +191,11 @@ void CommandLineTest::results_data()
         << cg + QStringList{u"--sex"_s, u"female"_s, u"--female-factor"_s, u"0.80"_s} << cgFemale80;
     QTest::newRow("cg female 0.8 is the item 0.80")
         << cg + QStringList{u"--sex"_s, u"F"_s, u"--female-factor"_s, u"0.8"_s} << cgFemale80;
+    // The record gives the entry as it was typed, as the window's does.
     QTest::newRow("cg full-width creatinine")
         << QStringList{u"cockcroft-gault"_s, u"--sex=m"_s, u"--age"_s,        u"60"_s,
                        u"--weight"_s,        u"50"_s,      u"--creatinine"_s, u"０．８"_s}
-        << cgMale;
+        << QString(cgMale).replace(u"0.8 mg/dL"_s, u"０．８ mg/dL"_s);
     QTest::newRow("cg blanks around a value")
         << QStringList{u"cockcroft-gault"_s, u"--sex=m"_s, u"--age"_s,        u" 60 "_s,
                        u"--weight"_s,        u"50"_s,      u"--creatinine"_s, u"0.8"_s}
@@ -172,139 +209,179 @@ void CommandLineTest::results_data()
                        u"cockcroft-gault"_s, u"--creatinine"_s, u"0.8"_s,      u"--sex=male"_s}
         << cgMale;
 
+    const auto jfRecord = [&record](const QString& sex, const QString& weight,
+                                    const QStringList& figures) {
+        return record({u"Jelliffe式"_s,
+                       u"年齢 60 歳、体重 %1 kg、血清Cr値 0.8 mg/dL、性別 %2"_s.arg(weight, sex),
+                       u"推定CLcr %1 mL/min"_s.arg(figures[0]),
+                       u"推定CLcr %1 L/hr"_s.arg(figures[1]),
+                       u"体重70kgあたり %1 mL/min"_s.arg(figures[2])});
+    };
     const QStringList jf{u"jelliffe"_s, u"--age"_s,    u"60"_s, u"--creatinine"_s,
                          u"0.8"_s,      u"--weight"_s, u"50"_s};
-    const QString jfFemale =
-        female + u"CLcr 53.0 mL/min\nCLcr 3.18 L/hr\nCLcr 74.3 mL/min/70kg\n"_s;
+    const QString jfFemale = jfRecord(u"女性"_s, u"50"_s, {u"53.0"_s, u"3.18"_s, u"74.3"_s});
     QTest::newRow("jf male") << jf + QStringList{u"--sex"_s, u"male"_s}
-                             << male +
-                                    u"CLcr 58.9 mL/min\nCLcr 3.54 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
+                             << jfRecord(u"男性"_s, u"50"_s, {u"58.9"_s, u"3.54"_s, u"82.5"_s});
     QTest::newRow("jf female") << jf + QStringList{u"--sex"_s, u"female"_s} << jfFemale;
-    QTest::newRow("jf weight 70")
-        << QStringList{u"jelliffe"_s,     u"--sex=male"_s, u"--age"_s,    u"60"_s,
-                       u"--creatinine"_s, u"0.8"_s,        u"--weight"_s, u"70"_s}
-        << male + u"CLcr 82.5 mL/min\nCLcr 4.95 L/hr\nCLcr 82.5 mL/min/70kg\n"_s;
+    QTest::newRow("jf weight 70") << QStringList{u"jelliffe"_s,     u"--sex=male"_s,
+                                                 u"--age"_s,        u"60"_s,
+                                                 u"--creatinine"_s, u"0.8"_s,
+                                                 u"--weight"_s,     u"70"_s}
+                                  << jfRecord(u"男性"_s, u"70"_s,
+                                              {u"82.5"_s, u"4.95"_s, u"82.5"_s});
     // Every spelling of the sex that a Japanese spreadsheet or a hurried user writes.
     for (const QString& female : {u"f"_s, u"F"_s, u"Female"_s, u"女"_s, u"女性"_s, u" 女性 "_s})
         QTest::newRow(qPrintable(u"jf female written as \""_s + female + u'"'))
             << jf + QStringList{u"--sex"_s, female} << jfFemale;
 
+    const auto snkRecord = [&record](const QString& sex, const QString& mlPerMin,
+                                     const QString& litresPerHour) {
+        return record({u"Sanaka式"_s,
+                       u"体重 50 kg、血清アルブミン値 4.0 g/dL、血清Cr値 0.8 mg/dL、性別 "_s + sex,
+                       u"推定CLcr "_s + mlPerMin + u" mL/min"_s,
+                       u"推定CLcr "_s + litresPerHour + u" L/hr"_s});
+    };
     const QStringList snk{u"sanaka"_s, u"--weight"_s,     u"50"_s, u"--albumin"_s,
                           u"4.0"_s,    u"--creatinine"_s, u"0.8"_s};
-    const QString snkMale = male + u"CLcr 67.5 mL/min\nCLcr 4.05 L/hr\n"_s;
+    const QString snkMale = snkRecord(u"男性"_s, u"67.5"_s, u"4.05"_s);
     QTest::newRow("snk male") << snk + QStringList{u"--sex"_s, u"male"_s} << snkMale;
     for (const QString& male : {u"m"_s, u"M"_s, u"男"_s, u"男性"_s})
         QTest::newRow(qPrintable(u"snk male written as \""_s + male + u'"'))
             << snk + QStringList{u"--sex"_s, male} << snkMale;
     QTest::newRow("snk female") << snk + QStringList{u"--sex"_s, u"female"_s}
-                                << female + u"CLcr 50.6 mL/min\nCLcr 3.04 L/hr\n"_s;
+                                << snkRecord(u"女性"_s, u"50.6"_s, u"3.04"_s);
 
     QTest::newRow("kid") << QStringList{u"paediatric"_s, u"--height"_s,     u"100"_s, u"--weight"_s,
                                         u"16"_s,         u"--creatinine"_s, u"0.4"_s}
-                         << u"CLcr 45.6 mL/min\nCLcr 2.74 L/hr\n"_s;
+                         << record({u"小児 (Traub & Johnson式、体表面積補正)"_s,
+                                    u"身長 100 cm、体重 16 kg、血清Cr値 0.4 mg/dL"_s,
+                                    u"推定CLcr 45.6 mL/min"_s, u"推定CLcr 2.74 L/hr"_s});
 
     // Only the figures the entries allow are shown.
+    const QString egfrTitle = u"推算GFR（日本人）"_s;
+    const QString ckdEpi = u"CKD-EPI 2021 (参考、GFR区分には用いない) %1 mL/min/1.73 m²"_s;
+    const QString ckdEpiBody = u"CKD-EPI 2021 (参考、体表面積未補正) %1 mL/min"_s;
     QTest::newRow("egfr creatinine only")
         << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
-        << male + u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\nCKD-EPI 2021 (reference) 101.3 "
-                  "mL/min/1.73m²\n"_s;
+        << record({egfrTitle, u"年齢 60 歳、性別 男性、血清Cr値 (酵素法) 0.8 mg/dL"_s,
+                   u"eGFRcreat 76.5 mL/min/1.73 m²"_s, u"GFR区分 G2（eGFRcreatによる）"_s,
+                   ckdEpi.arg(u"101.3"_s)});
     QTest::newRow("egfr cystatin C only")
         << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--cystatin-c"_s, u"1.0"_s}
-        << male + u"eGFRcys 73.8 mL/min/1.73m²\nGFR category G2\n"_s;
+        << record({egfrTitle, u"年齢 60 歳、性別 男性、シスタチンC 1.0 mg/L"_s,
+                   u"eGFRcys 73.8 mL/min/1.73 m²"_s, u"GFR区分 G2（eGFRcysによる）"_s});
     QTest::newRow("egfr everything")
         << QStringList{u"egfr"_s, u"--age"_s,        u"60"_s,  u"--sex"_s,
                        u"male"_s, u"--creatinine"_s, u"0.8"_s, u"--cystatin-c"_s,
                        u"1.0"_s,  u"--height"_s,     u"170"_s, u"--weight"_s,
                        u"60"_s}
-        << male +
-               u"eGFRcreat 76.5 mL/min/1.73m²\neGFRcys 73.8 mL/min/1.73m²\neGFRmean 75.1 "
-               "mL/min/1.73m²\nGFR category G2\nBSA 1.69 m²\neGFRcreat 74.9 mL/min\neGFRcys 72.3 "
-               "mL/min\neGFRmean 73.6 mL/min\nCLcr (Cockcroft-Gault) 83.3 mL/min\nCLcr "
-               "(Cockcroft-Gault, creatinine + 0.2) 66.7 mL/min\nBMI 20.8 kg/m²\nIdeal body "
-               "weight (Devine) 65.9 kg\nCLcr (Cockcroft-Gault, ideal body weight or the lower "
-               "actual one) 83.3 mL/min\nCLcr (Cockcroft-Gault, ideal body weight or the lower "
-               "actual one, creatinine + 0.2) 66.7 mL/min\nCKD-EPI 2021 (reference) 101.3 "
-               "mL/min/1.73m²\nCKD-EPI 2021 (reference) 99.3 mL/min\n"_s;
+        << record({egfrTitle,
+                   u"年齢 60 歳、性別 男性、血清Cr値 (酵素法) 0.8 mg/dL、シスタチンC 1.0 mg/L、"
+                   u"身長 170 cm、体重 60 kg"_s,
+                   u"eGFRcreat 76.5 mL/min/1.73 m²"_s, u"eGFRcreat (体表面積未補正) 74.9 mL/min"_s,
+                   u"eGFRcys 73.8 mL/min/1.73 m²"_s, u"eGFRcys (体表面積未補正) 72.3 mL/min"_s,
+                   u"eGFR平均 75.1 mL/min/1.73 m²"_s, u"eGFR平均 (体表面積未補正) 73.6 mL/min"_s,
+                   u"GFR区分 G2（eGFR平均による）"_s, u"体表面積 1.69 m²"_s, ckdEpi.arg(u"101.3"_s),
+                   ckdEpiBody.arg(u"99.3"_s), u"BMI 20.8 kg/m²"_s, u"理想体重 (Devine) 65.9 kg"_s,
+                   u"CCr Cockcroft-Gault 83.3 mL/min（実体重、酵素法Cr）"_s,
+                   u"CCr Cockcroft-Gault (Cr+0.2) 66.7 mL/min（実体重、Cr+0.2）"_s,
+                   u"CCr 理想体重 83.3 mL/min（実体重：理想体重未満のため、酵素法Cr）"_s,
+                   u"CCr 理想体重 (Cr+0.2) 66.7 mL/min（実体重：理想体重未満のため、Cr+0.2）"_s});
     // The Cockcroft-Gault rows take the factor for women the page starts with, 0.85.
     // A weight alone gives Cockcroft-Gault.
     QTest::newRow("egfr weight without height")
         << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--creatinine=0.8"_s,
                        u"--weight=50"_s}
-        << male + u"eGFRcreat 76.5 mL/min/1.73m²\nGFR category G2\nCLcr (Cockcroft-Gault) 69.4 "
-                  "mL/min\nCLcr (Cockcroft-Gault, creatinine + 0.2) 55.6 mL/min\nCKD-EPI 2021 "
-                  "(reference) 101.3 mL/min/1.73m²\n"_s;
+        << record({egfrTitle, u"年齢 60 歳、性別 男性、血清Cr値 (酵素法) 0.8 mg/dL、体重 50 kg"_s,
+                   u"eGFRcreat 76.5 mL/min/1.73 m²"_s, u"GFR区分 G2（eGFRcreatによる）"_s,
+                   ckdEpi.arg(u"101.3"_s), u"CCr Cockcroft-Gault 69.4 mL/min（実体重、酵素法Cr）"_s,
+                   u"CCr Cockcroft-Gault (Cr+0.2) 55.6 mL/min（実体重、Cr+0.2）"_s});
     QTest::newRow("egfr woman with height and weight")
         << QStringList{u"egfr"_s, u"--age"_s,        u"30"_s,   u"--sex"_s,
                        u"女性"_s, u"--creatinine"_s, u"0.70"_s, u"--height"_s,
                        u"145"_s,  u"--weight"_s,     u"39"_s}
-        << female +
-               u"eGFRcreat 79.8 mL/min/1.73m²\nGFR category G2\nBSA 1.26 m²\neGFRcreat 58.0 "
-               "mL/min\nCLcr (Cockcroft-Gault) 72.4 mL/min\nCLcr (Cockcroft-Gault, creatinine + "
-               "0.2) 56.3 mL/min\nBMI 18.5 kg/m²\nIdeal body weight (Devine) 38.8 kg\nAdjusted "
-               "body weight 38.9 kg\nCLcr (Cockcroft-Gault, ideal body weight or the lower actual "
-               "one) 72.0 mL/min\nCLcr (Cockcroft-Gault, ideal body weight or the lower actual "
-               "one, creatinine + 0.2) 56.0 mL/min\nCLcr (Cockcroft-Gault, adjusted body weight) "
-               "72.1 mL/min\nCLcr (Cockcroft-Gault, adjusted body weight, creatinine + 0.2) 56.1 "
-               "mL/min\nCKD-EPI 2021 (reference) 119.2 mL/min/1.73m²\nCKD-EPI 2021 (reference) "
-               "86.7 mL/min\n"_s;
+        << record(
+               {egfrTitle,
+                u"年齢 30 歳、性別 女性、血清Cr値 (酵素法) 0.70 mg/dL、身長 145 cm、体重 39 kg"_s,
+                u"eGFRcreat 79.8 mL/min/1.73 m²"_s, u"eGFRcreat (体表面積未補正) 58.0 mL/min"_s,
+                u"GFR区分 G2（eGFRcreatによる）"_s, u"体表面積 1.26 m²"_s, ckdEpi.arg(u"119.2"_s),
+                ckdEpiBody.arg(u"86.7"_s), u"BMI 18.5 kg/m²"_s, u"理想体重 (Devine) 38.8 kg"_s,
+                u"補正体重 38.9 kg"_s, u"CCr Cockcroft-Gault 72.4 mL/min（実体重、酵素法Cr）"_s,
+                u"CCr Cockcroft-Gault (Cr+0.2) 56.3 mL/min（実体重、Cr+0.2）"_s,
+                u"CCr 理想体重 72.0 mL/min（理想体重、酵素法Cr）"_s,
+                u"CCr 理想体重 (Cr+0.2) 56.0 mL/min（理想体重、Cr+0.2）"_s,
+                u"CCr 補正体重 72.1 mL/min（補正体重、酵素法Cr）"_s,
+                u"CCr 補正体重 (Cr+0.2) 56.1 mL/min（補正体重、Cr+0.2）"_s});
     // The dosing sheet: a creatinine below 0.6 counted as 0.6 in every clearance, by choice; the
     // eGFRs keep the 0.45 given.
     const QStringList thin{u"egfr"_s,         u"--sex=female"_s,
                            u"--age=85"_s,     u"--creatinine=0.45"_s,
                            u"--height=148"_s, u"--weight=38"_s};
-    const QString thinEgfr = u"性別 女性\neGFRcreat 96.0 mL/min/1.73m²\nGFR category G1\nBSA 1.26 "
-                             "m²\neGFRcreat 70.0 mL/min\n"_s;
-    const QString thinRest = u"BMI 17.3 kg/m²\nIdeal body weight (Devine) 41.5 kg\n"_s;
-    const QString thinCkdEpi = u"CKD-EPI 2021 (reference) 94.2 mL/min/1.73m²\nCKD-EPI 2021 "
-                               "(reference) 68.8 mL/min\n"_s;
-    const auto clearances = [](const QString& enzymatic, const QString& jaffe) {
-        return u"CLcr (Cockcroft-Gault) %1 mL/min\nCLcr (Cockcroft-Gault, creatinine + 0.2) %2 "
-               "mL/min\n"_s.arg(enzymatic, jaffe);
-    };
-    const auto ideal = [](const QString& enzymatic, const QString& jaffe) {
-        return u"CLcr (Cockcroft-Gault, ideal body weight or the lower actual one) %1 mL/min\nCLcr "
-               "(Cockcroft-Gault, ideal body weight or the lower actual one, creatinine + 0.2) %2 "
-               "mL/min\n"_s.arg(enzymatic, jaffe);
+    const auto thinRecord = [&](const QString& enzymatic, const QString& jaffe,
+                                const QString& creatinine) {
+        const QString jaffeBasis =
+            creatinine == u"酵素法Cr" ? u"Cr+0.2"_s : creatinine + u"、+0.2"_s;
+        return record(
+            {egfrTitle,
+             u"年齢 85 歳、性別 女性、血清Cr値 (酵素法) 0.45 mg/dL、身長 148 cm、体重 38 kg"_s,
+             u"eGFRcreat 96.0 mL/min/1.73 m²"_s, u"eGFRcreat (体表面積未補正) 70.0 mL/min"_s,
+             u"GFR区分 G1（eGFRcreatによる）"_s, u"体表面積 1.26 m²"_s, ckdEpi.arg(u"94.2"_s),
+             ckdEpiBody.arg(u"68.8"_s), u"BMI 17.3 kg/m²"_s, u"理想体重 (Devine) 41.5 kg"_s,
+             u"CCr Cockcroft-Gault %1 mL/min（実体重、%2）"_s.arg(enzymatic, creatinine),
+             u"CCr Cockcroft-Gault (Cr+0.2) %1 mL/min（実体重、%2）"_s.arg(jaffe, jaffeBasis),
+             u"CCr 理想体重 %1 mL/min（実体重：理想体重未満のため、%2）"_s.arg(enzymatic,
+                                                                               creatinine),
+             u"CCr 理想体重 (Cr+0.2) %1 mL/min（実体重：理想体重未満のため、%2）"_s.arg(
+                 jaffe, jaffeBasis)});
     };
     // The choice takes no value: a window option after it is dropped as any other is.
     QTest::newRow("egfr thin woman, a window option after the choice")
         << thin + QStringList{u"--round-up-creatinine"_s, u"-reverse"_s}
-        << thinEgfr + clearances(u"41.1"_s, u"30.8"_s) + thinRest + ideal(u"41.1"_s, u"30.8"_s) +
-               thinCkdEpi;
-    QTest::newRow("egfr thin woman") << thin
-                                     << thinEgfr + clearances(u"54.8"_s, u"38.0"_s) + thinRest +
-                                            ideal(u"54.8"_s, u"38.0"_s) + thinCkdEpi;
+        << thinRecord(u"41.1"_s, u"30.8"_s, u"Cr 0.6として計算"_s);
+    QTest::newRow("egfr thin woman") << thin << thinRecord(u"54.8"_s, u"38.0"_s, u"酵素法Cr"_s);
     QTest::newRow("egfr thin woman, creatinine rounded up")
         << thin + QStringList{u"--round-up-creatinine"_s}
-        << thinEgfr + clearances(u"41.1"_s, u"30.8"_s) + thinRest + ideal(u"41.1"_s, u"30.8"_s) +
-               thinCkdEpi;
+        << thinRecord(u"41.1"_s, u"30.8"_s, u"Cr 0.6として計算"_s);
     // The paediatric eGFR: the worked boy of 10 years, 140 cm, Cr 0.50, with 33 kg; the boy of
     // 1 year 0 months (× R); each marker alone and all of them, as the window shows them.
     const auto kidEgfr = [](const QStringList& options) {
         return QStringList{u"paediatric-egfr"_s} + options;
     };
+    const QString kidTitle = u"小児eGFR（日本人）"_s;
     QTest::newRow("kid egfr boy 10 y, 140 cm, 33 kg, Cr 0.50")
         << kidEgfr({u"--sex=male"_s, u"--age=10"_s, u"--height=140"_s, u"--creatinine=0.50"_s,
                     u"--weight=33"_s})
-        << male + u"reference creatinine 0.45 mg/dL\neGFRcreat 102.8 mL/min/1.73m²\nBSA 1.14 "
-                  "m²\neGFRcreat 67.9 mL/min\n"_s;
+        << record({kidTitle,
+                   u"年齢 10 歳 0 か月、性別 男児、身長 140 cm、血清Cr値 (酵素法) 0.50 mg/dL、"
+                   u"体重 33 kg"_s,
+                   u"基準Cr値 0.45 mg/dL"_s, u"eGFRcreat 102.8 mL/min/1.73 m²"_s,
+                   u"体表面積 1.14 m²"_s, u"eGFRcreat (体表面積未補正) 67.9 mL/min"_s});
     QTest::newRow("kid egfr boy 1 y 0 m, 75 cm, Cr 0.25")
         << kidEgfr({u"--sex=男"_s, u"--age=1"_s, u"--months=0"_s, u"--height=75"_s,
                     u"--creatinine=0.25"_s})
-        << male + u"reference creatinine 0.22 mg/dL\neGFRcreat 90.9 mL/min/1.73m²\n"_s;
+        << record({kidTitle,
+                   u"年齢 1 歳 0 か月、性別 男児、身長 75 cm、血清Cr値 (酵素法) 0.25 mg/dL"_s,
+                   u"基準Cr値 0.22 mg/dL"_s, u"eGFRcreat 90.9 mL/min/1.73 m²"_s});
     QTest::newRow("kid egfr girl 6 months, cystatin C 1.5")
         << kidEgfr({u"--sex=F"_s, u"--age=0"_s, u"--months=6"_s, u"--cystatin-c=1.5"_s})
-        << female + u"eGFRcys 61.6 mL/min/1.73m²\n"_s;
+        << record({kidTitle, u"年齢 0 歳 6 か月、性別 女児、シスタチンC 1.5 mg/L"_s,
+                   u"eGFRcys 61.6 mL/min/1.73 m²"_s});
     QTest::newRow("kid egfr girl 10 y, β2-microglobulin 3.0")
         << kidEgfr({u"--sex=女児"_s, u"--age=10"_s, u"--beta2-microglobulin=3.0"_s})
-        << female + u"eGFRβ2MG 58.8 mL/min/1.73m²\n"_s;
+        << record({kidTitle, u"年齢 10 歳 0 か月、性別 女児、β2ミクログロブリン 3.0 mg/L"_s,
+                   u"eGFRβ2MG 58.8 mL/min/1.73 m²"_s});
     QTest::newRow("kid egfr boy 15 y 11 m, every entry")
         << kidEgfr({u"--sex=male"_s, u"--age=15"_s, u"--months=11"_s, u"--height=170"_s,
                     u"--creatinine=0.80"_s, u"--cystatin-c=0.90"_s, u"--beta2-microglobulin=1.8"_s,
                     u"--weight=55"_s})
-        << male + u"reference creatinine 0.70 mg/dL\neGFRcreat 99.3 mL/min/1.73m²\neGFRcys 107.9 "
-                  "mL/min/1.73m²\neGFRβ2MG 91.9 mL/min/1.73m²\nBSA 1.63 m²\neGFRcreat 93.7 "
-                  "mL/min\neGFRcys 101.8 mL/min\neGFRβ2MG 86.8 mL/min\n"_s;
+        << record({kidTitle,
+                   u"年齢 15 歳 11 か月、性別 男児、身長 170 cm、血清Cr値 (酵素法) 0.80 mg/dL、"
+                   u"シスタチンC 0.90 mg/L、β2ミクログロブリン 1.8 mg/L、体重 55 kg"_s,
+                   u"基準Cr値 0.70 mg/dL"_s, u"eGFRcreat 99.3 mL/min/1.73 m²"_s,
+                   u"eGFRcys 107.9 mL/min/1.73 m²"_s, u"eGFRβ2MG 91.9 mL/min/1.73 m²"_s,
+                   u"体表面積 1.63 m²"_s, u"eGFRcreat (体表面積未補正) 93.7 mL/min"_s,
+                   u"eGFRcys (体表面積未補正) 101.8 mL/min"_s,
+                   u"eGFRβ2MG (体表面積未補正) 86.8 mL/min"_s});
 }
 
 void CommandLineTest::results()
@@ -448,6 +525,56 @@ void CommandLineTest::json()
     QCOMPARE(document.object(), object);
 }
 
+void CommandLineTest::everyFigureHasAKeyAndAColumn_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    // Entries that give each figure the command's form can give.
+    QTest::newRow("cockcroft-gault")
+        << QStringList{u"--sex=F"_s, u"--age=60"_s, u"--weight=50"_s, u"--creatinine=0.8"_s};
+    QTest::newRow("jelliffe") << QStringList{u"--sex=F"_s, u"--age=60"_s, u"--weight=50"_s,
+                                             u"--creatinine=0.8"_s};
+    QTest::newRow("sanaka") << QStringList{u"--sex=M"_s, u"--weight=50"_s, u"--albumin=4"_s,
+                                           u"--creatinine=0.8"_s};
+    QTest::newRow("paediatric") << QStringList{u"--height=100"_s, u"--weight=16"_s,
+                                               u"--creatinine=0.4"_s};
+    // Heavier than the ideal weight, which gives the adjusted weight and its rows.
+    QTest::newRow("egfr") << QStringList{u"--sex=M"_s,          u"--age=60"_s,
+                                         u"--creatinine=0.8"_s, u"--cystatin-c=1.0"_s,
+                                         u"--height=170"_s,     u"--weight=80"_s};
+    QTest::newRow("paediatric-egfr")
+        << QStringList{u"--sex=M"_s,          u"--age=15"_s,         u"--height=170"_s,
+                       u"--creatinine=0.8"_s, u"--cystatin-c=0.9"_s, u"--beta2-microglobulin=1.8"_s,
+                       u"--weight=55"_s};
+}
+
+void CommandLineTest::everyFigureHasAKeyAndAColumn()
+{
+    QFETCH(QStringList, arguments);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    const EquationCommand* command = equationCommandNamed(name);
+    QVERIFY(command);
+    const auto run = runClcr(QStringList{name, u"--json"_s} + arguments);
+    QCOMPARE(run.status, 0);
+    const QJsonObject object = QJsonDocument::fromJson(run.output).object();
+    QStringList keys;
+    for (const FigureRow& figure : command->figures)
+        keys << figure.key.toString();
+    QStringList expected = keys + QStringList{u"equation"_s, u"warnings"_s};
+    if (name != u"paediatric")
+        expected << u"sex"_s;
+    QStringList given = object.keys();
+    given.sort();
+    expected.sort();
+    QCOMPARE(given, expected);
+
+    // The batch writes each of them into a column of that name.
+    const QByteArray header = runClcr({u"batch"_s, u"-"_s}, "equation\n").output.split('\n')[0];
+    for (const QString& key : keys)
+        QVERIFY2(header.split(',').contains(key.toUtf8()), qPrintable(key));
+}
+
 void CommandLineTest::warnings_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -458,14 +585,16 @@ void CommandLineTest::warnings_data()
     const QStringList& child = childCalculation;
     const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）\n"_s;
     const QString& result = childResult;
-    // The result stands; the warning goes to standard error.
+    // The result stands; the warning also goes to standard error.
     QTest::newRow("a child") << child << result << under18 << 0;
     QTest::newRow("a child, strict")
         << child + QStringList{u"--strict"_s} << result << under18 << 3;
     QTest::newRow("strict without a warning")
         << QStringList{u"paediatric"_s, u"--strict"_s, u"--height=100"_s, u"--weight=16"_s,
                        u"--creatinine=0.4"_s}
-        << u"CLcr 45.6 mL/min\nCLcr 2.74 L/hr\n"_s << QString() << 0;
+        << u"小児 (Traub & Johnson式、体表面積補正)\n身長 100 cm、体重 16 kg、血清Cr値 0.4 "
+           u"mg/dL\n推定CLcr 45.6 mL/min\n推定CLcr 2.74 L/hr\n"_s
+        << QString() << 0;
 }
 
 void CommandLineTest::warnings()
@@ -484,80 +613,52 @@ void CommandLineTest::warnings()
 void CommandLineTest::failedChecks_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::addColumn<QString>("message");
 
-    const QString age = u"年令を入力して下さい"_s;
-    const QString ageInvalid = u"年令を正しく入力して下さい"_s;
-    const QString weight = u"体重を入力して下さい"_s;
-    const QString weightInvalid = u"体重を正しく入力して下さい"_s;
-    const QString creatinine = u"血清クレアチニン値を入力して下さい"_s;
-    const QString creatinineInvalid = u"血清Cr値を正しく入力して下さい"_s;
-    const QString albumin = u"血清アルブミン値を入力して下さい"_s;
-    const QString height = u"身長を入力して下さい"_s;
-    const QString heightInvalid = u"身長を正しく入力して下さい"_s;
     const auto cg = [](const QString& age, const QString& weight, const QString& creatinine) {
         return QStringList{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age="_s + age,
                            u"--weight="_s + weight, u"--creatinine="_s + creatinine};
     };
 
-    QTest::newRow("cg nothing given") << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s} << age;
-    QTest::newRow("cg weight not given")
-        << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s, u"60"_s,
-                       u"--creatinine"_s,    u"0.8"_s}
-        << weight;
-    QTest::newRow("cg creatinine empty") << cg(u"60"_s, u"50"_s, QString()) << creatinine;
-    QTest::newRow("cg emptiness before values") << cg(u"0"_s, u"50"_s, QString()) << creatinine;
+    QTest::newRow("cg nothing given") << QStringList{u"cockcroft-gault"_s, u"--sex=male"_s};
+    QTest::newRow("cg weight not given") << QStringList{
+        u"cockcroft-gault"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s};
+    QTest::newRow("cg creatinine empty") << cg(u"60"_s, u"50"_s, QString());
+    QTest::newRow("cg emptiness before values") << cg(u"0"_s, u"50"_s, QString());
     // No clearance is 0 or below.
-    QTest::newRow("cg age 140") << cg(u"140"_s, u"50"_s, u"0.8"_s) << u"入力値を確認して下さい"_s;
-    QTest::newRow("cg age above 140")
-        << cg(u"150"_s, u"50"_s, u"0.8"_s) << u"入力値を確認して下さい"_s;
-    QTest::newRow("jf age above 142.5")
-        << QStringList{u"jelliffe"_s, u"--sex=male"_s, u"--age=143"_s, u"--weight=50"_s,
-                       u"--creatinine=0.8"_s}
-        << u"入力値を確認して下さい"_s;
+    QTest::newRow("cg age 140") << cg(u"140"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("cg age above 140") << cg(u"150"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("jf age above 142.5") << QStringList{
+        u"jelliffe"_s, u"--sex=male"_s, u"--age=143"_s, u"--weight=50"_s, u"--creatinine=0.8"_s};
     QTest::newRow("egfr cystatin C 12")
-        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--cystatin-c=12"_s}
-        << u"入力値を確認して下さい"_s;
-    QTest::newRow("cg creatinine behind an override")
-        << cg(u"60"_s, u"50"_s, u"\u202E8.0"_s) << creatinineInvalid;
-    QTest::newRow("cg age zero") << cg(u"0"_s, u"50"_s, u"0.8"_s) << ageInvalid;
-    QTest::newRow("cg age negative") << cg(u"-3"_s, u"50"_s, u"0.8"_s) << ageInvalid;
-    QTest::newRow("cg weight lone point") << cg(u"60"_s, u"."_s, u"0.8"_s) << weightInvalid;
-    QTest::newRow("cg weight blanks") << cg(u"60"_s, u"  "_s, u"0.8"_s) << weightInvalid;
-    QTest::newRow("cg weight two numbers") << cg(u"60"_s, u"6 5"_s, u"0.8"_s) << weightInvalid;
-    QTest::newRow("cg creatinine letters") << cg(u"60"_s, u"50"_s, u"abc"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine unit after the number")
-        << cg(u"60"_s, u"50"_s, u"0.8mg"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine decimal comma")
-        << cg(u"60"_s, u"50"_s, u"0,8"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine zero in single precision")
-        << cg(u"60"_s, u"50"_s, u"1e-50"_s) << creatinineInvalid;
-    QTest::newRow("cg creatinine zero-width space alone")
-        << cg(u"60"_s, u"50"_s, u"\u200B"_s) << creatinine;
+        << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age=60"_s, u"--cystatin-c=12"_s};
+    QTest::newRow("cg creatinine behind an override") << cg(u"60"_s, u"50"_s, u"\u202E8.0"_s);
+    QTest::newRow("cg age zero") << cg(u"0"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("cg age negative") << cg(u"-3"_s, u"50"_s, u"0.8"_s);
+    QTest::newRow("cg weight lone point") << cg(u"60"_s, u"."_s, u"0.8"_s);
+    QTest::newRow("cg weight blanks") << cg(u"60"_s, u"  "_s, u"0.8"_s);
+    QTest::newRow("cg weight two numbers") << cg(u"60"_s, u"6 5"_s, u"0.8"_s);
+    QTest::newRow("cg creatinine letters") << cg(u"60"_s, u"50"_s, u"abc"_s);
+    QTest::newRow("cg creatinine unit after the number") << cg(u"60"_s, u"50"_s, u"0.8mg"_s);
+    QTest::newRow("cg creatinine decimal comma") << cg(u"60"_s, u"50"_s, u"0,8"_s);
+    QTest::newRow("cg creatinine zero in single precision") << cg(u"60"_s, u"50"_s, u"1e-50"_s);
+    QTest::newRow("cg creatinine zero-width space alone") << cg(u"60"_s, u"50"_s, u"\u200B"_s);
     // Every input holds in single precision; the estimate does not, and is no result.
-    QTest::newRow("cg estimate beyond single precision")
-        << cg(u"60"_s, u"3e38"_s, u"1e-37"_s) << u"入力値を確認して下さい"_s;
+    QTest::newRow("cg estimate beyond single precision") << cg(u"60"_s, u"3e38"_s, u"1e-37"_s);
 
-    QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s, u"--sex=male"_s} << age;
+    QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s, u"--sex=male"_s};
     QTest::newRow("jf weight checked before creatinine")
         << QStringList{u"jelliffe"_s, u"--sex=male"_s, u"--age"_s,        u"60"_s,
-                       u"--weight"_s, u"0"_s,          u"--creatinine"_s, u"0"_s}
-        << weightInvalid;
+                       u"--weight"_s, u"0"_s,          u"--creatinine"_s, u"0"_s};
 
-    QTest::newRow("snk nothing but the sex")
-        << QStringList{u"sanaka"_s, u"--sex"_s, u"male"_s} << albumin;
+    QTest::newRow("snk nothing but the sex") << QStringList{u"sanaka"_s, u"--sex"_s, u"male"_s};
     QTest::newRow("snk albumin zero")
         << QStringList{u"sanaka"_s,   u"--sex"_s, u"male"_s,         u"--albumin"_s, u"0"_s,
-                       u"--weight"_s, u"50"_s,    u"--creatinine"_s, u"0.8"_s}
-        << albumin;
-    QTest::newRow("snk albumin zero, weight empty")
-        << QStringList{u"sanaka"_s, u"--sex"_s,        u"female"_s, u"--albumin"_s,
-                       u"0"_s,      u"--creatinine"_s, u"0.8"_s}
-        << weight;
+                       u"--weight"_s, u"50"_s,    u"--creatinine"_s, u"0.8"_s};
+    QTest::newRow("snk albumin zero, weight empty") << QStringList{
+        u"sanaka"_s, u"--sex"_s, u"female"_s, u"--albumin"_s, u"0"_s, u"--creatinine"_s, u"0.8"_s};
     QTest::newRow("snk female weight zero")
         << QStringList{u"sanaka"_s,   u"--sex"_s, u"female"_s,       u"--albumin"_s, u"4"_s,
-                       u"--weight"_s, u"0"_s,     u"--creatinine"_s, u"0.8"_s}
-        << weightInvalid;
+                       u"--weight"_s, u"0"_s,     u"--creatinine"_s, u"0.8"_s};
 
     const auto kid = [](const QString& height, const QString& weight, const QString& creatinine) {
         return QStringList{u"paediatric"_s, u"--height="_s + height, u"--weight="_s + weight,
@@ -566,57 +667,47 @@ void CommandLineTest::failedChecks_data()
     const auto egfr = [](const QStringList& options) {
         return QStringList{u"egfr"_s, u"--sex=male"_s} + options;
     };
-    QTest::newRow("kid nothing given") << QStringList{u"paediatric"_s} << weight;
-    QTest::newRow("kid height empty") << kid(QString(), u"16"_s, u"0.4"_s) << height;
-    QTest::newRow("kid weight and height zero: height first")
-        << kid(u"0"_s, u"0"_s, u"0.4"_s) << heightInvalid;
+    QTest::newRow("kid nothing given") << QStringList{u"paediatric"_s};
+    QTest::newRow("kid height empty") << kid(QString(), u"16"_s, u"0.4"_s);
+    QTest::newRow("kid weight and height zero: height first") << kid(u"0"_s, u"0"_s, u"0.4"_s);
     QTest::newRow("kid weight empty, height zero: weight first")
-        << kid(u"0"_s, QString(), u"0.4"_s) << weight;
+        << kid(u"0"_s, QString(), u"0.4"_s);
 
-    QTest::newRow("egfr nothing given") << egfr({}) << age;
-    QTest::newRow("egfr under 18")
-        << egfr({u"--age=12"_s, u"--creatinine=0.8"_s}) << u"18歳以上の年齢を入力して下さい"_s;
+    QTest::newRow("egfr nothing given") << egfr({});
+    QTest::newRow("egfr under 18") << egfr({u"--age=12"_s, u"--creatinine=0.8"_s});
     QTest::newRow("egfr neither creatinine nor cystatin C")
-        << egfr({u"--age=60"_s, u"--height=170"_s, u"--weight=60"_s}) << creatinine;
-    QTest::newRow("egfr cystatin C zero")
-        << egfr({u"--age=60"_s, u"--cystatin-c=0"_s}) << u"シスタチンC値を正しく入力して下さい"_s;
+        << egfr({u"--age=60"_s, u"--height=170"_s, u"--weight=60"_s});
+    QTest::newRow("egfr cystatin C zero") << egfr({u"--age=60"_s, u"--cystatin-c=0"_s});
     QTest::newRow("egfr height without weight")
-        << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s})
-        << u"身長と体重を両方入力して下さい"_s;
+        << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s});
     // The paediatric eGFR: each check of its window, in its order.
     const auto kidEgfr = [](const QStringList& options) {
         return QStringList{u"paediatric-egfr"_s, u"--sex=male"_s} + options;
     };
-    QTest::newRow("kid egfr nothing given") << kidEgfr({}) << u"年齢を入力して下さい"_s;
-    QTest::newRow("kid egfr years a fraction")
-        << kidEgfr({u"--age=10.5"_s, u"--cystatin-c=1"_s}) << u"年齢を正しく入力して下さい"_s;
+    QTest::newRow("kid egfr nothing given") << kidEgfr({});
+    QTest::newRow("kid egfr years a fraction") << kidEgfr({u"--age=10.5"_s, u"--cystatin-c=1"_s});
     QTest::newRow("kid egfr months 12")
-        << kidEgfr({u"--age=1"_s, u"--months=12"_s, u"--cystatin-c=1"_s})
-        << u"月を正しく入力して下さい"_s;
-    QTest::newRow("kid egfr 19 years") << kidEgfr({u"--age=19"_s, u"--cystatin-c=1"_s})
-                                       << u"1か月から18歳までの年齢を入力して下さい"_s;
-    QTest::newRow("kid egfr under 1 month") << kidEgfr({u"--age=0"_s, u"--cystatin-c=1"_s})
-                                            << u"1か月から18歳までの年齢を入力して下さい"_s;
+        << kidEgfr({u"--age=1"_s, u"--months=12"_s, u"--cystatin-c=1"_s});
+    QTest::newRow("kid egfr 19 years") << kidEgfr({u"--age=19"_s, u"--cystatin-c=1"_s});
+    QTest::newRow("kid egfr under 1 month") << kidEgfr({u"--age=0"_s, u"--cystatin-c=1"_s});
     QTest::newRow("kid egfr no marker")
-        << kidEgfr({u"--age=10"_s, u"--height=140"_s, u"--weight=33"_s})
-        << u"血清Cr値、シスタチンC、β2ミクログロブリンのいずれかを入力して下さい"_s;
+        << kidEgfr({u"--age=10"_s, u"--height=140"_s, u"--weight=33"_s});
     QTest::newRow("kid egfr β2-microglobulin 0")
-        << kidEgfr({u"--age=10"_s, u"--beta2-microglobulin=0"_s})
-        << u"β2ミクログロブリンを正しく入力して下さい"_s;
+        << kidEgfr({u"--age=10"_s, u"--beta2-microglobulin=0"_s});
     QTest::newRow("kid egfr creatinine without height")
-        << kidEgfr({u"--age=10"_s, u"--creatinine=0.5"_s}) << height;
+        << kidEgfr({u"--age=10"_s, u"--creatinine=0.5"_s});
     QTest::newRow("kid egfr weight without height")
-        << kidEgfr({u"--age=10"_s, u"--cystatin-c=1"_s, u"--weight=33"_s})
-        << u"身長と体重を両方入力して下さい"_s;
-    QTest::newRow("kid egfr cystatin C 14")
-        << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s}) << u"入力値を確認して下さい"_s;
+        << kidEgfr({u"--age=10"_s, u"--cystatin-c=1"_s, u"--weight=33"_s});
+    QTest::newRow("kid egfr cystatin C 14") << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s});
 }
 
 void CommandLineTest::failedChecks()
 {
     QFETCH(QStringList, arguments);
-    QFETCH(QString, message);
 
+    // The command prints what its form says of the entries its options give.
+    const QString message = checkMessageOf(arguments);
+    QVERIFY(!message.isEmpty());
     const auto run = runClcr(arguments);
     QCOMPARE(QString::fromUtf8(run.errors), message + u'\n');
     QCOMPARE(run.output, QByteArray());
@@ -834,9 +925,7 @@ void CommandLineTest::realProgramWithoutDisplay_data()
                                             u"--age"_s,           u"60"_s,
                                             u"--weight"_s,        u"50"_s,
                                             u"--creatinine"_s,    u"0.8"_s}
-                             << QByteArray()
-                             << u"性別 男性\nCLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s.toUtf8()
-                             << QByteArray() << 0;
+                             << QByteArray() << cgMaleRecord.toUtf8() << QByteArray() << 0;
     QTest::newRow("a failed check")
         << QStringList{u"sanaka"_s, u"--sex"_s, u"女性"_s, u"--albumin"_s, u"4"_s} << QByteArray()
         << QByteArray() << u"体重を入力して下さい\n"_s.toUtf8() << 1;
@@ -941,7 +1030,9 @@ void CommandLineTest::errorsThatCannotBeWritten_data()
         QTest::addRow("%s: the batch's summary", way) << redirection << batch << QByteArray() << 2;
         // Nothing to tell: nothing lost.
         QTest::addRow("%s: nothing to tell", way)
-            << redirection << adult << u"性別 女性\nCLcr 94.4 mL/min\nCLcr 5.67 L/hr\n"_s.toUtf8()
+            << redirection << adult
+            << u"Cockcroft & Gault式\n年齢 40 歳、体重 40 kg、血清Cr値 0.5 mg/dL、性別 女性 (係数 "
+               u"0.85)\n推定CLcr 94.4 mL/min\n推定CLcr 5.67 L/hr\n"_s.toUtf8()
             << 0;
     }
 }
@@ -1118,8 +1209,7 @@ void CommandLineTest::windowOptionsAreLeftToTheWindow()
     program.start(QString::fromUtf8(CLCR_PROGRAM), arguments);
     QVERIFY(program.waitForFinished(10000));
     QCOMPARE(program.readAllStandardError(), QByteArray());
-    QCOMPARE(program.readAllStandardOutput(),
-             u"性別 男性\nCLcr 69.4 mL/min\nCLcr 4.17 L/hr\n"_s.toUtf8());
+    QCOMPARE(program.readAllStandardOutput(), cgMaleRecord.toUtf8());
     QCOMPARE(program.exitCode(), 0);
 }
 

@@ -1,7 +1,7 @@
+#include "BeepCount.h"
 #include "WidgetTest.h"
 
 #include "controls/NumbField.h"
-#include "core/RuntimeBeep.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -641,12 +641,12 @@ void TestNumbField::pasteIsTakenWhole()
         QSKIP("this platform has no selection to paste with the middle button");
     place(start, 1);
     QSignalSpy textChanges(field, &NumbField::TextChangeEvent);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     enter(how, pasted);
 
     QCOMPARE(field->text(), result);
-    QCOMPARE(RuntimeBeepCount() - beeps, taken ? 0 : 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, taken ? 0 : 1);
     // The filter finds nothing to take away.
     QCOMPARE(textChanges.count(), 0);
     if (how == Entry::Drop)
@@ -683,11 +683,11 @@ void TestNumbField::reorderingTextIsRefusedWithABeep()
 {
     QFETCH(Entry, how);
     place(u"60"_s, 2);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     // Displayed, the override turns "8.0" into "0.8".
     enter(how, u"\u202E8.0"_s);
     QCOMPARE(field->text(), u"60"_s);
-    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, 1);
     // What is typed next goes in as usual.
     QTest::keyClick(field, Qt::Key_5);
     QCOMPARE(field->text(), u"605"_s);

@@ -93,7 +93,7 @@ void ResultFieldTest::resultTooLongToReadIsNoResult()
     control<QPushButton>(u"CGCalcButton"_s)->click();
     QCOMPARE(control<ResultField>(u"CCrCG"_s)->text(), QString());
     QCOMPARE(control<ResultField>(u"CCrLhrCG"_s)->text(), QString());
-    QCOMPARE(control<StaticText>(u"cgAlart"_s)->caption(), u"入力値を確認して下さい"_s);
+    QCOMPARE(control<StaticText>(u"cgAlart"_s)->caption(), noEstimateMessage.toString());
     QCOMPARE(QApplication::focusWidget(), field(focus));
 }
 
@@ -107,4 +107,5 @@ void ResultFieldTest::calculatedResultIsShownWhole()
 }
 
 CLCR_TEST_MAIN(ResultFieldTest)
+#include "core/Quantity.h"
 #include "tst_resultfield.moc"

@@ -378,7 +378,7 @@ void DoseTableTest::valuesOfTheCalculations()
     egfr[EgfrEntry::Height] = u"170"_s;
     egfr[EgfrEntry::Weight] = u"95"_s;
     egfr.sex = Sex::Male;
-    const Calculated calculated = std::get<Calculated>(evaluateEgfr(egfr));
+    const FormResult calculated = std::get<FormResult>(computeEgfr(egfr));
     QStringList texts;
     for (const RenalValue& v : egfrRenalValues(egfr, calculated))
         texts << renalValueText(v);
@@ -402,7 +402,7 @@ void DoseTableTest::valuesOfTheCalculations()
     egfr.sex = Sex::Female;
     egfr.roundUpCreatinine = true;
     const QList<RenalValue> rounded =
-        egfrRenalValues(egfr, std::get<Calculated>(evaluateEgfr(egfr)));
+        egfrRenalValues(egfr, std::get<FormResult>(computeEgfr(egfr)));
     QCOMPARE(renalValueText(rounded[0]),
              u"CCr 41.1 mL/min（Cockcroft-Gault、実体重、Cr 0.6として計算）"_s);
     QCOMPARE(renalValueText(rounded[2]),
@@ -415,7 +415,7 @@ void DoseTableTest::valuesOfTheCalculations()
     cg[AdultEntry::Creatinine] = u" 0.8 "_s;
     cg.sex = Sex::Female;
     const QList<RenalValue> clearance =
-        cockcroftGaultRenalValues(cg, std::get<Calculated>(evaluateCockcroftGault(cg)));
+        cockcroftGaultRenalValues(cg, std::get<FormResult>(computeCockcroftGault(cg)));
     QCOMPARE(clearance.size(), 1);
     QCOMPARE(
         renalValueText(clearance[0]),

@@ -34,13 +34,19 @@ EgfrEntries entries(const QString& age, Sex sex, const QString& creatinine,
     return given;
 }
 
-// The figures the entries give, as the window shows them; they must pass their checks.
-Calculated shown(const EgfrEntries& given)
+// The figures the entries give, with their record; they must pass their checks.
+struct Shown : FormResult {
+    Record record;
+};
+Shown shown(const EgfrEntries& given)
 {
-    const auto outcome = evaluateEgfr(given);
-    if (!std::holds_alternative<Calculated>(outcome))
+    const auto outcome = computeEgfr(given);
+    if (!std::holds_alternative<FormResult>(outcome))
         qFatal("the entries fail a check");
-    return std::get<Calculated>(outcome);
+    Shown result;
+    static_cast<FormResult&>(result) = std::get<FormResult>(outcome);
+    result.record = egfrRecord(given, result);
+    return result;
 }
 
 } // namespace
@@ -115,7 +121,7 @@ void EgfrTest::creatinineBased()
     const EgfrResults r = egfrResults(entries(age, sex, creatinine));
     QVERIFY(r.creatinineBased);
     CLCR_COMPARE_EXACT(r.creatinineBased->perStandardBsa, estimate);
-    const Calculated texts = ::shown(entries(age, sex, creatinine));
+    const Shown texts = ::shown(entries(age, sex, creatinine));
     QCOMPARE(texts.text(Figure::EgfrCreatinine), shown);
     QCOMPARE(texts.text(Figure::GfrCategory), category);
 }
@@ -145,7 +151,7 @@ void EgfrTest::cystatinBased()
     QFETCH(QString, shown);
 
     CLCR_COMPARE_EXACT(egfrCystatinC(sex, StringVal(age), StringVal(cystatinC)), estimate);
-    const Calculated texts = ::shown(entries(age, sex, {}, cystatinC));
+    const Shown texts = ::shown(entries(age, sex, {}, cystatinC));
     QCOMPARE(texts.text(Figure::EgfrCystatinC), shown);
     QCOMPARE(texts.text(Figure::EgfrCreatinine), QString());
     QCOMPARE(texts.text(Figure::EgfrMean), QString());
@@ -161,7 +167,7 @@ void EgfrTest::deIndexedByTheBodySurfaceArea()
     CLCR_COMPARE_EXACT(*r.creatinineBased->perBody, 58.00822712845563);
     // The paediatric page's Du Bois area, from the same height and weight.
     CLCR_COMPARE_EXACT(*r.bsa, paediatric(145.0f, 39.0f, 1.0f).bsa);
-    const Calculated texts = shown(given);
+    const Shown texts = shown(given);
     QCOMPARE(texts.text(Figure::EgfrCreatinine), u"79.8"_s);
     QCOMPARE(texts.text(Figure::BodySurfaceArea), u"1.26"_s);
     QCOMPARE(texts.text(Figure::EgfrCreatinineMlPerMin), u"58.0"_s);
@@ -177,7 +183,7 @@ void EgfrTest::meanOfBoth()
     CLCR_COMPARE_EXACT(*r.mean->perBody, 73.59795661231279);
     CLCR_COMPARE_EXACT(*r.creatinineBased->perBody, 74.92070324597522);
     CLCR_COMPARE_EXACT(*r.cystatinBased->perBody, 72.27520997865035);
-    const Calculated texts = shown(given);
+    const Shown texts = shown(given);
     QCOMPARE(texts.text(Figure::EgfrMean), u"75.1"_s);
     QCOMPARE(texts.text(Figure::EgfrMeanMlPerMin), u"73.6"_s);
     QCOMPARE(texts.text(Figure::EgfrCreatinineMlPerMin), u"74.9"_s);
@@ -255,7 +261,7 @@ void EgfrTest::cockcroftGaultAsTheMainPage()
 void EgfrTest::resultsWithoutTheirInputsAreEmpty()
 {
     // Cystatin C alone, with height and weight: no eGFRcreat, no mean, no Cockcroft-Gault.
-    const Calculated withBody = shown(entries(u"60"_s, Sex::Male, {}, u"1.0"_s, u"170"_s, u"60"_s));
+    const Shown withBody = shown(entries(u"60"_s, Sex::Male, {}, u"1.0"_s, u"170"_s, u"60"_s));
     QCOMPARE(withBody.text(Figure::EgfrCreatinine), QString());
     QCOMPARE(withBody.text(Figure::EgfrCreatinineMlPerMin), QString());
     QCOMPARE(withBody.text(Figure::EgfrMean), QString());
@@ -267,7 +273,7 @@ void EgfrTest::resultsWithoutTheirInputsAreEmpty()
     QCOMPARE(withBody.text(Figure::GfrCategory), u"G2"_s);
 
     // Without height and weight: nothing in mL/min and no area.
-    const Calculated texts = shown(entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s));
+    const Shown texts = shown(entries(u"60"_s, Sex::Male, u"0.8"_s, u"1.0"_s));
     QCOMPARE(texts.text(Figure::BodySurfaceArea), QString());
     QCOMPARE(texts.text(Figure::EgfrCreatinineMlPerMin), QString());
     QCOMPARE(texts.text(Figure::EgfrCystatinCMlPerMin), QString());
@@ -361,7 +367,7 @@ void EgfrTest::checks()
     QFETCH(QString, message);
 
     const EgfrEntries given = entries(age, Sex::Male, creatinine, cystatinC, height, weight);
-    clcr::test::compareChecks(checkEgfr(given), evaluateEgfr(given), entry, message);
+    clcr::test::compareChecks(checkEgfr(given), computeEgfr(given), entry, message);
 }
 
 void EgfrTest::sexIsChosenAfterTheAge_data()
@@ -391,14 +397,14 @@ void EgfrTest::sexIsChosenAfterTheAge()
     // None is taken for granted: a woman computed as a man is overestimated by a third.
     EgfrEntries given = entries(age, Sex::Male, creatinine);
     given.sex.reset();
-    clcr::test::compareChecks(checkEgfr(given), evaluateEgfr(given), entry, message);
+    clcr::test::compareChecks(checkEgfr(given), computeEgfr(given), entry, message);
 }
 
 void EgfrTest::notFiniteIsNeverShown()
 {
     // A weight near the single limit over a creatinine near 0: the Cockcroft-Gault estimate
     // overflows single precision.
-    const auto result = evaluateEgfr(entries(u"60"_s, Sex::Male, u"1e-40"_s, {}, {}, u"3e38"_s));
+    const auto result = computeEgfr(entries(u"60"_s, Sex::Male, u"1e-40"_s, {}, {}, u"3e38"_s));
     QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(result));
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).entry, EgfrEntry::Creatinine);
     QCOMPARE(std::get<FormFailure<EgfrEntry>>(result).message, noEstimateMessage);
@@ -460,8 +466,7 @@ void EgfrTest::warnings()
     QFETCH(QString, weight);
     QFETCH(QStringList, warnings);
 
-    const Calculated calculated =
-        shown(entries(age, Sex::Male, creatinine, cystatinC, height, weight));
+    const Shown calculated = shown(entries(age, Sex::Male, creatinine, cystatinC, height, weight));
     QCOMPARE(calculated.warnings, warnings);
     QCOMPARE(calculated.record.warnings, warnings);
 }
@@ -482,7 +487,7 @@ void EgfrTest::recordSaysWhereTheCategoryComesFrom()
     QFETCH(QString, cystatinC);
     QFETCH(QString, line);
 
-    const Calculated calculated = shown(entries(u"60"_s, Sex::Male, creatinine, cystatinC));
+    const Shown calculated = shown(entries(u"60"_s, Sex::Male, creatinine, cystatinC));
     QVERIFY(recordText(calculated.record, {}).contains(u"\nGFR区分 "_s + line + u'\n'));
     // The field shows the category alone.
     QCOMPARE(calculated.text(Figure::GfrCategory), line.left(line.indexOf(u'（')));
@@ -520,7 +525,7 @@ void EgfrTest::ckdEpi2021()
     QFETCH(QString, shown);
 
     CLCR_COMPARE_EXACT(egfrCkdEpi2021(sex, StringVal(age), StringVal(creatinine)), estimate);
-    const Calculated texts = ::shown(entries(age, sex, creatinine));
+    const Shown texts = ::shown(entries(age, sex, creatinine));
     QCOMPARE(texts.text(Figure::EgfrCkdEpi2021), shown);
     // Without height and weight, no body surface area to de-index it with.
     QCOMPARE(texts.text(Figure::EgfrCkdEpi2021MlPerMin), QString());
@@ -533,7 +538,7 @@ void EgfrTest::ckdEpi2021TakesNoPartInTheCategory()
     const EgfrResults r = egfrResults(given);
     QVERIFY(r.ckdEpi2021 && r.ckdEpi2021->perBody && r.bsa);
     CLCR_COMPARE_EXACT(*r.ckdEpi2021->perBody, deIndexed(r.ckdEpi2021->perStandardBsa, *r.bsa));
-    const Calculated texts = shown(given);
+    const Shown texts = shown(given);
     QCOMPARE(texts.text(Figure::EgfrCreatinine), u"59.9"_s);
     QCOMPARE(texts.text(Figure::EgfrCkdEpi2021), u"86.2"_s);
     QCOMPARE(texts.text(Figure::EgfrCkdEpi2021MlPerMin), u"84.4"_s);
@@ -584,7 +589,7 @@ void EgfrTest::dosingSheetWorkedValues()
                        page(float(77.56220472440945), float(1.2)));
     CLCR_COMPARE_EXACT(r.byAdjustedWeight->jaffe.estimate,
                        page(float(77.56220472440945), float(1.4)));
-    const Calculated texts = shown(obese);
+    const Shown texts = shown(obese);
     QCOMPARE(texts.text(Figure::BodyMassIndex), u"32.9"_s);
     QCOMPARE(texts.text(Figure::IdealBodyWeight), u"65.9"_s);
     QCOMPARE(texts.text(Figure::AdjustedBodyWeight), u"77.6"_s);
@@ -686,7 +691,7 @@ void EgfrTest::dosingSheet()
 
     EgfrEntries given = entries(age, sex, creatinine, {}, height, weight);
     given.roundUpCreatinine = roundUp;
-    const Calculated texts = shown(given);
+    const Shown texts = shown(given);
     QStringList figures;
     for (const Figure figure :
          {Figure::BodyMassIndex, Figure::IdealBodyWeight, Figure::AdjustedBodyWeight,
@@ -701,9 +706,9 @@ void EgfrTest::dosingSheet()
 void EgfrTest::roundingUpLeavesTheEgfrsAlone()
 {
     EgfrEntries given = entries(u"85"_s, Sex::Female, u"0.45"_s, u"1.1"_s, u"148"_s, u"38"_s);
-    const Calculated off = shown(given);
+    const Shown off = shown(given);
     given.roundUpCreatinine = true;
-    const Calculated on = shown(given);
+    const Shown on = shown(given);
     for (const Figure figure :
          {Figure::EgfrCreatinine, Figure::EgfrCreatinineMlPerMin, Figure::EgfrCystatinC,
           Figure::EgfrMean, Figure::EgfrMeanMlPerMin, Figure::GfrCategory, Figure::EgfrCkdEpi2021,

@@ -17,7 +17,7 @@ private Q_SLOTS:
     void sanaka_data();
     void sanaka();
     void paediatric();
-    void litresPerHourFromTheShownEstimate();
+    void litresPerHourFromTheSingleEstimate();
     void creatinineTooSmallForSinglePrecision();
 };
 
@@ -119,7 +119,7 @@ void EquationsTest::paediatric()
     QVERIFY(r.perStandardBsa < 120.0);
 }
 
-void EquationsTest::litresPerHourFromTheShownEstimate()
+void EquationsTest::litresPerHourFromTheSingleEstimate()
 {
     CLCR_COMPARE_EXACT(litresPerHour(69.44444274902344f), 4.166666564941406);
     CLCR_COMPARE_EXACT(litresPerHour(58.92856979370117f), 3.5357141876220703);

@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Form { CockcroftGault, Jelliffe, Sanaka, Paediatric };
+enum class Equation { CockcroftGault, Jelliffe, Sanaka, Paediatric };
 
 // What a form came to, whatever its entries: the failed entry's number and the message, or the
 // figures shown and the record's lines.
@@ -22,31 +22,27 @@ struct Outcome {
     QStringList record;
 };
 
-QStringList recordLines(const Record& record)
+// What the form computes from the entries, with the record it makes of that.
+template <class Entries> Outcome calculate(const Form<Entries>& form, const Entries& entries)
 {
-    // Without its last line, the time of the calculation.
-    QStringList lines = recordText(record, {}).split(u'\n');
-    lines.removeLast();
-    lines.removeLast();
-    return lines;
-}
-
-template <class Entry> Outcome outcomeOf(const FormOutcome<Entry>& outcome)
-{
+    using Entry = typename Entries::Entry;
+    const FormOutcome<Entry> outcome = form.compute(entries);
     if (const auto* failure = std::get_if<FormFailure<Entry>>(&outcome))
         return {int(failure->entry), failure->message.toString(), {}, {}, {}};
-    const Calculated& calculated = std::get<Calculated>(outcome);
+    const FormResult& computed = std::get<FormResult>(outcome);
     Outcome result;
-    for (const FigureText& figure : calculated.figures)
-        result.figures << figure.text;
-    result.warnings = calculated.warnings;
-    result.record = recordLines(calculated.record);
+    for (const FigureValue& figure : computed.figures)
+        result.figures << figureText(figure);
+    result.warnings = computed.warnings;
+    result.record = recordText(form.record(entries, computed)).split(u'\n');
+    // The empty text after the last line end.
+    result.record.removeLast();
     return result;
 }
 
 // The form's entries, in the order of its entry enumeration, with the sex and (for Cockcroft &
 // Gault) the factor for women as its list shows it.
-Outcome evaluate(Form form, const QStringList& texts, Sex sex = Sex::Male,
+Outcome evaluate(Equation form, const QStringList& texts, Sex sex = Sex::Male,
                  const QString& femaleFactor = u"0.85"_s)
 {
     const auto fill = [&texts](auto& entries, auto firstEntry) {
@@ -55,29 +51,29 @@ Outcome evaluate(Form form, const QStringList& texts, Sex sex = Sex::Male,
             entries[Entry(i)] = texts[i];
     };
     switch (form) {
-    case Form::CockcroftGault: {
+    case Equation::CockcroftGault: {
         CockcroftGaultEntries entries;
         fill(entries, AdultEntry{});
         entries.sex = sex;
         entries.femaleFactor = femaleFactor;
-        return outcomeOf(evaluateCockcroftGault(entries));
+        return calculate(cockcroftGaultForm, entries);
     }
-    case Form::Jelliffe: {
+    case Equation::Jelliffe: {
         AdultEntries entries;
         fill(entries, AdultEntry{});
         entries.sex = sex;
-        return outcomeOf(evaluateJelliffe(entries));
+        return calculate(jelliffeForm, entries);
     }
-    case Form::Sanaka: {
+    case Equation::Sanaka: {
         SanakaEntries entries;
         fill(entries, SanakaEntry{});
         entries.sex = sex;
-        return outcomeOf(evaluateSanaka(entries));
+        return calculate(sanakaForm, entries);
     }
-    case Form::Paediatric: {
+    case Equation::Paediatric: {
         PaediatricEntries entries;
         fill(entries, PaediatricEntry{});
-        return outcomeOf(evaluatePaediatric(entries));
+        return calculate(paediatricForm, entries);
     }
     }
     return {};
@@ -101,7 +97,7 @@ const QString tiny = u"0."_s + QString(43, u'0') + u"1"_s;
 
 } // namespace
 
-Q_DECLARE_METATYPE(Form)
+Q_DECLARE_METATYPE(Equation)
 Q_DECLARE_METATYPE(Sex)
 
 // The four clearance equations as forms, without a window: their checks in order, their worked
@@ -122,16 +118,16 @@ private Q_SLOTS:
 
 void FormsTest::checks_data()
 {
-    QTest::addColumn<Form>("form");
+    QTest::addColumn<Equation>("form");
     QTest::addColumn<QStringList>("texts");
     // The entry it fails at, by its number in the form's entries.
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("message");
 
-    constexpr auto cg = Form::CockcroftGault;
-    constexpr auto jf = Form::Jelliffe;
-    constexpr auto snk = Form::Sanaka;
-    constexpr auto kid = Form::Paediatric;
+    constexpr auto cg = Equation::CockcroftGault;
+    constexpr auto jf = Equation::Jelliffe;
+    constexpr auto snk = Equation::Sanaka;
+    constexpr auto kid = Equation::Paediatric;
     using L = QStringList;
     // Cockcroft & Gault and Jelliffe: age, weight, creatinine.
     // clang-format off
@@ -177,7 +173,7 @@ void FormsTest::checks_data()
 
 void FormsTest::checks()
 {
-    QFETCH(Form, form);
+    QFETCH(Equation, form);
     QFETCH(QStringList, texts);
     QFETCH(int, entry);
     QFETCH(QString, message);
@@ -190,16 +186,16 @@ void FormsTest::checks()
 
 void FormsTest::workedValues_data()
 {
-    QTest::addColumn<Form>("form");
+    QTest::addColumn<Equation>("form");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<Sex>("sex");
     QTest::addColumn<QString>("femaleFactor");
     QTest::addColumn<QStringList>("figures");
 
-    constexpr auto cg = Form::CockcroftGault;
-    constexpr auto jf = Form::Jelliffe;
-    constexpr auto snk = Form::Sanaka;
-    constexpr auto kid = Form::Paediatric;
+    constexpr auto cg = Equation::CockcroftGault;
+    constexpr auto jf = Equation::Jelliffe;
+    constexpr auto snk = Equation::Sanaka;
+    constexpr auto kid = Equation::Paediatric;
     constexpr auto m = Sex::Male;
     constexpr auto f = Sex::Female;
     using L = QStringList;
@@ -223,7 +219,7 @@ void FormsTest::workedValues_data()
 
 void FormsTest::workedValues()
 {
-    QFETCH(Form, form);
+    QFETCH(Equation, form);
     QFETCH(QStringList, texts);
     QFETCH(Sex, sex);
     QFETCH(QString, femaleFactor);
@@ -236,27 +232,27 @@ void FormsTest::workedValues()
 
 void FormsTest::records_data()
 {
-    QTest::addColumn<Form>("form");
+    QTest::addColumn<Equation>("form");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<Sex>("sex");
     QTest::addColumn<QStringList>("lines");
 
     QTest::newRow("cg woman, the factor as its list shows it")
-        << Form::CockcroftGault << QStringList{u"60"_s, u"50"_s, u" 0.8 "_s} << Sex::Female
+        << Equation::CockcroftGault << QStringList{u"60"_s, u"50"_s, u" 0.8 "_s} << Sex::Female
         << QStringList{u"Cockcroft & Gault式"_s,
                        u"年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 女性 (係数 0.85)"_s,
                        u"推定CLcr 59.0 mL/min"_s, u"推定CLcr 3.54 L/hr"_s};
     QTest::newRow("jf man, with the estimate for 70 kg")
-        << Form::Jelliffe << QStringList{u"60"_s, u"50"_s, u"0.8"_s} << Sex::Male
+        << Equation::Jelliffe << QStringList{u"60"_s, u"50"_s, u"0.8"_s} << Sex::Male
         << QStringList{u"Jelliffe式"_s, u"年齢 60 歳、体重 50 kg、血清Cr値 0.8 mg/dL、性別 男性"_s,
                        u"推定CLcr 58.9 mL/min"_s, u"推定CLcr 3.54 L/hr"_s,
                        u"体重70kgあたり 82.5 mL/min"_s};
     QTest::newRow("snk woman")
-        << Form::Sanaka << QStringList{u"50"_s, u"4.0"_s, u"0.8"_s} << Sex::Female
+        << Equation::Sanaka << QStringList{u"50"_s, u"4.0"_s, u"0.8"_s} << Sex::Female
         << QStringList{u"Sanaka式"_s,
                        u"体重 50 kg、血清アルブミン値 4.0 g/dL、血清Cr値 0.8 mg/dL、性別 女性"_s,
                        u"推定CLcr 50.6 mL/min"_s, u"推定CLcr 3.04 L/hr"_s};
-    QTest::newRow("kid, no sex") << Form::Paediatric << QStringList{u"100"_s, u"16"_s, u"0.4"_s}
+    QTest::newRow("kid, no sex") << Equation::Paediatric << QStringList{u"100"_s, u"16"_s, u"0.4"_s}
                                  << Sex::Male
                                  << QStringList{u"小児 (Traub & Johnson式、体表面積補正)"_s,
                                                 u"身長 100 cm、体重 16 kg、血清Cr値 0.4 mg/dL"_s,
@@ -265,7 +261,7 @@ void FormsTest::records_data()
 
 void FormsTest::records()
 {
-    QFETCH(Form, form);
+    QFETCH(Equation, form);
     QFETCH(QStringList, texts);
     QFETCH(Sex, sex);
     QFETCH(QStringList, lines);
@@ -275,14 +271,14 @@ void FormsTest::records()
 
 void FormsTest::warnings_data()
 {
-    QTest::addColumn<Form>("form");
+    QTest::addColumn<Equation>("form");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QStringList>("warnings");
 
-    constexpr auto cg = Form::CockcroftGault;
-    constexpr auto jf = Form::Jelliffe;
-    constexpr auto snk = Form::Sanaka;
-    constexpr auto kid = Form::Paediatric;
+    constexpr auto cg = Equation::CockcroftGault;
+    constexpr auto jf = Equation::Jelliffe;
+    constexpr auto snk = Equation::Sanaka;
+    constexpr auto kid = Equation::Paediatric;
     using L = QStringList;
     const QString over120 = u"注意：年齢が120歳を超えています"_s;
     const QString under18 = u"注意：18歳未満です（小児には小児の式を使って下さい）"_s;
@@ -350,7 +346,7 @@ void FormsTest::warnings_data()
 
 void FormsTest::warnings()
 {
-    QFETCH(Form, form);
+    QFETCH(Equation, form);
     QFETCH(QStringList, texts);
     QFETCH(QStringList, warnings);
 

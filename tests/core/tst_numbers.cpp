@@ -186,7 +186,7 @@ void NumbersTest::readsWhole()
 {
     QFETCH(QString, text);
     QFETCH(bool, whole);
-    QCOMPARE(StringValReadsWhole(text), whole);
+    QCOMPARE(wholeStringVal(text).has_value(), whole);
 }
 
 void NumbersTest::invisibleCharactersAreDropped_data()

@@ -28,13 +28,19 @@ PaediatricEgfrEntries entries(Sex sex, const Typed& typed)
     return given;
 }
 
-// The figures the entries give, as the window shows them; they must pass their checks.
-Calculated shown(const PaediatricEgfrEntries& given)
+// The figures the entries give, with their record; they must pass their checks.
+struct Shown : FormResult {
+    Record record;
+};
+Shown shown(const PaediatricEgfrEntries& given)
 {
-    const auto outcome = evaluatePaediatricEgfr(given);
-    if (!std::holds_alternative<Calculated>(outcome))
+    const auto outcome = computePaediatricEgfr(given);
+    if (!std::holds_alternative<FormResult>(outcome))
         qFatal("the entries fail a check");
-    return std::get<Calculated>(outcome);
+    Shown result;
+    static_cast<FormResult&>(result) = std::get<FormResult>(outcome);
+    result.record = paediatricEgfrRecord(given, result);
+    return result;
 }
 
 // The figures in the order of the window's result fields.
@@ -45,7 +51,7 @@ constexpr std::array<Figure, 8> shownFigures{
     Figure::EgfrCystatinCMlPerMin, Figure::EgfrBeta2MicroglobulinMlPerMin,
 };
 
-QStringList texts(const Calculated& calculated)
+QStringList texts(const FormResult& calculated)
 {
     QStringList all;
     for (const Figure figure : shownFigures)
@@ -86,16 +92,15 @@ void PaediatricEgfrTest::workedValues()
     CLCR_COMPARE_EXACT(boy.creatinineBased->perStandardBsa, 102.81965273600217);
     CLCR_COMPARE_EXACT(*boy.bsa, 1.1420301615306858);
     CLCR_COMPARE_EXACT(*boy.creatinineBased->perBody, 67.87465007088184);
-    QVERIFY(!boy.youngChildFactor);
 
     // A boy of 1 year 0 months, 75 cm, Cr 0.25: 98.6 × R 0.922.
     const PaediatricEgfrResults infant =
         paediatricEgfrResults(entries(Sex::Male, {u"1"_s, u"0"_s, u"75"_s, u"0.25"_s}));
-    QVERIFY(infant.youngChildFactor && infant.creatinineBased);
+    QVERIFY(infant.creatinineBased);
     CLCR_COMPARE_EXACT(*infant.referenceCreatinine, 0.21710449218749872);
     CLCR_COMPARE_EXACT(paediatricEgfrCreatinine(*infant.referenceCreatinine, 0.25, 24.0),
                        98.62966015624944);
-    CLCR_COMPARE_EXACT(*infant.youngChildFactor, 0.9218850115273161);
+    CLCR_COMPARE_EXACT(::youngChildFactor(12.0), 0.9218850115273161);
     CLCR_COMPARE_EXACT(infant.creatinineBased->perStandardBsa, 90.92520539007928);
 
     CLCR_COMPARE_EXACT(paediatricEgfrCystatinC(1.5), 61.599999999999994);
@@ -127,10 +132,15 @@ void PaediatricEgfrTest::youngChildFactor()
 
     const PaediatricEgfrEntries given = entries(Sex::Male, {years, months, {}, {}, u"1.0"_s});
     CLCR_COMPARE_EXACT(::ageInMonths(given), ageInMonths);
-    const PaediatricEgfrResults r = paediatricEgfrResults(given);
-    QCOMPARE(r.youngChildFactor.has_value(), factor != 0.0);
-    if (factor != 0.0)
-        CLCR_COMPARE_EXACT(*r.youngChildFactor, factor);
+    // eGFRcreat takes R under 2 years, and only there.
+    const double withoutFactor = paediatricEgfrCreatinine(1.0, 1.0, youngChildMonths);
+    const double estimate = paediatricEgfrCreatinine(1.0, 1.0, ageInMonths);
+    if (factor == 0.0) {
+        CLCR_COMPARE_EXACT(estimate, withoutFactor);
+    } else {
+        CLCR_COMPARE_EXACT(::youngChildFactor(ageInMonths), factor);
+        CLCR_COMPARE_EXACT(estimate, withoutFactor * factor);
+    }
 }
 
 void PaediatricEgfrTest::bodySurfaceAreaIsThePaediatricPages()
@@ -309,7 +319,7 @@ void PaediatricEgfrTest::checks()
     QFETCH(QString, message);
 
     const PaediatricEgfrEntries given = entries(sex, typed);
-    clcr::test::compareChecks(checkPaediatricEgfr(given), evaluatePaediatricEgfr(given), entry,
+    clcr::test::compareChecks(checkPaediatricEgfr(given), computePaediatricEgfr(given), entry,
                               message);
 }
 
@@ -336,7 +346,7 @@ void PaediatricEgfrTest::sexIsChosenAfterTheAge()
     // None is taken for granted: the reference creatinine is the sex's own.
     PaediatricEgfrEntries given = entries(Sex::Male, typed);
     given.sex.reset();
-    clcr::test::compareChecks(checkPaediatricEgfr(given), evaluatePaediatricEgfr(given), entry,
+    clcr::test::compareChecks(checkPaediatricEgfr(given), computePaediatricEgfr(given), entry,
                               message);
 }
 
@@ -405,14 +415,14 @@ void PaediatricEgfrTest::warnings()
     QFETCH(Typed, typed);
     QFETCH(Sex, sex);
     QFETCH(QStringList, warnings);
-    const Calculated calculated = shown(entries(sex, typed));
+    const Shown calculated = shown(entries(sex, typed));
     QCOMPARE(calculated.warnings, warnings);
     QCOMPARE(calculated.record.warnings, warnings);
 }
 
 void PaediatricEgfrTest::recordNamesTheAgeSexAndEveryResult()
 {
-    const Calculated boy = shown(
+    const Shown boy = shown(
         entries(Sex::Male, {u"15"_s, u"11"_s, u"170"_s, u"0.80"_s, u"0.90"_s, u"1.8"_s, u"55"_s}));
     QStringList lines = recordText(boy.record, {}).split(u'\n');
     // The time stamp and the empty text after the last line end.
@@ -433,7 +443,7 @@ void PaediatricEgfrTest::recordNamesTheAgeSexAndEveryResult()
              }));
 
     // Months left empty are none; what was not given has no line.
-    const Calculated girl = shown(entries(Sex::Female, {u"8"_s, {}, {}, {}, {}, u"3.0"_s}));
+    const Shown girl = shown(entries(Sex::Female, {u"8"_s, {}, {}, {}, {}, u"3.0"_s}));
     QCOMPARE(girl.record.inputs.size(), 3);
     QCOMPARE(recordValueText(girl.record.inputs[0]), u"年齢 8 歳 0 か月"_s);
     QCOMPARE(recordValueText(girl.record.inputs[1]), u"性別 女児"_s);

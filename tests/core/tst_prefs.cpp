@@ -1,8 +1,8 @@
+#include "BeepCount.h"
 #include "TestEnvironment.h"
 
 #include "core/BinaryStream.h"
 #include "core/PreferencesFolder.h"
-#include "core/RuntimeBeep.h"
 #include "core/SmartPrefClass.h"
 #include "core/WindowPositionStore.h"
 
@@ -373,7 +373,7 @@ void TestPrefs::positionIsStoredAsTwoBigEndianDoubles()
     QFETCH(QByteArray, expected);
     if (!oldFile.isEmpty())
         writeFile(prefFile(), oldFile);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     saveWindowPosition(position);
 
@@ -381,7 +381,7 @@ void TestPrefs::positionIsStoredAsTwoBigEndianDoubles()
     const std::optional<QPoint> restored = readWindowPosition();
     QVERIFY(restored.has_value());
     QCOMPARE(*restored, position);
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void TestPrefs::valuesAreWrittenInOrderWithoutFraming()
@@ -587,7 +587,7 @@ void TestPrefs::methodsWithoutStream()
 void TestPrefs::closedStreamStaysHeld()
 {
     writeFile(prefFile(), bigEndian(120.0));
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     SmartPrefClass pref;
     int status = -1;
     pref.CreateSmartPref(status, prefFile(), u"pref"_s);
@@ -605,7 +605,7 @@ void TestPrefs::closedStreamStaysHeld()
     pref.CloseSmartPref(status);
     QCOMPARE(status, 0);
     QCOMPARE(fileBytes(prefFile()), bigEndian(45.0));
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void TestPrefs::readingBadFiles_data()
@@ -819,12 +819,12 @@ void TestPrefs::saveCreatesMissingFolder()
     QTemporaryDir scratch;
     const QString folder = scratch.path() + u"/new/config"_s;
     setConfigHome(folder);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     saveWindowPosition(QPoint(120, 45));
 
     QCOMPARE(fileBytes(folder + u"/Varnel15初期設定"_s), bigEndian(120.0) + bigEndian(45.0));
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void TestPrefs::saveInProgressLeavesOldFile()
@@ -846,7 +846,7 @@ void TestPrefs::saveInProgressLeavesOldFile()
 void TestPrefs::releasedWriteStreamIsSaved()
 {
     writeFile(prefFile(), bigEndian(7.0) + bigEndian(8.0));
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     {
         SmartPrefClass pref;
         int status = -1;
@@ -858,7 +858,7 @@ void TestPrefs::releasedWriteStreamIsSaved()
     QCOMPARE(QDir(clcr::test::preferencesFolder())
                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{u"Varnel15初期設定"_s});
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void TestPrefs::saveThatCannotBeMade_data()
@@ -907,11 +907,11 @@ void TestPrefs::saveThatCannotBeMade()
     }
     }
     const QByteArray before = snapshot(scratch.path());
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     saveWindowPosition(QPoint(120, 45));
 
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(snapshot(scratch.path()), before);
 }
 
@@ -956,11 +956,11 @@ void TestPrefs::folderWithoutAnAbsoluteConfigHome()
     const QString previousWorkingFolder = QDir::currentPath();
     const auto restoreWorkingFolder = qScopeGuard([&] { QDir::setCurrent(previousWorkingFolder); });
     QVERIFY(QDir::setCurrent(workingFolder.path()));
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     QCOMPARE(preferenceFileItem(), QString());
     QCOMPARE(readWindowPosition(), std::nullopt);
     saveWindowPosition(QPoint(120, 45));
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(QFileInfo::exists(rootFile), rootFileExisted);
     QVERIFY(QDir(workingFolder.path()).isEmpty());
 }
@@ -980,7 +980,7 @@ void TestPrefs::failedWriteKeepsOldFile()
     const QByteArray old = bigEndian(7.0) + bigEndian(8.0);
     writeFile(prefFile(), old);
     const QByteArray before = snapshot(clcr::test::preferencesFolder());
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     int status = -1;
     {
         // Nothing can be written, as on a full disk; the limit is lifted before anything is
@@ -997,7 +997,7 @@ void TestPrefs::failedWriteKeepsOldFile()
                 pref.CloseSmartPref(status);
         }
     }
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(snapshot(clcr::test::preferencesFolder()), before);
 #else
     QSKIP("the full disk is simulated with a POSIX file size limit");
@@ -1029,13 +1029,13 @@ void TestPrefs::savedFileCanBeReadAgain()
         writeFile(prefFile(), bigEndian(7.0) + bigEndian(8.0));
         QCOMPARE(::chmod(encoded(prefFile()).constData(), mode_t(oldMode)), 0);
     }
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     const mode_t previousMask = ::umask(mode_t(creationMask));
     saveWindowPosition(QPoint(120, 45));
     ::umask(previousMask);
 
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
     QCOMPARE(modeOf(prefFile()), QString::number(newMode, 8));
     QCOMPARE(readWindowPosition(), std::optional(QPoint(120, 45)));
 #else
@@ -1129,16 +1129,16 @@ void TestPrefs::saveThroughASymbolicLink()
     }
     const QByteArray before = snapshot(scratch.path());
     const QFileInfo oldTarget(target);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     saveWindowPosition(QPoint(120, 45));
 
     if (!saved) {
-        QCOMPARE(RuntimeBeepCount(), beeps + 1);
+        QCOMPARE(clcr::test::beepCount(), beeps + 1);
         QCOMPARE(snapshot(scratch.path()), before);
         return;
     }
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
     QCOMPARE(fileBytes(target), bigEndian(120.0) + bigEndian(45.0));
     const QFileInfo newTarget(target);
     QVERIFY(newTarget.isFile() && !newTarget.isSymLink());
@@ -1211,11 +1211,11 @@ void TestPrefs::strayTemporariesGoAtTheNextSave()
         break;
     }
     const QByteArray before = snapshot(path);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     saveWindowPosition(QPoint(120, 45));
 
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
     QCOMPARE(fileBytes(prefFile()), bigEndian(120.0) + bigEndian(45.0));
     if (removed) {
         QVERIFY(!QFileInfo::exists(path));
@@ -1259,14 +1259,14 @@ void TestPrefs::undecodableFolderIsNoFolder()
         qunsetenv("XDG_CONFIG_HOME");
     else
         qputenv("XDG_CONFIG_HOME", base + configHome);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     // A path decoded from those bytes would name another folder: there is none, nothing is read
     // and the save beeps, writing nowhere.
     QCOMPARE(getPreferencesFolder(), QString());
     QCOMPARE(readWindowPosition(), std::nullopt);
     saveWindowPosition(QPoint(120, 45));
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(entriesOf(scratch.path()), QStringList());
 #else
     QSKIP("the folder comes from the environment only on Linux");

@@ -101,7 +101,7 @@ void AccessibilityTest::alertMessageIsReadAndAnnounced()
     control<QPushButton>(u"CGCalcButton"_s)->click();
     QObject* alert = window->findControl(u"cgAlart"_s);
     QAccessibleInterface* label = QAccessible::queryAccessibleInterface(alert);
-    QCOMPARE(label->text(QAccessible::Name), u"年令を入力して下さい"_s);
+    QCOMPARE(label->text(QAccessible::Name), quantity::age.emptyMessage.toString());
     QCOMPARE(label->text(QAccessible::Description), u"警告メッセージ"_s);
     if (!QAccessible::isActive())
         QSKIP("no accessibility bus here; tst_accessibility_bus runs this with one");
@@ -119,4 +119,5 @@ void AccessibilityTest::hiddenPagesAreInvisibleToTheReader()
 }
 
 CLCR_TEST_MAIN(AccessibilityTest)
+#include "core/Quantity.h"
 #include "tst_accessibility.moc"

@@ -1,3 +1,4 @@
+#include "BeepCount.h"
 #include "WidgetTest.h"
 
 #include "FictionalDoseTable.h"
@@ -233,10 +234,10 @@ void DosingTest::recordOfTheDoseWindowIsCopied()
     // and the clipboard keeps what it held.
     field(c::YEARcg.toString())->setText(u"61"_s);
     QVERIFY(doseWindow()->resultRecord().isEmpty());
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     QTest::keySequence(doseWindow(), QKeySequence(u"Ctrl+Shift+C"_s));
     QCOMPARE(QGuiApplication::clipboard()->text().split(u'\n').value(0), u"腎機能別投与量"_s);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(doseControl<StaticText>(d::MissingDose)->caption(),
              u"コピーする計算結果がありません"_s);
 }

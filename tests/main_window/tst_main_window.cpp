@@ -4,7 +4,6 @@
 #include "WidgetTest.h"
 
 #include "controls/BevelButton.h"
-#include "controls/Guard.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
 #include "controls/StaticText.h"
@@ -25,12 +24,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString lastFatal;
-void recordFatal(const char* what)
-{
-    lastFatal = QString::fromUtf8(what);
-}
 
 // How the user comes into a field.
 enum class Entry { Click, Tab };
@@ -86,7 +79,6 @@ void MainWindowTest::init()
 void MainWindowTest::cleanup()
 {
     closeWindow();
-    setFatalReport(nullptr);
 }
 
 QStringList MainWindowTest::pressedPageButtons()
@@ -184,7 +176,7 @@ void MainWindowTest::controlKeyRightAfterTheFirstPaintShowsTheWholePage()
     // Nothing has run since the first paint: the other pages are not made yet.
     QCOMPARE(madeOn(fresh, page), 0);
     QTest::keyClick(&fresh, Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
-    QCOMPARE(fresh.shownPage(), page);
+    QCOMPARE(panelPage(fresh.shownPage()), page);
     QCOMPARE(madeOn(fresh, page), rowsOn(page));
     for (const ControlRow& row : mainWindowControls()) {
         if (row.page != page)
@@ -257,10 +249,14 @@ void MainWindowTest::missingControlIsAReportedFailure()
     QVERIFY_THROWS_EXCEPTION(NilObjectException,
                              RuntimeControlReference<QLineEdit>(*window, u"cgAlart"_s));
 
-    setFatalReport(&recordFatal);
-    lastFatal.clear();
-    runGuarded([this] { RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_s); });
-    QVERIFY2(lastFatal.contains(u"NoSuchField"_s), qPrintable(lastFatal));
+    // What the catch-all reports of it (tst_guard) names the control.
+    QString report;
+    try {
+        RuntimeControlReference<QLineEdit>(*window, u"NoSuchField"_s);
+    } catch (const NilObjectException& failure) {
+        report = QString::fromUtf8(failure.what());
+    }
+    QVERIFY2(report.contains(u"NoSuchField"_s), qPrintable(report));
 }
 
 void MainWindowTest::windowSettings()
@@ -274,7 +270,7 @@ void MainWindowTest::windowSettings()
 void MainWindowTest::initialState()
 {
     QCOMPARE(pressedPageButtons(), QStringList{u"CGButton"_s});
-    QCOMPARE(window->shownPage(), 0);
+    QCOMPARE(window->shownPage(), Page::CockcroftGault);
     for (const char* name : {"MaleButtonCG", "MaleButtonJF", "MaleButtonSnk"})
         QVERIFY(control<QRadioButton>(QString::fromLatin1(name))->isChecked());
     for (const char* name : {"FemaleButtonCG", "FemaleButtonJF", "FemaleButtonSnk"})
@@ -346,7 +342,7 @@ void MainWindowTest::pressingPageButtons()
     QFETCH(QList<int>, presses);
     for (const int page : presses) {
         QTest::mouseClick(control<BevelButton>(pageButtons[page].toString()), Qt::LeftButton);
-        QCOMPARE(window->shownPage(), page);
+        QCOMPARE(panelPage(window->shownPage()), page);
         QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
         QVERIFY(control<QPushButton>(calculateButtons[page].toString())->isVisible());
     }
@@ -536,7 +532,7 @@ void MainWindowTest::controlKeysShowThePages()
 {
     for (const int page : {3, 1, 2, 0}) {
         QTest::keyClick(window.get(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
-        QCOMPARE(window->shownPage(), page);
+        QCOMPARE(panelPage(window->shownPage()), page);
         QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
     }
 }
@@ -561,7 +557,7 @@ void MainWindowTest::alertLabelIsReadAsItsMessage()
     auto* alert = control<StaticText>(u"cgAlart"_s);
     // The label keeps no fixed name, so a screen reader reads the message itself.
     QVERIFY(alert->accessibleName().isEmpty());
-    QCOMPARE(alert->text(), u"年令を入力して下さい"_s);
+    QCOMPARE(alert->text(), quantity::age.emptyMessage.toString());
     QCOMPARE(alert->accessibleDescription(), u"警告メッセージ"_s);
 }
 
@@ -616,4 +612,5 @@ void MainWindowTest::aFieldsOwnWordIsSelectedOnEntry()
 }
 
 CLCR_TEST_MAIN(MainWindowTest)
+#include "core/Quantity.h"
 #include "tst_main_window.moc"

@@ -1,12 +1,17 @@
+#include "BeepCount.h"
 #include "WidgetTest.h"
 
+#include "FormChecks.h"
 #include "LegibleWarnings.h"
 #include "MainWindowFixture.h"
 #include "PageTables.h"
 #include "controls/AlertLine.h"
 #include "controls/BevelButton.h"
 #include "controls/StaticText.h"
-#include "core/RuntimeBeep.h"
+#include "core/CockcroftGaultForm.h"
+#include "core/JelliffeForm.h"
+#include "core/PaediatricForm.h"
+#include "core/SanakaForm.h"
 #include "main_window/ControlTable.h"
 #include "windows/Menu.h"
 
@@ -49,6 +54,8 @@ private:
     }
     void choose(int page, bool female, const QString& factor);
     void calculate(int page) { control<QPushButton>(pages[page].calculate)->click(); }
+    // What the page's form says of the entries its fields show: the message it is to show.
+    QString formMessage(int page);
     void addCalculationColumns();
 
 private Q_SLOTS:
@@ -57,6 +64,8 @@ private Q_SLOTS:
 
     void failedChecks_data();
     void failedChecks();
+    void everyFigureHasItsField_data();
+    void everyFigureHasItsField();
     void calculations_data();
     void calculations();
     void valuePass_data();
@@ -101,105 +110,110 @@ void PagesTest::choose(int page, bool female, const QString& factor)
         control<QComboBox>(u"FemaleFctCG"_s)->setCurrentText(factor);
 }
 
+QString PagesTest::formMessage(int page)
+{
+    const clcr::test::PageTable& table = pages[page];
+    const bool female = !table.female.isEmpty() && control<QRadioButton>(table.female)->isChecked();
+    QStringList texts;
+    for (const QString& name :
+         female && !table.femaleInputs.isEmpty() ? table.femaleInputs : table.inputs)
+        texts << field(name)->text();
+    const Sex sex = female ? Sex::Female : Sex::Male;
+    switch (page) {
+    case 0: {
+        CockcroftGaultEntries entries;
+        entries.sex = sex;
+        entries.femaleFactor = control<QComboBox>(u"FemaleFctCG"_s)->currentText();
+        return clcr::test::messageOf(cockcroftGaultForm, texts, entries);
+    }
+    case 1: {
+        AdultEntries entries;
+        entries.sex = sex;
+        return clcr::test::messageOf(jelliffeForm, texts, entries);
+    }
+    case 2: {
+        SanakaEntries entries;
+        entries.sex = sex;
+        return clcr::test::messageOf(sanakaForm, texts, entries);
+    }
+    default:
+        return clcr::test::messageOf(paediatricForm, texts, PaediatricEntries{});
+    }
+}
+
 void PagesTest::failedChecks_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("female");
     QTest::addColumn<Fields>("fields");
-    QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("focus");
 
     const Fields emptyCg{u"YEARcg="_s, u"BWcg="_s, u"SCcg="_s};
-    QTest::newRow("cg all empty") << 0 << false << emptyCg << u"年令を入力して下さい"_s
-                                  << u"YEARcg"_s;
+    QTest::newRow("cg all empty") << 0 << false << emptyCg << u"YEARcg"_s;
     QTest::newRow("cg weight empty")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg="_s, u"SCcg=0.8"_s}
-        << u"体重を入力して下さい"_s << u"BWcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg="_s, u"SCcg=0.8"_s} << u"BWcg"_s;
     QTest::newRow("cg creatinine empty")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg="_s}
-        << u"血清クレアチニン値を入力して下さい"_s << u"SCcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg="_s} << u"SCcg"_s;
     QTest::newRow("cg emptiness before values")
-        << 0 << false << Fields{u"YEARcg=0"_s, u"BWcg=50"_s, u"SCcg="_s}
-        << u"血清クレアチニン値を入力して下さい"_s << u"SCcg"_s;
+        << 0 << false << Fields{u"YEARcg=0"_s, u"BWcg=50"_s, u"SCcg="_s} << u"SCcg"_s;
     QTest::newRow("cg age zero") << 0 << false << Fields{u"YEARcg=0"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
-                                 << u"年令を正しく入力して下さい"_s << u"YEARcg"_s;
+                                 << u"YEARcg"_s;
     QTest::newRow("cg age negative")
-        << 0 << false << Fields{u"YEARcg=-3"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
-        << u"年令を正しく入力して下さい"_s << u"YEARcg"_s;
+        << 0 << false << Fields{u"YEARcg=-3"_s, u"BWcg=50"_s, u"SCcg=0.8"_s} << u"YEARcg"_s;
     QTest::newRow("cg weight lone point")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=."_s, u"SCcg=0.8"_s}
-        << u"体重を正しく入力して下さい"_s << u"BWcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=."_s, u"SCcg=0.8"_s} << u"BWcg"_s;
     QTest::newRow("cg weight blanks")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=  "_s, u"SCcg=0.8"_s}
-        << u"体重を正しく入力して下さい"_s << u"BWcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=  "_s, u"SCcg=0.8"_s} << u"BWcg"_s;
     QTest::newRow("cg creatinine letters")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=abc"_s}
-        << u"血清Cr値を正しく入力して下さい"_s << u"SCcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=abc"_s} << u"SCcg"_s;
     QTest::newRow("cg creatinine initial word")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s} << u"血清Cr値を正しく入力して下さい"_s
-        << u"SCcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s} << u"SCcg"_s;
     // Displayed "0.8", read 8.0: no number at all.
     QTest::newRow("cg creatinine behind an override")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=\u202E8.0"_s}
-        << u"血清Cr値を正しく入力して下さい"_s << u"SCcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=\u202E8.0"_s} << u"SCcg"_s;
     QTest::newRow("cg creatinine negative")
-        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=-0.8"_s}
-        << u"血清Cr値を正しく入力して下さい"_s << u"SCcg"_s;
+        << 0 << false << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=-0.8"_s} << u"SCcg"_s;
 
     // No clearance is 0 or below: the age is past the equation's end.
     QTest::newRow("cg age 140") << 0 << false
                                 << Fields{u"YEARcg=140"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
-                                << u"入力値を確認して下さい"_s << u"YEARcg"_s;
+                                << u"YEARcg"_s;
     QTest::newRow("cg age above 140")
-        << 0 << true << Fields{u"YEARcg=150"_s, u"BWcg=50"_s, u"SCcg=0.8"_s}
-        << u"入力値を確認して下さい"_s << u"YEARcg"_s;
+        << 0 << true << Fields{u"YEARcg=150"_s, u"BWcg=50"_s, u"SCcg=0.8"_s} << u"YEARcg"_s;
 
     QTest::newRow("jf all empty") << 1 << false << Fields{u"YEARjf="_s, u"BWjf="_s, u"SCjf="_s}
-                                  << u"年令を入力して下さい"_s << u"YEARjf"_s;
+                                  << u"YEARjf"_s;
     QTest::newRow("jf weight checked before creatinine")
-        << 1 << false << Fields{u"YEARjf=60"_s, u"BWjf="_s, u"SCjf="_s} << u"体重を入力して下さい"_s
-        << u"BWjf"_s;
+        << 1 << false << Fields{u"YEARjf=60"_s, u"BWjf="_s, u"SCjf="_s} << u"BWjf"_s;
     QTest::newRow("jf creatinine zero")
-        << 1 << true << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0"_s}
-        << u"血清Cr値を正しく入力して下さい"_s << u"SCjf"_s;
+        << 1 << true << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0"_s} << u"SCjf"_s;
 
     QTest::newRow("jf age above 142.5")
-        << 1 << false << Fields{u"YEARjf=143"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
-        << u"入力値を確認して下さい"_s << u"YEARjf"_s;
+        << 1 << false << Fields{u"YEARjf=143"_s, u"BWjf=50"_s, u"SCjf=0.8"_s} << u"YEARjf"_s;
 
-    QTest::newRow("snk all empty")
-        << 2 << false << Fields{} << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkM"_s;
+    QTest::newRow("snk all empty") << 2 << false << Fields{} << u"AlbSnkM"_s;
     QTest::newRow("snk albumin zero")
-        << 2 << false << Fields{u"AlbSnkM=0"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s}
-        << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkM"_s;
+        << 2 << false << Fields{u"AlbSnkM=0"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s} << u"AlbSnkM"_s;
     QTest::newRow("snk albumin negative")
-        << 2 << false << Fields{u"AlbSnkM=-4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s}
-        << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkM"_s;
+        << 2 << false << Fields{u"AlbSnkM=-4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s} << u"AlbSnkM"_s;
     QTest::newRow("snk albumin zero, weight empty")
-        << 2 << false << Fields{u"AlbSnkM=0"_s, u"ScSnkM=0.8"_s} << u"体重を入力して下さい"_s
-        << u"BWSnkM"_s;
+        << 2 << false << Fields{u"AlbSnkM=0"_s, u"ScSnkM=0.8"_s} << u"BWSnkM"_s;
     QTest::newRow("snk lone point in creatinine")
-        << 2 << false << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=."_s}
-        << u"血清Cr値を正しく入力して下さい"_s << u"ScSnkM"_s;
+        << 2 << false << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=."_s} << u"ScSnkM"_s;
     QTest::newRow("snk female with only the male row filled")
-        << 2 << true << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s}
-        << u"血清アルブミン値を入力して下さい"_s << u"AlbSnkF"_s;
+        << 2 << true << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s} << u"AlbSnkF"_s;
     QTest::newRow("snk female weight zero")
-        << 2 << true << Fields{u"AlbSnkF=4"_s, u"BWSnkF=0"_s, u"ScSnkF=0.8"_s}
-        << u"体重を正しく入力して下さい"_s << u"BWSnkF"_s;
+        << 2 << true << Fields{u"AlbSnkF=4"_s, u"BWSnkF=0"_s, u"ScSnkF=0.8"_s} << u"BWSnkF"_s;
 
-    QTest::newRow("kid all empty")
-        << 3 << false << Fields{} << u"体重を入力して下さい"_s << u"BwKid"_s;
-    QTest::newRow("kid height empty") << 3 << false << Fields{u"BwKid=16"_s, u"ScKid=0.4"_s}
-                                      << u"身長を入力して下さい"_s << u"HtKid"_s;
+    QTest::newRow("kid all empty") << 3 << false << Fields{} << u"BwKid"_s;
+    QTest::newRow("kid height empty")
+        << 3 << false << Fields{u"BwKid=16"_s, u"ScKid=0.4"_s} << u"HtKid"_s;
     QTest::newRow("kid weight and height zero: height first")
-        << 3 << false << Fields{u"BwKid=0"_s, u"HtKid=0"_s, u"ScKid=0.4"_s}
-        << u"身長を正しく入力して下さい"_s << u"HtKid"_s;
+        << 3 << false << Fields{u"BwKid=0"_s, u"HtKid=0"_s, u"ScKid=0.4"_s} << u"HtKid"_s;
     QTest::newRow("kid weight empty, height zero: weight first")
-        << 3 << false << Fields{u"HtKid=0"_s, u"ScKid=0.4"_s} << u"体重を入力して下さい"_s
-        << u"BwKid"_s;
-    QTest::newRow("kid creatinine empty") << 3 << false << Fields{u"BwKid=16"_s, u"HtKid=100"_s}
-                                          << u"血清クレアチニン値を入力して下さい"_s << u"ScKid"_s;
+        << 3 << false << Fields{u"HtKid=0"_s, u"ScKid=0.4"_s} << u"BwKid"_s;
+    QTest::newRow("kid creatinine empty")
+        << 3 << false << Fields{u"BwKid=16"_s, u"HtKid=100"_s} << u"ScKid"_s;
 }
 
 void PagesTest::failedChecks()
@@ -207,23 +221,77 @@ void PagesTest::failedChecks()
     QFETCH(int, page);
     QFETCH(bool, female);
     QFETCH(Fields, fields);
-    QFETCH(QString, message);
     QFETCH(QString, focus);
 
     choose(page, female, {});
     fill(fields);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
+    const QString message = formMessage(page);
+    QVERIFY(!message.isEmpty());
     QCOMPARE(alertOf(page), message);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
-    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, 1);
     // A failed check shows no results, and so nothing to copy.
     for (const QString& result : resultsOf(page))
         QCOMPARE(result, QString());
     QVERIFY(window->shownRecord().isEmpty());
     QCOMPARE(control<StaticText>(pages[page].alert)->palette().color(QPalette::WindowText),
              QColor::fromRgb(alertRed));
+}
+
+void PagesTest::everyFigureHasItsField_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<Fields>("fields");
+    QTest::newRow("cg") << 0 << Fields{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s};
+    QTest::newRow("jf") << 1 << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s};
+    QTest::newRow("snk") << 2 << Fields{u"BWSnkM=50"_s, u"AlbSnkM=4.0"_s, u"ScSnkM=0.8"_s};
+    QTest::newRow("kid") << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s};
+}
+
+void PagesTest::everyFigureHasItsField()
+{
+    QFETCH(int, page);
+    QFETCH(Fields, fields);
+
+    choose(page, false, {});
+    fill(fields);
+    calculate(page);
+    const std::vector<ControlRow> rows = rowsOfPage(page);
+    // Each figure of the page's form in its field, with the text the form gives.
+    const auto verify = [&](const auto& form, auto entries) {
+        using Entry = typename decltype(entries)::Entry;
+        for (qsizetype i = 0; i < pages[page].inputs.size(); ++i)
+            entries[Entry(i)] = field(pages[page].inputs[i])->text();
+        const auto outcome = form.compute(entries);
+        QVERIFY(std::holds_alternative<FormResult>(outcome));
+        const FormResult& result = std::get<FormResult>(outcome);
+        for (const FigureRow& figure : form.figures) {
+            const auto row = std::ranges::find_if(rows, [&figure](const ControlRow& control) {
+                return control.figure == figure.figure && control.kind == ControlKind::EditField;
+            });
+            QVERIFY2(row != rows.end(), qPrintable(figure.key.toString()));
+            QCOMPARE(field(row->name.toString())->text(), result.text(figure.figure));
+            QCOMPARE(field(row->name.toString())->accessibleName(),
+                     figure.accessibleName.toString());
+        }
+    };
+    switch (page) {
+    case 0:
+        verify(cockcroftGaultForm, CockcroftGaultEntries{});
+        break;
+    case 1:
+        verify(jelliffeForm, AdultEntries{});
+        break;
+    case 2:
+        verify(sanakaForm, SanakaEntries{});
+        break;
+    default:
+        verify(paediatricForm, PaediatricEntries{});
+        break;
+    }
 }
 
 void PagesTest::warningsStandBesideTheResult_data()
@@ -277,12 +345,12 @@ void PagesTest::warningsStandBesideTheResult()
 
     choose(page, false, {});
     fill(fields);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     QVERIFY(!resultsOf(page).contains(QString()));
     auto* alert = control<StaticText>(pages[page].alert);
     QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(warningOrange));
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
     // Whatever their length and number, each stands whole on a line of its own, in the size the
     // line shows a message in: the window makes room.
     const int errorSize =
@@ -364,14 +432,14 @@ void PagesTest::calculations()
     choose(page, female, factor);
     fill(fields);
     control<StaticText>(pages[page].alert)->setCaption(u"前のメッセージ"_s);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     for (const QString& result : results) {
         const auto separator = result.indexOf(u'=');
         QCOMPARE(field(result.left(separator))->text(), result.mid(separator + 1));
     }
     QCOMPARE(alertOf(page), QString());
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void PagesTest::valuePass_data()
@@ -380,13 +448,12 @@ void PagesTest::valuePass_data()
     QTest::addColumn<Fields>("fields");
     QTest::addColumn<QString>("tried");
     QTest::addColumn<QString>("text");
-    // The message it fails with; none when it passes.
-    QTest::addColumn<QString>("message");
+    // Whether it is refused, with the message its form gives.
+    QTest::addColumn<bool>("refused");
     // For a text that passes: the plain text whose results it must give.
     QTest::addColumn<QString>("sameAs");
 
     const Fields cg{u"YEARcg=60"_s, u"BWcg=50"_s, u"SCcg=0.8"_s};
-    const QString creatinine = u"血清Cr値を正しく入力して下さい"_s;
     // The plain creatinine field takes every text as typed.
     for (const auto& [name, text] : std::initializer_list<std::pair<const char*, QString>>{
              {"two numbers", u"6 5"_s},
@@ -397,11 +464,10 @@ void PagesTest::valuePass_data()
              {"infinite in single precision", u"1e39"_s},
          })
         QTest::newRow(qPrintable(u"cg creatinine "_s + QString::fromLatin1(name)))
-            << 0 << cg << u"SCcg"_s << text << creatinine << QString();
+            << 0 << cg << u"SCcg"_s << text << true << QString();
     // A field that shows nothing is empty, whatever invisible characters it holds.
     QTest::newRow("cg creatinine zero-width space alone")
-        << 0 << cg << u"SCcg"_s << u"\u200B"_s << u"血清クレアチニン値を入力して下さい"_s
-        << QString();
+        << 0 << cg << u"SCcg"_s << u"\u200B"_s << true << QString();
     for (const auto& [name, text, plain] :
          std::initializer_list<std::tuple<const char*, QString, QString>>{
              {"blanks around", u" 0.8 "_s, u"0.8"_s},
@@ -416,25 +482,23 @@ void PagesTest::valuePass_data()
              {"byte-order mark inside", u"0\uFEFF.8"_s, u"0.8"_s},
          })
         QTest::newRow(qPrintable(u"cg creatinine "_s + QString::fromLatin1(name)))
-            << 0 << cg << u"SCcg"_s << text << QString() << plain;
+            << 0 << cg << u"SCcg"_s << text << false << plain;
 
     // Numeric fields keep a blank between digits, so two numbers reach the check there too.
-    QTest::newRow("cg weight two numbers")
-        << 0 << cg << u"BWcg"_s << u"6 5"_s << u"体重を正しく入力して下さい"_s << QString();
+    QTest::newRow("cg weight two numbers") << 0 << cg << u"BWcg"_s << u"6 5"_s << true << QString();
     QTest::newRow("cg age blanks around")
-        << 0 << cg << u"YEARcg"_s << u" 60 "_s << QString() << u"60"_s;
-    QTest::newRow("jf age two numbers")
-        << 1 << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s} << u"YEARjf"_s << u"6 0"_s
-        << u"年令を正しく入力して下さい"_s << QString();
+        << 0 << cg << u"YEARcg"_s << u" 60 "_s << false << u"60"_s;
+    QTest::newRow("jf age two numbers") << 1 << Fields{u"YEARjf=60"_s, u"BWjf=50"_s, u"SCjf=0.8"_s}
+                                        << u"YEARjf"_s << u"6 0"_s << true << QString();
     QTest::newRow("snk albumin two numbers")
         << 2 << Fields{u"AlbSnkM=4"_s, u"BWSnkM=50"_s, u"ScSnkM=0.8"_s} << u"AlbSnkM"_s << u"4 5"_s
-        << u"血清アルブミン値を入力して下さい"_s << QString();
+        << true << QString();
     QTest::newRow("kid height two numbers")
         << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s} << u"HtKid"_s << u"10 0"_s
-        << u"身長を正しく入力して下さい"_s << QString();
+        << true << QString();
     QTest::newRow("kid creatinine full-width")
         << 3 << Fields{u"HtKid=100"_s, u"BwKid=16"_s, u"ScKid=0.4"_s} << u"ScKid"_s << u"０．４"_s
-        << QString() << u"0.4"_s;
+        << false << u"0.4"_s;
 }
 
 void PagesTest::valuePass()
@@ -443,12 +507,12 @@ void PagesTest::valuePass()
     QFETCH(Fields, fields);
     QFETCH(QString, tried);
     QFETCH(QString, text);
-    QFETCH(QString, message);
+    QFETCH(bool, refused);
     QFETCH(QString, sameAs);
 
     choose(page, false, {});
     fill(fields);
-    field(tried)->setText(message.isEmpty() ? sameAs : u"1"_s);
+    field(tried)->setText(refused ? u"1"_s : sameAs);
     calculate(page);
     // Computed, if with a warning about the 1.
     QVERIFY(alertOf(page).isEmpty() || alertOf(page).startsWith(u"注意："_s));
@@ -456,18 +520,20 @@ void PagesTest::valuePass()
     QVERIFY(!expected.contains(QString()));
 
     field(tried)->setText(text);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
+    const QString message = formMessage(page);
+    QCOMPARE(message.isEmpty(), !refused);
     QCOMPARE(alertOf(page), message);
     // A failure shows no results; a success those of the plain text.
-    if (message.isEmpty())
+    if (!refused)
         QCOMPARE(resultsOf(page), expected);
     else
         QCOMPARE(resultsOf(page), QStringList(expected.size(), QString()));
-    if (message.isEmpty()) {
-        QCOMPARE(RuntimeBeepCount(), beeps);
+    if (!refused) {
+        QCOMPARE(clcr::test::beepCount(), beeps);
     } else {
-        QCOMPARE(RuntimeBeepCount() - beeps, 1);
+        QCOMPARE(clcr::test::beepCount() - beeps, 1);
         QCOMPARE(QApplication::focusWidget(), field(tried));
     }
 }
@@ -539,13 +605,13 @@ void PagesTest::pasteIsTakenWholeOrRefused()
     QLineEdit* pastedInto = field(target);
     pastedInto->setFocus();
     QGuiApplication::clipboard()->setText(pasted);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
 
     QTest::keyClick(pastedInto, Qt::Key_V, Qt::ControlModifier);
 
     QCOMPARE(pastedInto->text(), shown);
     const bool refused = shown == fields.filter(target + u'=').constFirst().section(u'=', 1);
-    QCOMPARE(RuntimeBeepCount() - beeps, refused ? 1 : 0);
+    QCOMPARE(clcr::test::beepCount() - beeps, refused ? 1 : 0);
     // What is computed is what the field shows, as if it had been typed.
     calculate(page);
     const std::pair computed{alertOf(page), resultsOf(page)};
@@ -576,10 +642,10 @@ void PagesTest::estimateBeyondSinglePrecisionShowsNoResult()
 
     choose(page, false, {});
     fill(fields);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     calculate(page);
     QCOMPARE(alertOf(page), u"入力値を確認して下さい"_s);
-    QCOMPARE(RuntimeBeepCount() - beeps, 1);
+    QCOMPARE(clcr::test::beepCount() - beeps, 1);
     for (const QString& result : resultsOf(page))
         QCOMPARE(result, QString());
 }

@@ -1,3 +1,4 @@
+#include "BeepCount.h"
 #include "WidgetTest.h"
 
 #include "MainWindowFixture.h"
@@ -186,12 +187,12 @@ void RecordsTest::copyWithoutAResultSaysSo()
     // Another patient's record, still on the clipboard, is never pasted as this one's.
     const QString previous = u"前の患者の記録"_s;
     QGuiApplication::clipboard()->setText(previous);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     QLineEdit* focused = field(table.inputs[0]);
     focused->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), previous);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     auto* alert = control<StaticText>(table.alert);
     QCOMPARE(alert->text(), u"コピーする計算結果がありません"_s);
     QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(alertRed));

@@ -1,11 +1,10 @@
+#include "BeepCount.h"
 #include "PageTables.h"
 #include "WidgetTest.h"
 
-#include "controls/Guard.h"
 #include "controls/ResultField.h"
 #include "controls/StaticText.h"
 #include "core/Equations.h"
-#include "core/RuntimeBeep.h"
 #include "core/StringFormat.h"
 #include "core/StringVal.h"
 #include "main_window/CLcrwindow.h"
@@ -136,12 +135,6 @@ void dropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const 
         testLog(type, context, message);
 }
 
-QString lastFatal;
-void recordFatal(const char* what)
-{
-    lastFatal = QString::fromUtf8(what);
-}
-
 // The state an action is checked against.
 struct Snapshot {
     QHash<QString, QString> texts;
@@ -212,7 +205,6 @@ void SoakTest::initTestCase()
     const quint32 seed = given ? replayed : defaultSeed;
     random.seed(seed);
     qInfo("soak seed %u (replay another with CLCR_SOAK_SEED=<seed>)", seed);
-    setFatalReport(&recordFatal);
     testLog = qInstallMessageHandler(&dropRaiseWarnings);
 
     window = std::make_unique<CLcrwindow>();
@@ -230,7 +222,6 @@ void SoakTest::initTestCase()
 void SoakTest::cleanupTestCase()
 {
     window.reset();
-    setFatalReport(nullptr);
     qInstallMessageHandler(testLog);
 }
 
@@ -267,7 +258,7 @@ Snapshot SoakTest::snapshot() const
             state.texts.insert(name, control<QLineEdit>(name)->text());
         state.alerts << control<StaticText>(pages[page].alert)->caption();
     }
-    state.beeps = RuntimeBeepCount();
+    state.beeps = clcr::test::beepCount();
     return state;
 }
 
@@ -360,7 +351,7 @@ QWidget* SoakTest::clickButton()
 QLineEdit* SoakTest::randomField()
 {
     QList<QLineEdit*> fields;
-    for (const QString& name : textFieldsOf(window->shownPage())) {
+    for (const QString& name : textFieldsOf(panelPage(window->shownPage()))) {
         auto* field = control<QLineEdit>(name);
         if (field->isEnabled())
             fields << field;
@@ -472,7 +463,7 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
     }
     QVERIFY2(!alert.isEmpty() && !alert.startsWith(u"注意："_s),
              qPrintable(u"no message for a failed check; "_s + failureContext()));
-    QVERIFY2(RuntimeBeepCount() > before.beeps,
+    QVERIFY2(clcr::test::beepCount() > before.beeps,
              qPrintable(u"no beep for a failed check; "_s + failureContext()));
     for (const QString& name : p.results)
         QVERIFY2(control<QLineEdit>(name)->text().isEmpty(),
@@ -496,7 +487,6 @@ void SoakTest::checkClear(int page)
 
 void SoakTest::check(const Snapshot& before, const QWidget* edited)
 {
-    QVERIFY2(lastFatal.isEmpty(), qPrintable(lastFatal + u"; "_s + failureContext()));
     for (const int page : std::as_const(calculated)) {
         checkCalculation(page, before);
         if (QTest::currentTestFailed())

@@ -2,8 +2,10 @@
 
 #include "AccessibleTree.h"
 
+#include "controls/ControlRow.h"
 #include "controls/StaticText.h"
 #include "controls/Window.h"
+#include "core/Form.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -12,7 +14,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTest>
+#include <algorithm>
 #include <memory>
+#include <span>
 
 namespace clcr::test {
 
@@ -84,6 +88,27 @@ protected:
             QCOMPARE(bool(node->state().readOnly), readOnly);
             QVERIFY2(!node->text(QAccessible::Description).isEmpty(), qPrintable(names[i]));
             QCOMPARE(node->text(QAccessible::Value), field(fields[i])->text());
+        }
+    }
+
+    // Every figure of the form has a field among the window's rows, which shows the text the form
+    // gives for the entries; the entries give every figure.
+    template <class Entries>
+    void verifyFieldsShowTheForm(const Form<Entries>& form, std::span<const ControlRow> rows,
+                                 const Entries& entries)
+    {
+        const auto outcome = form.compute(entries);
+        QVERIFY(std::holds_alternative<FormResult>(outcome));
+        const FormResult& result = std::get<FormResult>(outcome);
+        for (const FigureRow& figure : form.figures) {
+            const auto shows = [&figure](const ControlRow& row) {
+                return row.figure == figure.figure && row.kind == ControlKind::EditField;
+            };
+            const auto row = std::ranges::find_if(rows, shows);
+            QVERIFY2(row != rows.end(), qPrintable(figure.key.toString()));
+            QVERIFY2(!result.text(figure.figure).isEmpty(), qPrintable(figure.key.toString()));
+            QCOMPARE(field(row->name)->text(), result.text(figure.figure));
+            QCOMPARE(field(row->name)->accessibleName(), figure.accessibleName.toString());
         }
     }
 

@@ -1,3 +1,5 @@
+#include "BeepCount.h"
+#include "FormChecks.h"
 #include "FormWindowFixture.h"
 #include "LegibleWarnings.h"
 #include "TabChain.h"
@@ -5,7 +7,6 @@
 
 #include "controls/AlertLine.h"
 #include "controls/StaticText.h"
-#include "core/RuntimeBeep.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrControlTable.h"
 #include "windows/EgfrWindow.h"
@@ -106,6 +107,7 @@ private Q_SLOTS:
     void calculations();
     void failedChecks_data();
     void failedChecks();
+    void everyFigureHasItsField();
     void enterCalculatesFromAButton();
     void successEmptiesTheAlert();
     void clearEmptiesEverythingAndTheSex();
@@ -209,36 +211,35 @@ void EgfrWindowTest::calculations()
     QFETCH(bool, female);
     QFETCH(Typed, typed);
     QFETCH(QStringList, expected);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(female, typed);
     QCOMPARE(alert(), QString());
     QCOMPARE(results(), expected);
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void EgfrWindowTest::failedChecks_data()
 {
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("message");
 
     const QString age = n::YEARegfr.toString();
     // What a numeric field lets through: a lone point or sign, 0, a value below 0.
     // clang-format off
-    QTest::newRow("everything empty")         << Typed{} << age << u"年令を入力して下さい"_s;
-    QTest::newRow("age empty")                << Typed{u"SCegfr=0.8"_s} << age << u"年令を入力して下さい"_s;
-    QTest::newRow("age 0")                    << Typed{u"YEARegfr=0"_s, u"SCegfr=0.8"_s} << age << u"年令を正しく入力して下さい"_s;
-    QTest::newRow("age a lone point")         << Typed{u"YEARegfr=."_s, u"SCegfr=0.8"_s} << age << u"年令を正しく入力して下さい"_s;
-    QTest::newRow("age 17")                   << Typed{u"YEARegfr=17"_s, u"SCegfr=0.8"_s} << age << u"18歳以上の年齢を入力して下さい"_s;
-    QTest::newRow("no creatinine, no cys")    << Typed{u"YEARegfr=60"_s, u"HTegfr=170"_s, u"BWegfr=60"_s} << n::SCegfr.toString() << u"血清クレアチニン値を入力して下さい"_s;
-    QTest::newRow("creatinine a lone minus")  << Typed{u"YEARegfr=60"_s, u"SCegfr=-"_s} << n::SCegfr.toString() << u"血清Cr値を正しく入力して下さい"_s;
-    QTest::newRow("creatinine below 0")       << Typed{u"YEARegfr=60"_s, u"SCegfr=-0.8"_s, u"CysCegfr=0"_s} << n::SCegfr.toString() << u"血清Cr値を正しく入力して下さい"_s;
-    QTest::newRow("cystatin C 0")             << Typed{u"YEARegfr=60"_s, u"CysCegfr=0"_s} << n::CysCegfr.toString() << u"シスタチンC値を正しく入力して下さい"_s;
-    QTest::newRow("height without weight")    << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s} << n::BWegfr.toString() << u"身長と体重を両方入力して下さい"_s;
-    QTest::newRow("cystatin C 10: eGFRcys below 0") << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=10"_s} << n::CysCegfr.toString() << u"入力値を確認して下さい"_s;
-    QTest::newRow("age 150: Cockcroft-Gault below 0") << Typed{u"YEARegfr=150"_s, u"SCegfr=0.8"_s, u"BWegfr=60"_s} << age << u"入力値を確認して下さい"_s;
-    QTest::newRow("height 0")                 << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=0"_s, u"BWegfr=60"_s} << n::HTegfr.toString() << u"身長を正しく入力して下さい"_s;
-    QTest::newRow("weight a lone point")      << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s, u"BWegfr=."_s} << n::BWegfr.toString() << u"体重を正しく入力して下さい"_s;
+    QTest::newRow("everything empty")         << Typed{} << age;
+    QTest::newRow("age empty")                << Typed{u"SCegfr=0.8"_s} << age;
+    QTest::newRow("age 0")                    << Typed{u"YEARegfr=0"_s, u"SCegfr=0.8"_s} << age;
+    QTest::newRow("age a lone point")         << Typed{u"YEARegfr=."_s, u"SCegfr=0.8"_s} << age;
+    QTest::newRow("age 17")                   << Typed{u"YEARegfr=17"_s, u"SCegfr=0.8"_s} << age;
+    QTest::newRow("no creatinine, no cys")    << Typed{u"YEARegfr=60"_s, u"HTegfr=170"_s, u"BWegfr=60"_s} << n::SCegfr.toString();
+    QTest::newRow("creatinine a lone minus")  << Typed{u"YEARegfr=60"_s, u"SCegfr=-"_s} << n::SCegfr.toString();
+    QTest::newRow("creatinine below 0")       << Typed{u"YEARegfr=60"_s, u"SCegfr=-0.8"_s, u"CysCegfr=0"_s} << n::SCegfr.toString();
+    QTest::newRow("cystatin C 0")             << Typed{u"YEARegfr=60"_s, u"CysCegfr=0"_s} << n::CysCegfr.toString();
+    QTest::newRow("height without weight")    << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s} << n::BWegfr.toString();
+    QTest::newRow("cystatin C 10: eGFRcys below 0") << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=10"_s} << n::CysCegfr.toString();
+    QTest::newRow("age 150: Cockcroft-Gault below 0") << Typed{u"YEARegfr=150"_s, u"SCegfr=0.8"_s, u"BWegfr=60"_s} << age;
+    QTest::newRow("height 0")                 << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=0"_s, u"BWegfr=60"_s} << n::HTegfr.toString();
+    QTest::newRow("weight a lone point")      << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s, u"BWegfr=."_s} << n::BWegfr.toString();
     // clang-format on
 }
 
@@ -246,7 +247,6 @@ void EgfrWindowTest::failedChecks()
 {
     QFETCH(Typed, typed);
     QFETCH(QString, focus);
-    QFETCH(QString, message);
 
     // A calculation that worked first: a failed check shows none of its results.
     typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=1.0"_s, u"HTegfr=170"_s,
@@ -256,14 +256,35 @@ void EgfrWindowTest::failedChecks()
     for (const QString& name : entryFields)
         field(name)->clear();
 
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(false, typed);
+    // The window shows what its form says of the entries it shows.
+    // Typed as a man's.
+    EgfrEntries man;
+    man.sex = Sex::Male;
+    const QString message = clcr::test::messageOf(egfrForm, texts(entryFields), man);
+    QVERIFY(!message.isEmpty());
     QCOMPARE(alert(), message);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QVERIFY(window->resultRecord().isEmpty());
+}
+
+void EgfrWindowTest::everyFigureHasItsField()
+{
+    // Heavier than the ideal weight: every figure of the form.
+    const QStringList typed{u"60"_s, u"0.8"_s, u"1.0"_s, u"170"_s, u"80"_s};
+    QStringList pairs;
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        pairs << entryFields[i] + u'=' + typed[i];
+    typeAndReturn(false, pairs);
+    EgfrEntries entries;
+    for (qsizetype i = 0; i < typed.size(); ++i)
+        entries[EgfrEntry(i)] = typed[i];
+    entries.sex = Sex::Male;
+    verifyFieldsShowTheForm(egfrForm, egfrWindowControls(), entries);
 }
 
 void EgfrWindowTest::tabFollowsReadingOrder()
@@ -359,14 +380,14 @@ void EgfrWindowTest::clearEmptiesEverythingAndTheSex()
 
 void EgfrWindowTest::calculatingWithoutASexFails()
 {
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     QTest::keyClicks(field(n::YEARegfr), u"90"_s);
     QTest::keyClicks(field(n::SCegfr), u"0.60"_s);
     QTest::keyClick(field(n::SCegfr), Qt::Key_Return);
     QCOMPARE(alert(), u"性別を選択して下さい"_s);
     QCOMPARE(field(n::GFRcreat)->text(), QString());
     QVERIFY(window->resultRecord().isEmpty());
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     // The focus is on the sex buttons: Space chooses, Return calculates.
     auto* male = control<QRadioButton>(n::MaleButtonEgfr);
     QCOMPARE(QApplication::focusWidget(), male);
@@ -535,13 +556,13 @@ void EgfrWindowTest::dosingSheet()
     if (roundUp)
         toggleRoundUpByKeys();
     QCOMPARE(roundUpBox()->isChecked(), roundUp);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(female, typed);
     QCOMPARE(alert(), QString());
     QCOMPARE(texts(dosingFields + QStringList{n::CCrEgfr.toString(), n::CCrJaffeEgfr.toString()}),
              expected);
     QCOMPARE(roundedUpNote(), note);
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
 void EgfrWindowTest::roundUpIsAnEntryKeptForTheWindowsLife()
@@ -636,12 +657,12 @@ void EgfrWindowTest::warningsAreAsLegibleAsAnError()
 void EgfrWindowTest::aHeightInMetresIsRefused()
 {
     // A body no patient has is a slip or metres: nothing is computed from it.
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(false, {u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=1.6"_s, u"BWegfr=60"_s});
     QCOMPARE(alert(), u"身長と体重を確認して下さい"_s);
     QCOMPARE(QApplication::focusWidget(), field(n::HTegfr));
     QCOMPARE(field(n::HTegfr)->selectedText(), u"1.6"_s);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QVERIFY(window->resultRecord().isEmpty());
 }

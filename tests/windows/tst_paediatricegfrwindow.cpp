@@ -1,3 +1,5 @@
+#include "BeepCount.h"
+#include "FormChecks.h"
 #include "FormWindowFixture.h"
 #include "LegibleWarnings.h"
 #include "TabChain.h"
@@ -5,7 +7,6 @@
 
 #include "controls/AlertLine.h"
 #include "controls/StaticText.h"
-#include "core/RuntimeBeep.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"
 #include "windows/PaediatricEgfrControlNames.h"
@@ -76,6 +77,7 @@ private Q_SLOTS:
     void calculations();
     void failedChecks_data();
     void failedChecks();
+    void everyFigureHasItsField();
     void editingTakesTheResultsAway_data();
     void editingTakesTheResultsAway();
     void warningsStandBesideTheResults();
@@ -171,11 +173,11 @@ void PaediatricEgfrWindowTest::calculations()
     QFETCH(bool, girl);
     QFETCH(Typed, typed);
     QFETCH(QStringList, expected);
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(girl, typed);
     QCOMPARE(alertLine()->text(), QString());
     QCOMPARE(results(), expected);
-    QCOMPARE(RuntimeBeepCount(), beeps);
+    QCOMPARE(clcr::test::beepCount(), beeps);
     QVERIFY(!window->resultRecord().isEmpty());
 }
 
@@ -183,26 +185,25 @@ void PaediatricEgfrWindowTest::failedChecks_data()
 {
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QString>("focus");
-    QTest::addColumn<QString>("message");
 
     const QString years = n::YEARkegfr.toString();
     // What a numeric field lets through: a lone point or sign, 0, a value below 0, a fraction.
     // clang-format off
-    QTest::newRow("everything empty")        << Typed{} << years << u"年齢を入力して下さい"_s;
-    QTest::newRow("years a fraction")        << Typed{u"YEARkegfr=10.5"_s, u"CysCkegfr=1.0"_s} << years << u"年齢を正しく入力して下さい"_s;
-    QTest::newRow("years below 0")           << Typed{u"YEARkegfr=-1"_s, u"CysCkegfr=1.0"_s} << years << u"年齢を正しく入力して下さい"_s;
-    QTest::newRow("months 12")               << Typed{u"YEARkegfr=1"_s, u"MONTHkegfr=12"_s, u"CysCkegfr=1.0"_s} << n::MONTHkegfr.toString() << u"月を正しく入力して下さい"_s;
-    QTest::newRow("0 years 0 months")        << Typed{u"YEARkegfr=0"_s, u"MONTHkegfr=0"_s, u"CysCkegfr=1.0"_s} << years << u"1か月から18歳までの年齢を入力して下さい"_s;
-    QTest::newRow("19 years")                << Typed{u"YEARkegfr=19"_s, u"CysCkegfr=1.0"_s} << years << u"1か月から18歳までの年齢を入力して下さい"_s;
-    QTest::newRow("no marker")               << Typed{u"YEARkegfr=10"_s, u"HTkegfr=140"_s} << n::SCkegfr.toString() << u"血清Cr値、シスタチンC、β2ミクログロブリンのいずれかを入力して下さい"_s;
-    QTest::newRow("creatinine a lone point") << Typed{u"YEARkegfr=10"_s, u"HTkegfr=140"_s, u"SCkegfr=."_s} << n::SCkegfr.toString() << u"血清Cr値を正しく入力して下さい"_s;
-    QTest::newRow("cystatin C 0")            << Typed{u"YEARkegfr=10"_s, u"CysCkegfr=0"_s} << n::CysCkegfr.toString() << u"シスタチンCを正しく入力して下さい"_s;
-    QTest::newRow("β2-microglobulin a lone minus") << Typed{u"YEARkegfr=10"_s, u"B2MGkegfr=-"_s} << n::B2MGkegfr.toString() << u"β2ミクログロブリンを正しく入力して下さい"_s;
-    QTest::newRow("creatinine without height") << Typed{u"YEARkegfr=10"_s, u"SCkegfr=0.5"_s} << n::HTkegfr.toString() << u"身長を入力して下さい"_s;
-    QTest::newRow("weight without height")   << Typed{u"YEARkegfr=10"_s, u"CysCkegfr=1.0"_s, u"BWkegfr=33"_s} << n::HTkegfr.toString() << u"身長と体重を両方入力して下さい"_s;
-    QTest::newRow("height 0")                << Typed{u"YEARkegfr=10"_s, u"HTkegfr=0"_s, u"SCkegfr=0.5"_s} << n::HTkegfr.toString() << u"身長を正しく入力して下さい"_s;
-    QTest::newRow("weight 0")                << Typed{u"YEARkegfr=10"_s, u"HTkegfr=140"_s, u"SCkegfr=0.5"_s, u"BWkegfr=0"_s} << n::BWkegfr.toString() << u"体重を正しく入力して下さい"_s;
-    QTest::newRow("cystatin C 14: eGFRcys below 0") << Typed{u"YEARkegfr=10"_s, u"CysCkegfr=14"_s} << n::CysCkegfr.toString() << u"入力値を確認して下さい"_s;
+    QTest::newRow("everything empty")        << Typed{} << years;
+    QTest::newRow("years a fraction")        << Typed{u"YEARkegfr=10.5"_s, u"CysCkegfr=1.0"_s} << years;
+    QTest::newRow("years below 0")           << Typed{u"YEARkegfr=-1"_s, u"CysCkegfr=1.0"_s} << years;
+    QTest::newRow("months 12")               << Typed{u"YEARkegfr=1"_s, u"MONTHkegfr=12"_s, u"CysCkegfr=1.0"_s} << n::MONTHkegfr.toString();
+    QTest::newRow("0 years 0 months")        << Typed{u"YEARkegfr=0"_s, u"MONTHkegfr=0"_s, u"CysCkegfr=1.0"_s} << years;
+    QTest::newRow("19 years")                << Typed{u"YEARkegfr=19"_s, u"CysCkegfr=1.0"_s} << years;
+    QTest::newRow("no marker")               << Typed{u"YEARkegfr=10"_s, u"HTkegfr=140"_s} << n::SCkegfr.toString();
+    QTest::newRow("creatinine a lone point") << Typed{u"YEARkegfr=10"_s, u"HTkegfr=140"_s, u"SCkegfr=."_s} << n::SCkegfr.toString();
+    QTest::newRow("cystatin C 0")            << Typed{u"YEARkegfr=10"_s, u"CysCkegfr=0"_s} << n::CysCkegfr.toString();
+    QTest::newRow("β2-microglobulin a lone minus") << Typed{u"YEARkegfr=10"_s, u"B2MGkegfr=-"_s} << n::B2MGkegfr.toString();
+    QTest::newRow("creatinine without height") << Typed{u"YEARkegfr=10"_s, u"SCkegfr=0.5"_s} << n::HTkegfr.toString();
+    QTest::newRow("weight without height")   << Typed{u"YEARkegfr=10"_s, u"CysCkegfr=1.0"_s, u"BWkegfr=33"_s} << n::HTkegfr.toString();
+    QTest::newRow("height 0")                << Typed{u"YEARkegfr=10"_s, u"HTkegfr=0"_s, u"SCkegfr=0.5"_s} << n::HTkegfr.toString();
+    QTest::newRow("weight 0")                << Typed{u"YEARkegfr=10"_s, u"HTkegfr=140"_s, u"SCkegfr=0.5"_s, u"BWkegfr=0"_s} << n::BWkegfr.toString();
+    QTest::newRow("cystatin C 14: eGFRcys below 0") << Typed{u"YEARkegfr=10"_s, u"CysCkegfr=14"_s} << n::CysCkegfr.toString();
     // clang-format on
 }
 
@@ -210,7 +211,6 @@ void PaediatricEgfrWindowTest::failedChecks()
 {
     QFETCH(Typed, typed);
     QFETCH(QString, focus);
-    QFETCH(QString, message);
 
     // A calculation that worked first: a failed check shows none of its results.
     typeAndReturn(false, everyEntry);
@@ -218,14 +218,29 @@ void PaediatricEgfrWindowTest::failedChecks()
     for (const QString& name : entryFields)
         field(name)->clear();
 
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     typeAndReturn(false, typed);
+    // The window shows what its form says of the entries it shows, typed as a boy's.
+    PaediatricEgfrEntries boy;
+    boy.sex = Sex::Male;
+    const QString message = clcr::test::messageOf(paediatricEgfrForm, texts(entryFields), boy);
+    QVERIFY(!message.isEmpty());
     QCOMPARE(alertLine()->text(), message);
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     QCOMPARE(QApplication::focusWidget(), field(focus));
     QCOMPARE(field(focus)->selectedText(), field(focus)->text());
     QCOMPARE(results(), QStringList(resultFields.size(), QString()));
     QVERIFY(window->resultRecord().isEmpty());
+}
+
+void PaediatricEgfrWindowTest::everyFigureHasItsField()
+{
+    typeAndReturn(false, everyEntry);
+    PaediatricEgfrEntries entries;
+    for (qsizetype i = 0; i < entryFields.size(); ++i)
+        entries[PaediatricEgfrEntry(i)] = field(entryFields[i])->text();
+    entries.sex = Sex::Male;
+    verifyFieldsShowTheForm(paediatricEgfrForm, paediatricEgfrWindowControls(), entries);
 }
 
 void PaediatricEgfrWindowTest::editingTakesTheResultsAway_data()
@@ -302,14 +317,14 @@ void PaediatricEgfrWindowTest::clearEmptiesEverythingAndTheSex()
 
 void PaediatricEgfrWindowTest::calculatingWithoutASexFails()
 {
-    const int beeps = RuntimeBeepCount();
+    const int beeps = clcr::test::beepCount();
     QTest::keyClicks(field(n::YEARkegfr), u"8"_s);
     QTest::keyClicks(field(n::HTkegfr), u"128"_s);
     QTest::keyClicks(field(n::SCkegfr), u"0.40"_s);
     QTest::keyClick(field(n::SCkegfr), Qt::Key_Return);
     QCOMPARE(alertLine()->text(), u"性別を選択して下さい"_s);
     QCOMPARE(results(), QStringList(resultFields.size(), QString()));
-    QCOMPARE(RuntimeBeepCount(), beeps + 1);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
     // The focus is on the sex buttons; the girl chosen by keys, the girls' reference creatinine.
     auto* boy = control<QRadioButton>(n::BoyButtonKegfr);
     QCOMPARE(QApplication::focusWidget(), boy);

@@ -9,18 +9,18 @@ void CLcrwindow::CGCalcButton_Action()
     auto entries = page.entries.texts<CockcroftGaultEntries>();
     entries.sex = page.femaleButton->isChecked() ? Sex::Female : Sex::Male;
     entries.femaleFactor = page.femaleFactor->currentText();
-    const FormOutcome<AdultEntry> outcome = evaluateCockcroftGault(entries);
-    const QString record = showOutcome(outcome, page.entries, page.results, page.alert);
-    const auto* calculated = std::get_if<Calculated>(&outcome);
-    keepRecord(0, record,
-               calculated ? cockcroftGaultRenalValues(entries, *calculated) : QList<RenalValue>());
+    const ShownResult shown =
+        showForm(cockcroftGaultForm, entries, page.entries, page.results, page.alert);
+    keepRecord(Page::CockcroftGault, shown.record,
+               shown.result ? cockcroftGaultRenalValues(entries, *shown.result)
+                            : QList<RenalValue>());
 }
 
 void CLcrwindow::CGClearButton_Action()
 {
     const CockcroftGaultControls& page = *cgControls;
     clearForm(page.entries.all(), page.results, page.alert);
-    keepRecord(0, {});
+    keepRecord(Page::CockcroftGault, {});
 }
 
 void CLcrwindow::MaleButtonCG_Action()

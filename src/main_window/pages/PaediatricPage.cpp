@@ -3,8 +3,9 @@
 void CLcrwindow::KidCalcButton_Action()
 {
     const PaediatricControls& page = *kidControls;
-    keepRecord(3, showOutcome(evaluatePaediatric(page.entries.texts<PaediatricEntries>()),
-                              page.entries, page.results, page.alert));
+    const auto entries = page.entries.texts<PaediatricEntries>();
+    keepRecord(Page::Paediatric,
+               showForm(paediatricForm, entries, page.entries, page.results, page.alert).record);
 }
 
 void CLcrwindow::KidClearButton_Action()
@@ -12,7 +13,7 @@ void CLcrwindow::KidClearButton_Action()
     const PaediatricControls& page = *kidControls;
     clearForm(page.entries.all(), page.results, page.alert);
     page.heightMirror->clear();
-    keepRecord(3, {});
+    keepRecord(Page::Paediatric, {});
 }
 
 // The body-surface-area line repeats the height typed into the clearance line.

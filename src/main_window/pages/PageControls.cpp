@@ -3,6 +3,7 @@
 #include "controls/StaticText.h"
 #include "controls/Window.h"
 #include "main_window/ControlNames.h"
+#include "main_window/ControlTable.h"
 
 #include <QComboBox>
 #include <QRadioButton>
@@ -11,25 +12,12 @@ namespace {
 
 namespace c = control;
 
-template <class Entry, std::size_t N>
-EntryFields<Entry, N> entryFields(const Window& window, const std::array<QStringView, N>& names)
+// The fields of the page's figures, in the order of its form's figures.
+template <class Entries>
+std::vector<FigureField> pageFigureFields(const Window& window, Page page,
+                                          const Form<Entries>& form)
 {
-    std::array<QLineEdit*, N> fields{};
-    for (std::size_t i = 0; i < N; ++i)
-        fields[i] = RuntimeControlReference<QLineEdit>(window, names[i]);
-    return EntryFields<Entry, N>(fields);
-}
-
-QLineEdit* field(const Window& window, QStringView name)
-{
-    return RuntimeControlReference<QLineEdit>(window, name);
-}
-
-std::array<FigureField, 2> clearanceFields(const Window& window, QStringView mlPerMin,
-                                           QStringView litresPerHour)
-{
-    return {{{Figure::ClearanceMlPerMin, field(window, mlPerMin)},
-             {Figure::ClearanceLitresPerHour, field(window, litresPerHour)}}};
+    return figureFields(window, rowsOfPage(panelPage(page)), form.figures);
 }
 
 } // namespace
@@ -38,35 +26,34 @@ std::array<FigureField, 2> clearanceFields(const Window& window, QStringView mlP
 
 CockcroftGaultControls cockcroftGaultControls(const Window& window)
 {
-    return {entryFields<AdultEntry, 3>(window, {c::YEARcg, c::BWcg, c::SCcg}),
+    return {findEntryFields<AdultEntry, 3>(window, {c::YEARcg, c::BWcg, c::SCcg}),
             RuntimeControlReference<QRadioButton>(window, c::FemaleButtonCG),
             RuntimeControlReference<QComboBox>(window, c::FemaleFctCG),
-            clearanceFields(window, c::CCrCG, c::CCrLhrCG),
+            pageFigureFields(window, Page::CockcroftGault, cockcroftGaultForm),
             RuntimeControlReference<StaticText>(window, c::cgAlart)};
 }
 
 JelliffeControls jelliffeControls(const Window& window)
 {
-    const auto clearance = clearanceFields(window, c::CCrjf, c::CCrLhrjf);
-    return {
-        entryFields<AdultEntry, 3>(window, {c::YEARjf, c::BWjf, c::SCjf}),
-        RuntimeControlReference<QRadioButton>(window, c::FemaleButtonJF),
-        {{clearance[0], clearance[1], {Figure::ClearanceMlPerMinFor70kg, field(window, c::CCrB)}}},
-        RuntimeControlReference<StaticText>(window, c::jfAlart)};
+    return {findEntryFields<AdultEntry, 3>(window, {c::YEARjf, c::BWjf, c::SCjf}),
+            RuntimeControlReference<QRadioButton>(window, c::FemaleButtonJF),
+            pageFigureFields(window, Page::Jelliffe, jelliffeForm),
+            RuntimeControlReference<StaticText>(window, c::jfAlart)};
 }
 
 SanakaControls sanakaControls(const Window& window)
 {
-    return {entryFields<SanakaEntry, 3>(window, {c::BWSnkM, c::AlbSnkM, c::ScSnkM}),
-            entryFields<SanakaEntry, 3>(window, {c::BWSnkF, c::AlbSnkF, c::ScSnkF}),
+    return {findEntryFields<SanakaEntry, 3>(window, {c::BWSnkM, c::AlbSnkM, c::ScSnkM}),
+            findEntryFields<SanakaEntry, 3>(window, {c::BWSnkF, c::AlbSnkF, c::ScSnkF}),
             RuntimeControlReference<QRadioButton>(window, c::MaleButtonSnk),
-            clearanceFields(window, c::CCrSnk, c::CCrLhrSnk),
+            pageFigureFields(window, Page::Sanaka, sanakaForm),
             RuntimeControlReference<StaticText>(window, c::SnkAlart)};
 }
 
 PaediatricControls paediatricControls(const Window& window)
 {
-    return {entryFields<PaediatricEntry, 3>(window, {c::HtKid, c::BwKid, c::ScKid}),
-            field(window, c::Ht), clearanceFields(window, c::CCrKid, c::CCrLhrKid),
+    return {findEntryFields<PaediatricEntry, 3>(window, {c::HtKid, c::BwKid, c::ScKid}),
+            RuntimeControlReference<QLineEdit>(window, c::Ht),
+            pageFigureFields(window, Page::Paediatric, paediatricForm),
             RuntimeControlReference<StaticText>(window, c::KidAlart)};
 }

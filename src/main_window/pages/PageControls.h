@@ -9,7 +9,7 @@
 #include "core/PaediatricForm.h"
 #include "core/SanakaForm.h"
 
-#include <array>
+#include <vector>
 
 class QComboBox;
 class QRadioButton;
@@ -20,14 +20,14 @@ struct CockcroftGaultControls {
     EntryFields<AdultEntry, 3> entries;
     QRadioButton* femaleButton = nullptr;
     QComboBox* femaleFactor = nullptr;
-    std::array<FigureField, 2> results{};
+    std::vector<FigureField> results;
     StaticText* alert = nullptr;
 };
 
 struct JelliffeControls {
     EntryFields<AdultEntry, 3> entries;
     QRadioButton* femaleButton = nullptr;
-    std::array<FigureField, 3> results{};
+    std::vector<FigureField> results;
     StaticText* alert = nullptr;
 };
 
@@ -36,7 +36,7 @@ struct SanakaControls {
     EntryFields<SanakaEntry, 3> maleRow;
     EntryFields<SanakaEntry, 3> femaleRow;
     QRadioButton* maleButton = nullptr;
-    std::array<FigureField, 2> results{};
+    std::vector<FigureField> results;
     StaticText* alert = nullptr;
 };
 
@@ -44,7 +44,7 @@ struct PaediatricControls {
     EntryFields<PaediatricEntry, 3> entries;
     // The height again, in the body-surface-area line.
     QLineEdit* heightMirror = nullptr;
-    std::array<FigureField, 2> results{};
+    std::vector<FigureField> results;
     StaticText* alert = nullptr;
 };
 

@@ -20,7 +20,7 @@ void CLcrwindow::SnkCalcButton_Action()
     const EntryFields<SanakaEntry, 3>& row = sex == Sex::Male ? page.maleRow : page.femaleRow;
     auto entries = row.texts<SanakaEntries>();
     entries.sex = sex;
-    keepRecord(2, showOutcome(evaluateSanaka(entries), row, page.results, page.alert));
+    keepRecord(Page::Sanaka, showForm(sanakaForm, entries, row, page.results, page.alert).record);
 }
 
 void CLcrwindow::SnkClearButton_Action()
@@ -29,7 +29,7 @@ void CLcrwindow::SnkClearButton_Action()
     // Both rows, whichever sex is chosen.
     clearFields(page.maleRow.all());
     clearForm(page.femaleRow.all(), page.results, page.alert);
-    keepRecord(2, {});
+    keepRecord(Page::Sanaka, {});
 }
 
 void CLcrwindow::MaleButtonSnk_Action()

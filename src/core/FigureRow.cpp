@@ -1,0 +1,16 @@
+#include "core/FigureRow.h"
+
+#include <algorithm>
+
+const FigureRow* rowOf(std::span<const FigureRow> rows, Figure figure)
+{
+    const auto found = std::ranges::find(rows, figure, &FigureRow::figure);
+    return found == rows.end() ? nullptr : &*found;
+}
+
+QString figureText(const FigureValue& value)
+{
+    if (!value.word.isEmpty())
+        return value.word.toString();
+    return StringFormat(value.number, value.row->pattern);
+}

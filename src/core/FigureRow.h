@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/Figure.h"
+#include "core/StringFormat.h"
+
+#include <QString>
+#include <QStringView>
+#include <span>
+
+// One figure a form gives, described once: the record, the command line's JSON, the CSV batch's
+// columns and the windows' fields all take their words from its row of the form's table.
+struct FigureRow {
+    Figure figure;
+    // How its number is shown; a figure that is a word (a GFR category) shows the word instead.
+    NumberPattern pattern;
+    // Its line in the record: "label text unit".
+    QStringView recordLabel;
+    QStringView unit;
+    // Its key in the command line's JSON object, which is also its column in a CSV file.
+    QStringView key;
+    // The label beside its field on screen, where the field has one of its own, and what a screen
+    // reader calls the field.
+    QStringView screenLabel;
+    QStringView accessibleName;
+};
+
+// The row of the figure among rows; nullptr when they have none.
+const FigureRow* rowOf(std::span<const FigureRow> rows, Figure figure);
+
+// A figure as a form computed it: its number, or, for a figure that is a word, that word.
+struct FigureValue {
+    const FigureRow* row = nullptr;
+    double number = 0.0;
+    QStringView word;
+
+    Figure figure() const { return row->figure; }
+};
+
+// The figure's text, as its field shows it.
+QString figureText(const FigureValue& value);

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# architecture-check.sh SOURCE SCRATCH: the architecture check passes on the sources as they are,
+# and fails on copies of them that break each rule it states: an include against the folder order,
+# and an include of the command line from any folder but the application.
+set -euo pipefail
+source=$1 scratch=$2
+rm -rf "$scratch"
+mkdir -p "$scratch"
+trap 'rm -rf "$scratch"' EXIT
+bash "$source/scripts/check-architecture.sh" >/dev/null
+
+# Each case: the file to change, the include put into it, and what the check must say.
+cases=(
+    "src/core/Form.cpp|controls/Window.h|core comes before controls in the folder order"
+    "src/controls/Guard.cpp|cli/SexText.h|cli is used by app alone"
+    "src/windows/Menu.cpp|cli/Batch.h|cli is used by app alone"
+)
+for case in "${cases[@]}"; do
+    IFS='|' read -r file include said <<<"$case"
+    copy="$scratch/tree"
+    rm -rf "$copy"
+    mkdir -p "$copy"
+    cp -R "$source/src" "$source/scripts" "$copy/"
+    sed -i "1a #include \"$include\"" "$copy/$file"
+    if errors=$(bash "$copy/scripts/check-architecture.sh" 2>&1); then
+        echo "the check passed with $include included in $file" >&2
+        exit 1
+    fi
+    grep -qF "$said" <<<"$errors" || { echo "$file: expected \"$said\", got: $errors" >&2; exit 1; }
+done
+echo "architecture check: passes on the sources, fails on each of ${#cases[@]} broken copies"
