@@ -2,7 +2,6 @@
 
 #include "controls/AlertLine.h"
 #include "controls/ControlRow.h"
-#include "controls/ResultField.h"
 #include "controls/StaticText.h"
 #include "controls/Window.h"
 #include "core/RuntimeBeep.h"
@@ -62,20 +61,6 @@ void showFailure(QWidget* control, QStringView message, std::span<const FigureFi
     if (auto* field = qobject_cast<QLineEdit*>(control))
         field->selectAll();
     RuntimeBeep();
-}
-
-bool fitsItsFields(const FormResult& result, std::span<const FigureField> results)
-{
-    return std::ranges::all_of(results, [&result](const FigureField& shown) {
-        const auto* field = qobject_cast<const ResultField*>(shown.field);
-        return !field || field->fitsWhole(result.text(shown.figure));
-    });
-}
-
-QLineEdit* longestField(std::span<QLineEdit* const> fields)
-{
-    return *std::ranges::max_element(fields, {},
-                                     [](const QLineEdit* field) { return field->text().size(); });
 }
 
 void clearResults(std::span<const FigureField> results, StaticText* alert)

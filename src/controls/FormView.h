@@ -93,14 +93,7 @@ void showResult(const FormResult& result, std::span<const FigureField> results, 
 void showFailure(QWidget* control, QStringView message, std::span<const FigureField> results,
                  StaticText* alert);
 
-// Whether every figure of the result can be read whole in its field.
-bool fitsItsFields(const FormResult& result, std::span<const FigureField> results);
-
-// The field whose text is the longest: the likeliest cause of a result too long to be read.
-QLineEdit* longestField(std::span<QLineEdit* const> fields);
-
-// Shows what the form came to; returns the result shown, nullptr after a failure. A result too
-// long to be read in its fields (from entries far beyond any patient's) is a failure too.
+// Shows what the form came to; returns the result shown, nullptr after a failure.
 template <class Entry, std::size_t N>
 const FormResult* showOutcome(const FormOutcome<Entry>& outcome,
                               const EntryFields<Entry, N>& entries,
@@ -111,10 +104,6 @@ const FormResult* showOutcome(const FormOutcome<Entry>& outcome,
         return nullptr;
     }
     const FormResult& result = std::get<FormResult>(outcome);
-    if (!fitsItsFields(result, results)) {
-        showFailure(longestField(entries.all()), noEstimateMessage, results, alert);
-        return nullptr;
-    }
     showResult(result, results, alert);
     return &result;
 }

@@ -2,7 +2,6 @@
 
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <algorithm>
 
 namespace {
 
@@ -34,13 +33,6 @@ int ResultField::textRoom() const
     const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
     const QMargins margins = textMargins();
     return contents.width() - margins.left() - margins.right() - 2 * lineEditMargin;
-}
-
-bool ResultField::fitsWhole(const QString& text) const
-{
-    QFont smallest = fullFont;
-    smallest.setPixelSize(std::min(smallestSize, fullFont.pixelSize()));
-    return QFontMetrics(smallest).horizontalAdvance(text) <= textRoom();
 }
 
 void ResultField::resizeEvent(QResizeEvent* event)

@@ -3,8 +3,8 @@
 #include <QLineEdit>
 
 // A read-only field that shows a result whole: a text wider than the field is drawn in a smaller
-// font, a pixel at a time down to 8 px, until it fits, rather than scrolled or cut off. A text
-// that does not fit even then is not the field's to show (see fitsWhole).
+// font, a pixel at a time down to 8 px, until it fits, rather than scrolled or cut off. No result
+// a form gives is longer than the narrowest field holds at 8 px (longestShownFigure).
 class ResultField : public QLineEdit {
     Q_OBJECT
 public:
@@ -15,8 +15,6 @@ public:
 
     // The width the text may take inside the frame and margins.
     int textRoom() const;
-    // Whether the text can be shown whole in a size that can still be read.
-    bool fitsWhole(const QString& text) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -62,14 +62,15 @@ clearanceChecks(const std::array<QuantityEntry<Entry>, 3>& order)
 }
 
 // The estimate in mL/min and in L/hr, and the one for 70 kg where the equation gives it, added to
-// the outcome with the warnings; an estimate that is no possible clearance makes it the failure at.
+// the outcome with the warnings; an estimate that is no possible clearance makes it the failure at,
+// and one too long to be read the failure at the longest entry.
 template <class Entry>
-FormOutcome<Entry> clearanceOutcome(ImpossibleAt<Entry> at, float estimate,
+FormOutcome<Entry> clearanceOutcome(ImpossibleAt<Entry> at, Entry longest, float estimate,
                                     const std::optional<float>& estimateFor70kg,
                                     const QStringList& warnings)
 {
     FormOutcome<Entry> outcome;
-    FigureAdder<Entry> add(outcome, clearanceFigures);
+    FigureAdder<Entry> add(outcome, clearanceFigures, longest);
     add.add(Figure::ClearanceMlPerMin, double(estimate), at);
     add.add(Figure::ClearanceLitresPerHour, litresPerHour(estimate), at);
     if (estimateFor70kg)

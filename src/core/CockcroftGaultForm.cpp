@@ -14,8 +14,8 @@ FormOutcome<AdultEntry> computeCockcroftGault(const CockcroftGaultEntries& entri
     const CockcroftGault r = cockcroftGault(toSingle(checkedValue(entries, E::Age)),
                                             toSingle(checkedValue(entries, E::Weight)),
                                             toSingle(checkedValue(entries, E::Creatinine)), factor);
-    return clearanceOutcome(adultImpossibleEstimateAt, r.estimate, std::nullopt,
-                            adultWarnings(entries));
+    return clearanceOutcome(adultImpossibleEstimateAt, longestEntry(entries), r.estimate,
+                            std::nullopt, adultWarnings(entries));
 }
 
 Record cockcroftGaultRecord(const CockcroftGaultEntries& entries, const FormResult& result)

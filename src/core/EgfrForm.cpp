@@ -316,7 +316,7 @@ FormOutcome<E> computeEgfr(const EgfrEntries& entries)
         outcome = *failure;
         return outcome;
     }
-    FigureAdder<E> add(outcome, egfrFigures);
+    FigureAdder<E> add(outcome, egfrFigures, longestEntry(entries));
     addFigures(add, egfrResults(entries));
     if (!add.failed())
         add.result().warnings = warningsOf(entries, add.result());

@@ -23,6 +23,13 @@ ValueProblem problemOf(const FigureValue& value)
         return ValueProblem::NotPositive;
     if (!std::isfinite(value.number))
         return ValueProblem::NotFinite;
+    // The integer digits the text has room for beside the decimals and their point; counted on the
+    // value as its digits show it, so that a value rounded up to one more digit counts it.
+    const NumberPattern pattern = value.row->pattern;
+    const int integerDigits =
+        longestShownFigure - pattern.decimals - (pattern.decimals > 0 ? 1 : 0);
+    if (shownValue(value.number, pattern) >= std::pow(10.0, integerDigits))
+        return ValueProblem::TooLong;
     return ValueProblem::None;
 }
 

@@ -91,14 +91,30 @@ struct FormResult {
 template <class Entry> using FormOutcome = std::variant<FormFailure<Entry>, FormResult>;
 
 // Why a figure cannot be shown.
-enum class ValueProblem { None, NotPositive, NotFinite };
+enum class ValueProblem { None, NotPositive, NotFinite, TooLong };
 
-// The one rule of what a form shows: a figure is a finite number above 0. A value of 0 or below
-// (an age past the equation's end, minus infinity among them) or one that is not finite (infinity
-// or no number: a divisor close to 0) is no possible value of anything the program computes. The
-// rule takes the figure with its row, which says how it is shown, so that its text can be held to
-// a length that can be read; today the windows refuse a text too wide for its field themselves.
+// The longest text of a figure that the narrowest result field of a window holds at the smallest
+// size a result is drawn in ("12345.7"): one longer comes of entries beyond any patient's (a
+// weight of 1e38), and is refused alike by the windows, the command line and the CSV batch.
+inline constexpr int longestShownFigure = 7;
+
+// The one rule of what a form shows: a figure is a finite number above 0, whose text can be read.
+// A value of 0 or below (an age past the equation's end, minus infinity among them) or one that is
+// not finite (infinity or no number: a divisor close to 0) is no possible value of anything the
+// program computes; one whose text is longer than longestShownFigure cannot be read in a window.
 ValueProblem problemOf(const FigureValue& value);
+
+// The entry whose text is the longest: the likeliest cause of a figure too long to be read.
+template <class Entry, std::size_t Count>
+Entry longestEntry(const EntryTexts<Entry, Count>& entries)
+{
+    std::size_t longest = 0;
+    for (std::size_t i = 1; i < Count; ++i) {
+        if (entries[Entry(i)].trimmed().size() > entries[Entry(longest)].trimmed().size())
+            longest = i;
+    }
+    return Entry(longest);
+}
 
 // The entry a figure that cannot be shown points the user at: the one whose value takes it to 0
 // or below, and the one whose value takes it past every number; often one and the same.
@@ -122,9 +138,11 @@ template <class Entry> struct ImpossibleAt {
 // returns it, so that the figures are not copied on their way.
 template <class Entry> class FigureAdder {
 public:
-    FigureAdder(FormOutcome<Entry>& into, std::span<const FigureRow> figureRows)
+    // A figure too long to be read points the user at the entry given, the longest.
+    FigureAdder(FormOutcome<Entry>& into, std::span<const FigureRow> figureRows, Entry longest)
         : outcome(into)
         , rows(figureRows)
+        , longestEntry(longest)
     {
         outcome.template emplace<FormResult>();
     }
@@ -140,6 +158,9 @@ public:
             break;
         case ValueProblem::NotFinite:
             outcome = FormFailure<Entry>{at.notFinite, noEstimateMessage};
+            break;
+        case ValueProblem::TooLong:
+            outcome = FormFailure<Entry>{longestEntry, noEstimateMessage};
             break;
         case ValueProblem::None:
             result().figures.append(value);
@@ -173,6 +194,7 @@ private:
 
     FormOutcome<Entry>& outcome;
     std::span<const FigureRow> rows;
+    Entry longestEntry;
 };
 
 // One check of a form, in the form's order: it fails when fails() holds for the entries, at the

@@ -9,8 +9,8 @@ FormOutcome<AdultEntry> computeJelliffe(const AdultEntries& entries)
                                 toSingle(checkedValue(entries, E::Weight)),
                                 toSingle(checkedValue(entries, E::Creatinine)),
                                 entries.sex == Sex::Female ? jelliffeFemaleFactor : 1.0f);
-    return clearanceOutcome(adultImpossibleEstimateAt, r.estimate, r.estimateFor70kg,
-                            adultWarnings(entries));
+    return clearanceOutcome(adultImpossibleEstimateAt, longestEntry(entries), r.estimate,
+                            r.estimateFor70kg, adultWarnings(entries));
 }
 
 Record jelliffeRecord(const AdultEntries& entries, const FormResult& result)

@@ -202,7 +202,7 @@ FormOutcome<E> computePaediatricEgfr(const Entries& entries)
         return outcome;
     }
     const PaediatricEgfrResults r = paediatricEgfrResults(entries);
-    FigureAdder<E> add(outcome, paediatricEgfrFigures);
+    FigureAdder<E> add(outcome, paediatricEgfrFigures, longestEntry(entries));
     addFigures(add, r);
     if (!add.failed())
         add.result().warnings = warningsOf(entries, r, add.result().figures);

@@ -35,8 +35,8 @@ FormOutcome<E> computePaediatric(const PaediatricEntries& entries)
     const QStringList warnings = rangeWarnings(
         {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Height, height}},
         {WarningScope::Paediatric});
-    return clearanceOutcome(ImpossibleAt<E>{E::Height, E::Creatinine}, r.estimate, std::nullopt,
-                            warnings);
+    return clearanceOutcome(ImpossibleAt<E>{E::Height, E::Creatinine}, longestEntry(entries),
+                            r.estimate, std::nullopt, warnings);
 }
 
 Record paediatricRecord(const PaediatricEntries& entries, const FormResult& result)

@@ -31,8 +31,8 @@ FormOutcome<E> computeSanaka(const SanakaEntries& entries)
     const QStringList warnings = rangeWarnings(
         {{Measure::Creatinine, creatinine}, {Measure::Weight, weight}, {Measure::Albumin, albumin}},
         {WarningScope::Adult});
-    return clearanceOutcome(ImpossibleAt<E>{E::Weight, E::Creatinine}, r.estimate, std::nullopt,
-                            warnings);
+    return clearanceOutcome(ImpossibleAt<E>{E::Weight, E::Creatinine}, longestEntry(entries),
+                            r.estimate, std::nullopt, warnings);
 }
 
 Record sanakaRecord(const SanakaEntries& entries, const FormResult& result)

@@ -461,6 +461,14 @@ void BatchTest::files_data()
                        twoWarnings) +
                    "\n"
             << u"clcr: 1 of 2 rows have a warning\n"_s << (strict ? 3 : 0);
+    // A clearance too long for any window to show is the row's message, as it is the window's.
+    const QByteArray tooLong = "cockcroft-gault,M,60,1e38,0.8";
+    QTest::newRow("a clearance too long to be read")
+        << four + "\n" + good + "\n" + tooLong + "\n"
+        << QStringList()
+        << outHeader(four) + "\n" + out(good, cgMale) + "\n" +
+               out(tooLong, {}, utf8(u"入力値を確認して下さい"_s)) + "\n"
+        << u"clcr: 1 of 2 rows have a message\n"_s << 1;
     // That output read again, its warnings column holding warnings of other values: each row's
     // own warnings replace the cell, so that no stale warning stands beside new results.
     const QByteArray stale = utf8(u"注意：年齢が120歳を超えています"_s);

@@ -644,6 +644,8 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("cg creatinine zero-width space alone") << cg(u"60"_s, u"50"_s, u"\u200B"_s);
     // Every input holds in single precision; the estimate does not, and is no result.
     QTest::newRow("cg estimate beyond single precision") << cg(u"60"_s, u"3e38"_s, u"1e-37"_s);
+    // A clearance of 39 digits, too long for any window to show, is no result here either.
+    QTest::newRow("cg a clearance too long to be read") << cg(u"60"_s, u"1e38"_s, u"0.8"_s);
 
     QTest::newRow("jf nothing given") << QStringList{u"jelliffe"_s, u"--sex=male"_s};
     QTest::newRow("jf weight checked before creatinine")
@@ -680,6 +682,8 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("egfr cystatin C zero") << egfr({u"--age=60"_s, u"--cystatin-c=0"_s});
     QTest::newRow("egfr height without weight")
         << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=170"_s});
+    QTest::newRow("egfr a height in metres")
+        << egfr({u"--age=60"_s, u"--creatinine=0.8"_s, u"--height=1.6"_s, u"--weight=60"_s});
     // The paediatric eGFR: each check of its window, in its order.
     const auto kidEgfr = [](const QStringList& options) {
         return QStringList{u"paediatric-egfr"_s, u"--sex=male"_s} + options;
@@ -699,6 +703,8 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("kid egfr weight without height")
         << kidEgfr({u"--age=10"_s, u"--cystatin-c=1"_s, u"--weight=33"_s});
     QTest::newRow("kid egfr cystatin C 14") << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s});
+    QTest::newRow("kid egfr height 250.1")
+        << kidEgfr({u"--age=18"_s, u"--cystatin-c=1"_s, u"--height=250.1"_s});
 }
 
 void CommandLineTest::failedChecks()

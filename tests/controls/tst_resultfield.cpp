@@ -28,15 +28,13 @@ void ResultFieldTest::wideResultsFitTheirField_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("readable");
-    for (const QString& field : {u"CCrCG"_s, u"CCrLhrCG"_s, u"CCrB"_s, u"CCrKid"_s}) {
-        for (const QString& text : {u"69.4"_s, u"1234.6"_s, u"12345.7"_s, u"123456.8"_s,
-                                    u"1234567.9"_s, u"-12345.7"_s, u"INF"_s}) {
-            // Seven integer digits need more than the two narrowest fields hold at 8 px.
-            const bool readable =
-                !(text == u"1234567.9" && (field == u"CCrCG" || field == u"CCrLhrCG"));
-            QTest::newRow(qPrintable(field + u' ' + text)) << field << text << readable;
-        }
+    // Up to the seven characters a form shows at the most, in every result field of the main
+    // window: the narrowest ones are the Jelliffe page's.
+    for (const QString& field : {u"CCrCG"_s, u"CCrLhrCG"_s, u"CCrjf"_s, u"CCrLhrjf"_s, u"CCrB"_s,
+                                 u"CCrSnk"_s, u"CCrLhrSnk"_s, u"CCrKid"_s, u"CCrLhrKid"_s}) {
+        for (const QString& text :
+             {u"69.4"_s, u"1234.6"_s, u"12345.7"_s, u"88888.8"_s, u"9999.99"_s, u"INF"_s})
+            QTest::newRow(qPrintable(field + u' ' + text)) << field << text;
     }
 }
 
@@ -44,15 +42,11 @@ void ResultFieldTest::wideResultsFitTheirField()
 {
     QFETCH(QString, field);
     QFETCH(QString, text);
-    QFETCH(bool, readable);
     auto* result = control<ResultField>(field);
     result->setText(text);
     QCOMPARE(result->text(), text);
-    QCOMPARE(result->fitsWhole(text), readable);
-    // Never drawn smaller than can be read.
+    // Never drawn smaller than can be read, and whole.
     QVERIFY(result->font().pixelSize() >= 8);
-    if (!readable)
-        return;
     QVERIFY2(result->fontMetrics().horizontalAdvance(text) <= result->textRoom(),
              qPrintable(u"%1 px of text in %2 px at %3 px"_s
                             .arg(result->fontMetrics().horizontalAdvance(text))
@@ -78,7 +72,7 @@ void ResultFieldTest::resultTooLongToReadIsNoResult_data()
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QString>("focus");
     const QString huge = u"1"_s + QString(38, u'0');
-    // A 41-character clearance, and one of thirteen.
+    // A 41-character clearance, and one of thirteen: the form refuses them, at the longest entry.
     QTest::newRow("weight 1e38") << QStringList{u"YEARcg=60"_s, u"BWcg="_s + huge, u"SCcg=0.8"_s}
                                  << u"BWcg"_s;
     QTest::newRow("a clearance of 13 characters")

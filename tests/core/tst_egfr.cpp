@@ -338,6 +338,8 @@ void EgfrTest::checks_data()
     QTest::newRow("height 0")                      << u"60"_s << u"0.8"_s << u""_s << u"0"_s << u"60"_s << ht << htInvalid;
     QTest::newRow("height before weight")          << u"60"_s << u"0.8"_s << u""_s << u"abc"_s << u"0"_s << ht << htInvalid;
     QTest::newRow("weight 0")                      << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"0"_s << bw << bwInvalid;
+    // Cockcroft-Gault by a weight of 1e38 is too long to be read: at the longest entry.
+    QTest::newRow("weight 1e38: too long")         << u"60"_s << u"0.8"_s << u""_s << u""_s << u"1e38"_s << bw << noEstimate;
     QTest::newRow("weight with trailing text")     << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u"60kg"_s << bw << bwInvalid;
     // A body no patient has is refused: a height outside 30–250 cm, a BMI above 100 as shown.
     QTest::newRow("height in metres")              << u"60"_s << u"0.8"_s << u""_s << u"1.6"_s << u"60"_s << ht << body;

@@ -146,6 +146,11 @@ void FormsTest::checks_data()
     QTest::newRow("cg estimate below 0")          << cg << L{huge, huge, u"1"_s}         << 0 << noEstimate;
     QTest::newRow("cg age 140: a clearance of 0") << cg << L{u"140"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
     QTest::newRow("cg age 150")                   << cg << L{u"150"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
+    // A clearance longer than the seven characters every result field can show, pointing at the
+    // longest entry, the likeliest cause: 100000.0 (99999.9 is shown), and 39 digits.
+    QTest::newRow("cg shows 100000.0: too long")  << cg << L{u"40"_s, u"36000"_s, u"0.5"_s} << 1 << noEstimate;
+    QTest::newRow("cg weight 1e38: too long")     << cg << L{u"60"_s, u"1e38"_s, u"0.8"_s} << 1 << noEstimate;
+    QTest::newRow("kid too long, at the height")  << kid << L{u"1e10"_s, u"16"_s, u"0.4"_s} << 0 << noEstimate;
     QTest::newRow("cg override before a number")  << cg << L{u"60"_s, u"50"_s, u"\u202E8.0"_s} << 2 << creatinineInvalid;
     QTest::newRow("cg a lone direction mark")     << cg << L{u"60"_s, u"\u200F"_s, u"0.8"_s} << 1 << weightInvalid;
     QTest::newRow("jf all empty")                 << jf << L{u""_s, u""_s, u""_s}        << 0 << ageEmpty;
@@ -322,6 +327,8 @@ void FormsTest::warnings_data()
     // 100 × 72 ÷ (72 × 0.5) is 200 exactly; 72.04 kg shows 200.1.
     QTest::newRow("cg shows 200.0")         << cg  << L{u"40"_s, u"72"_s, u"0.5"_s}      << L{};
     QTest::newRow("cg shows 200.1")         << cg  << L{u"40"_s, u"72.04"_s, u"0.5"_s}   << L{high};
+    // 99999.9, the longest text a window shows, is still shown.
+    QTest::newRow("cg shows 99999.9")       << cg  << L{u"40"_s, u"35999.97"_s, u"0.5"_s} << L{heavy, high};
     QTest::newRow("cg in table order")      << cg  << L{u"15"_s, u"301"_s, u"25"_s}      << L{under18, highCr, heavy};
     QTest::newRow("snk albumin 6")          << snk << L{u"50"_s, u"6"_s, u"0.8"_s}       << L{};
     QTest::newRow("snk albumin 6.1")        << snk << L{u"50"_s, u"6.1"_s, u"0.8"_s}     << L{highAlb};

@@ -2,7 +2,6 @@
 #include "PageTables.h"
 #include "WidgetTest.h"
 
-#include "controls/ResultField.h"
 #include "controls/StaticText.h"
 #include "core/Equations.h"
 #include "core/StringFormat.h"
@@ -445,9 +444,9 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
 
     std::optional<QStringList> expected =
         valid ? expectedResults[page](*window, values) : std::nullopt;
-    // A result too long to be read in its field is none.
+    // A result too long to be read in the narrowest field, of more than seven characters, is none.
     for (qsizetype i = 0; expected && i < expected->size(); ++i) {
-        if (!control<ResultField>(p.results[i])->fitsWhole(expected->at(i)))
+        if (expected->at(i).size() > 7)
             expected.reset();
     }
     ++(expected ? passedChecks : failedChecks);

@@ -120,6 +120,7 @@ private Q_SLOTS:
     void dosingSheet();
     void roundUpIsAnEntryKeptForTheWindowsLife();
     void recordGivesEveryClearanceItsBasis();
+    void roundUpNoteNeverStandsBesideARefusal();
     void everyTextIsShownWhole();
     void warningsAreAsLegibleAsAnError();
     void aHeightInMetresIsRefused();
@@ -618,6 +619,20 @@ void EgfrWindowTest::recordGivesEveryClearanceItsBasis()
         QVERIFY2(record.contains(line), qPrintable(line));
     // Shown rows only: no adjusted weight for a patient lighter than her ideal one.
     QVERIFY(!window->resultRecord().contains(u"補正体重"_s));
+}
+
+void EgfrWindowTest::roundUpNoteNeverStandsBesideARefusal()
+{
+    toggleRoundUpByKeys();
+    typeAndReturn(true, {u"YEARegfr=85"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s});
+    QCOMPARE(roundedUpNote(), u"Cr 0.6として計算"_s);
+    // A weight of 10¹¹ kg gives a Cockcroft-Gault clearance too long to be read: no result, and
+    // no word of how a result was computed.
+    typeAndReturn(true, {u"HTegfr="_s, u"BWegfr=100000000000"_s});
+    QCOMPARE(alert(), u"入力値を確認して下さい"_s);
+    QCOMPARE(QApplication::focusWidget(), field(n::BWegfr));
+    QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
+    QCOMPARE(roundedUpNote(), QString());
 }
 
 void EgfrWindowTest::everyTextIsShownWhole()
