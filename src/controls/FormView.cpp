@@ -48,7 +48,8 @@ std::vector<FigureField> figureFields(const Window& window, std::span<const Cont
 void showResult(const FormResult& result, std::span<const FigureField> results, StaticText* alert)
 {
     for (const FigureField& shown : results)
-        shown.field->setText(result.text(shown.figure));
+        shown.field->setText(result.isIncalculable(shown.figure) ? incalculableText.toString()
+                                                                 : result.text(shown.figure));
     showWarnings(alert, result.warnings);
 }
 

@@ -39,6 +39,9 @@ struct DosingWeights {
 struct EgfrResults {
     std::optional<GfrEstimate> creatinineBased;
     std::optional<GfrEstimate> cystatinBased;
+    // eGFRcys of 0 or below (a cystatin C of an end-stage patient) beside a possible eGFRcreat:
+    // it is left out of cystatinBased, the mean and the category, and said incalculable.
+    bool cystatinIncalculable = false;
     std::optional<GfrEstimate> mean;
     // Of the mean when both eGFRs are there, else of the one there is.
     GfrCategory category = GfrCategory::G1;

@@ -139,6 +139,11 @@ void addFigures(FigureAdder<E>& add, const EgfrResults& r)
                 E::Creatinine);
     addEstimate(Figure::EgfrCystatinC, Figure::EgfrCystatinCMlPerMin, r.cystatinBased,
                 E::CystatinC);
+    if (r.cystatinIncalculable) {
+        add.addIncalculable(Figure::EgfrCystatinC);
+        if (r.bsa)
+            add.addIncalculable(Figure::EgfrCystatinCMlPerMin);
+    }
     addEstimate(Figure::EgfrMean, Figure::EgfrMeanMlPerMin, r.mean, {E::CystatinC, E::Creatinine});
     add.addWord(Figure::GfrCategory, gfrCategoryText(r.category));
     add.add(Figure::BodySurfaceArea, r.bsa, E::Weight);
@@ -166,6 +171,8 @@ constexpr std::array<std::pair<Measure, E>, 5> measuredEntries{{
 QStringList warningsOf(const EgfrEntries& entries, const FormResult& result)
 {
     QStringList warnings = givenEntryWarnings(entries, measuredEntries, {WarningScope::Adult});
+    if (result.isIncalculable(Figure::EgfrCystatinC))
+        warnings << incalculableWarning(gfrFigure::cystatinC.recordLabel, u"シスタチンC");
     const auto shown = [&result](Figure figure) {
         const FigureValue* value = result.value(figure);
         return value ? std::optional(shownValue(value->number, value->row->pattern)) : std::nullopt;
@@ -269,6 +276,10 @@ EgfrResults egfrResults(const EgfrEntries& entries)
     if (isGiven(entries, E::CystatinC))
         r.cystatinBased = gfrEstimate(
             egfrCystatinC(*entries.sex, age, checkedValue(entries, E::CystatinC)), r.bsa);
+    if (r.creatinineBased && r.cystatinBased && !isPossibleValue(r.cystatinBased->perStandardBsa)) {
+        r.cystatinBased.reset();
+        r.cystatinIncalculable = true;
+    }
     if (r.creatinineBased && r.cystatinBased) {
         const double sum = r.creatinineBased->perStandardBsa + r.cystatinBased->perStandardBsa;
         r.mean = gfrEstimate(sum / 2.0, r.bsa);
@@ -334,6 +345,8 @@ Record egfrRecord(const EgfrEntries& entries, const FormResult& result)
     for (const FigureRow& row : egfrFigures) {
         if (const FigureValue* value = result.value(row.figure))
             record.results << recordedEgfrFigure(entries, result, *value);
+        else if (result.isIncalculable(row.figure))
+            record.results << recordedIncalculable(row);
     }
     return record;
 }

@@ -11,10 +11,20 @@ const FigureValue* FormResult::value(Figure figure) const
     return found == figures.end() ? nullptr : &*found;
 }
 
+bool FormResult::isIncalculable(Figure figure) const
+{
+    return std::ranges::find(incalculable, figure) != incalculable.end();
+}
+
 QString FormResult::text(Figure figure) const
 {
     const FigureValue* given = value(figure);
     return given ? figureText(*given) : QString();
+}
+
+bool isPossibleValue(double number)
+{
+    return number > 0.0 && std::isfinite(number);
 }
 
 ValueProblem problemOf(const FigureValue& value)
@@ -38,12 +48,19 @@ RecordValue recordedFigure(const FigureValue& value)
     return {value.row->recordLabel.toString(), figureText(value), value.row->unit.toString()};
 }
 
+RecordValue recordedIncalculable(const FigureRow& row)
+{
+    return {row.recordLabel.toString(), incalculableText.toString(), {}};
+}
+
 QList<RecordValue> recordedResults(std::span<const FigureRow> rows, const FormResult& result)
 {
     QList<RecordValue> values;
     for (const FigureRow& row : rows) {
         if (const FigureValue* given = result.value(row.figure))
             values << recordedFigure(*given);
+        else if (result.isIncalculable(row.figure))
+            values << recordedIncalculable(row);
     }
     return values;
 }

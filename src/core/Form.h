@@ -81,14 +81,26 @@ struct FormResult {
 
     QVarLengthArray<FigureValue, 16> figures;
     QStringList warnings;
+    // Figures the entries call for that have no possible value while others beside them have (an
+    // end-stage patient's eGFRcys below 0 beside a possible eGFRcreat): a window shows
+    // incalculableText in their fields and the record says so; the command line and the CSV
+    // batch leave them out.
+    QVarLengthArray<Figure, 4> incalculable;
 
     // The figure's value; nullptr when the entries do not give it.
     const FigureValue* value(Figure figure) const;
+    bool isIncalculable(Figure figure) const;
     // The figure's text, as its field shows it; empty when the entries do not give it.
     QString text(Figure figure) const;
 };
 
 template <class Entry> using FormOutcome = std::variant<FormFailure<Entry>, FormResult>;
+
+// What a window and the record say of a figure that has no possible value beside others.
+inline constexpr QStringView incalculableText = u"算出不能";
+
+// Whether a number is a possible value of anything the program computes: finite and above 0.
+bool isPossibleValue(double number);
 
 // Why a figure cannot be shown.
 enum class ValueProblem { None, NotPositive, NotFinite, TooLong };
@@ -173,6 +185,12 @@ public:
         if (number)
             add(figure, *number, at);
     }
+    // A figure the entries call for that has no possible value, beside others that have.
+    void addIncalculable(Figure figure)
+    {
+        if (!failed())
+            result().incalculable.append(rowIn(figure)->figure);
+    }
     // A figure that is a word.
     void addWord(Figure figure, QStringView word)
     {
@@ -220,7 +238,10 @@ firstFailure(const std::array<EntryCheck<Entries, Entry>, N>& checks, const Entr
 // A figure of the result as the record lists it: its row's label, its text and its row's unit.
 RecordValue recordedFigure(const FigureValue& value);
 
-// The figures given, as the record lists them: in the order of the rows.
+// A figure without a possible value as the record lists it: its row's label, incalculableText.
+RecordValue recordedIncalculable(const FigureRow& row);
+
+// The figures given, and those incalculable, as the record lists them: in the order of the rows.
 QList<RecordValue> recordedResults(std::span<const FigureRow> rows, const FormResult& result);
 
 // An entry as a record names it.

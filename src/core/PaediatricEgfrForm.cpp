@@ -7,6 +7,7 @@
 #include "core/ResultText.h"
 #include "core/Warnings.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -109,45 +110,69 @@ struct ShownEstimate {
     const std::optional<GfrEstimate>* estimate;
     Figure perStandardBsa;
     Figure perBody;
-    // The entry that drives it, where it cannot be shown.
+    // The entry that drives it, where it cannot be shown, and its name in a warning.
     E drivenBy;
+    QStringView marker;
 };
 
 std::array<ShownEstimate, 3> estimatesOf(const PaediatricEgfrResults& r)
 {
     return {{
-        {&r.creatinineBased, Figure::EgfrCreatinine, Figure::EgfrCreatinineMlPerMin, E::Creatinine},
-        {&r.cystatinBased, Figure::EgfrCystatinC, Figure::EgfrCystatinCMlPerMin, E::CystatinC},
+        {&r.creatinineBased, Figure::EgfrCreatinine, Figure::EgfrCreatinineMlPerMin, E::Creatinine,
+         u"血清Cr"},
+        {&r.cystatinBased, Figure::EgfrCystatinC, Figure::EgfrCystatinCMlPerMin, E::CystatinC,
+         u"シスタチンC"},
         {&r.beta2MicroglobulinBased, Figure::EgfrBeta2Microglobulin,
-         Figure::EgfrBeta2MicroglobulinMlPerMin, E::Beta2Microglobulin},
+         Figure::EgfrBeta2MicroglobulinMlPerMin, E::Beta2Microglobulin, u"β2ミクログロブリン"},
     }};
 }
 
 // The figures of entries that passed their checks, in the order of the table: a reference
 // creatinine or an eGFR of 0 or below, or one that is not finite, points at the entry that drives
 // it. The polynomial falls below 0 past the heights it was made for (a girl over 2 m).
+// A marker's eGFR of 0 or below (a cystatin C past 13.35) beside another marker's possible one:
+// the others are shown, and it is said incalculable. Alone, it is the failure it always was.
+bool incalculable(const ShownEstimate& shown, const PaediatricEgfrResults& r)
+{
+    const auto possible = [](const ShownEstimate& other) {
+        return *other.estimate && isPossibleValue((*other.estimate)->perStandardBsa);
+    };
+    return *shown.estimate && !possible(shown) && std::ranges::any_of(estimatesOf(r), possible);
+}
+
 void addFigures(FigureAdder<E>& add, const PaediatricEgfrResults& r)
 {
     add.add(Figure::ReferenceCreatinine, r.referenceCreatinine, E::Height);
     for (const ShownEstimate& shown : estimatesOf(r)) {
-        if (*shown.estimate)
+        if (incalculable(shown, r))
+            add.addIncalculable(shown.perStandardBsa);
+        else if (*shown.estimate)
             add.add(shown.perStandardBsa, (*shown.estimate)->perStandardBsa, shown.drivenBy);
     }
     add.add(Figure::BodySurfaceArea, r.bsa, E::Weight);
     for (const ShownEstimate& shown : estimatesOf(r)) {
-        if (*shown.estimate)
-            add.add(shown.perBody, (*shown.estimate)->perBody, E::Weight);
+        if (!incalculable(shown, r)) {
+            if (*shown.estimate)
+                add.add(shown.perBody, (*shown.estimate)->perBody, E::Weight);
+        } else if (r.bsa) {
+            add.addIncalculable(shown.perBody);
+        }
     }
 }
 
 QStringList warningsOf(const Entries& entries, const PaediatricEgfrResults& r,
-                       std::span<const FigureValue> figures)
+                       const FormResult& result)
 {
     QStringList warnings =
         givenEntryWarnings(entries, measuredEntries, {WarningScope::PaediatricEgfr, entries.sex});
-    if (r.creatinineBased && ageInMonths(entries) < youngestFittedMonths)
+    for (const ShownEstimate& shown : estimatesOf(r)) {
+        if (result.isIncalculable(shown.perStandardBsa))
+            warnings << incalculableWarning(
+                rowOf(paediatricEgfrFigures, shown.perStandardBsa)->recordLabel, shown.marker);
+    }
+    if (result.value(Figure::EgfrCreatinine) && ageInMonths(entries) < youngestFittedMonths)
         warnings << youngerThanFittedWarning.toString();
-    if (const auto high = highEstimate(figures))
+    if (const auto high = highEstimate(result.figures))
         warnings << *high;
     return warnings;
 }
@@ -205,7 +230,7 @@ FormOutcome<E> computePaediatricEgfr(const Entries& entries)
     FigureAdder<E> add(outcome, paediatricEgfrFigures, longestEntry(entries));
     addFigures(add, r);
     if (!add.failed())
-        add.result().warnings = warningsOf(entries, r, add.result().figures);
+        add.result().warnings = warningsOf(entries, r, add.result());
     return outcome;
 }
 

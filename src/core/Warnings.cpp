@@ -143,3 +143,8 @@ std::optional<QString> highEstimate(std::span<const FigureValue> figures)
         return u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
     return std::nullopt;
 }
+
+QString incalculableWarning(QStringView estimate, QStringView marker)
+{
+    return u"注意：%1が算出できない低値です（%2の値を確認して下さい）"_s.arg(estimate, marker);
+}

@@ -71,6 +71,10 @@ std::optional<QString> markerDisagreement(double creatinineBased, double cystati
 // figures are that high.
 std::optional<QString> highEstimate(std::span<const FigureValue> figures);
 
+// A marker's eGFR that has no possible value (0 or below), beside another marker's that has:
+// "注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）".
+QString incalculableWarning(QStringView estimate, QStringView marker);
+
 // The children's eGFRcreat under 3 months of age, younger than the children its factor for the
 // first two years was fitted on.
 inline constexpr double youngestFittedMonths = 3.0;

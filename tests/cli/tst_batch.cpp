@@ -461,6 +461,18 @@ void BatchTest::files_data()
                        twoWarnings) +
                    "\n"
             << u"clcr: 1 of 2 rows have a warning\n"_s << (strict ? 3 : 0);
+    // An end-stage row: its incalculable eGFRcys cell stays empty beside eGFRcreat.
+    const QByteArray endStage = "egfr,F,88,,7.5";
+    QTest::newRow("an incalculable eGFRcys: its cell empty")
+        << QByteArray("equation,sex,age,weight,creatinine,cystatin_c\n") + endStage + ",8.2\n"
+        << QStringList()
+        << outHeader("equation,sex,age,weight,creatinine,cystatin_c") + "\n" +
+               out(endStage + ",8.2",
+                   {{"egfr_creat", "4.4"}, {"gfr_category", "G5"}, {"egfr_ckdepi2021", "4.8"}}, {},
+                   utf8(
+                       u"注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）"_s)) +
+               "\n"
+        << u"clcr: 1 of 1 rows have a warning\n"_s << 0;
     // A clearance too long for any window to show is the row's message, as it is the window's.
     const QByteArray tooLong = "cockcroft-gault,M,60,1e38,0.8";
     QTest::newRow("a clearance too long to be read")

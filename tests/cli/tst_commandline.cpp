@@ -400,6 +400,21 @@ void CommandLineTest::json_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QJsonObject>("object");
 
+    // An end-stage woman: eGFRcys is below 0, so its key is left out, as is the mean's; eGFRcreat
+    // and its category stand, with the warning.
+    QTest::newRow("egfr end-stage, eGFRcys incalculable")
+        << QStringList{u"egfr"_s,     u"--json"_s,           u"--sex=F"_s,
+                       u"--age=88"_s, u"--creatinine=7.5"_s, u"--cystatin-c=8.2"_s}
+        << QJsonObject{
+               {u"equation"_s, u"egfr"_s},
+               {u"sex"_s, u"female"_s},
+               {u"egfr_creat"_s, u"4.4"_s},
+               {u"gfr_category"_s, u"G5"_s},
+               {u"egfr_ckdepi2021"_s, u"4.8"_s},
+               {u"warnings"_s,
+                QJsonArray{
+                    u"注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）"_s}}};
+
     QTest::newRow("cg female 0.80")
         << QStringList{u"cockcroft-gault"_s, u"--json"_s, u"--age"_s,           u"60"_s,
                        u"--weight"_s,        u"50"_s,     u"--creatinine"_s,    u"0.8"_s,

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void sexIsChosenAfterTheAge_data();
     void sexIsChosenAfterTheAge();
     void notFiniteIsNeverShown();
+    void endStageShowsWhatIsPossible_data();
+    void endStageShowsWhatIsPossible();
     void warnings_data();
     void warnings();
     void recordSaysWhereTheCategoryComesFrom_data();
@@ -329,7 +331,8 @@ void EgfrTest::checks_data()
     QTest::newRow("height without weight")         << u"60"_s << u"0.8"_s << u""_s << u"170"_s << u""_s << bw << pair;
     QTest::newRow("weight without height: Cockcroft-Gault") << u"60"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << EgfrEntry() << QString();
     QTest::newRow("eGFRcys below 0")               << u"60"_s << u""_s << u"10"_s << u""_s << u""_s << cys << noEstimate;
-    QTest::newRow("eGFRcys below 0 beside eGFRcreat") << u"60"_s << u"0.8"_s << u"12"_s << u""_s << u""_s << cys << noEstimate;
+    // Beside a possible eGFRcreat, eGFRcys below 0 is said incalculable rather than refused.
+    QTest::newRow("eGFRcys below 0 beside eGFRcreat") << u"60"_s << u"0.8"_s << u"12"_s << u""_s << u""_s << EgfrEntry() << QString();
     QTest::newRow("Cockcroft-Gault past age 140")  << u"150"_s << u"0.8"_s << u""_s << u""_s << u"60"_s << age << noEstimate;
     QTest::newRow("CKD-EPI 2021 0 past any life")  << u"200000"_s << u"0.8"_s << u""_s << u""_s << u""_s << age << noEstimate;
     QTest::newRow("age 150 without a weight")      << u"150"_s << u"0.8"_s << u""_s << u""_s << u""_s << EgfrEntry() << QString();
@@ -400,6 +403,43 @@ void EgfrTest::sexIsChosenAfterTheAge()
     EgfrEntries given = entries(age, Sex::Male, creatinine);
     given.sex.reset();
     clcr::test::compareChecks(checkEgfr(given), computeEgfr(given), entry, message);
+}
+
+void EgfrTest::endStageShowsWhatIsPossible_data()
+{
+    QTest::addColumn<QString>("height");
+    QTest::addColumn<QString>("weight");
+    QTest::newRow("per 1.73 m² only") << QString() << QString();
+    QTest::newRow("de-indexed too") << u"150"_s << u"45"_s;
+}
+
+void EgfrTest::endStageShowsWhatIsPossible()
+{
+    QFETCH(QString, height);
+    QFETCH(QString, weight);
+    // A woman of 88 with Cr 7.5 and CysC 8.2: eGFRcys falls below 0, eGFRcreat is 4.4 (G5). The
+    // possible eGFR stands, with the category it gives alone; eGFRcys is incalculable, with no
+    // mean beside it, and a warning says why.
+    const Shown result = shown(entries(u"88"_s, Sex::Female, u"7.5"_s, u"8.2"_s, height, weight));
+    QCOMPARE(result.text(Figure::EgfrCreatinine), u"4.4"_s);
+    QCOMPARE(result.text(Figure::GfrCategory), u"G5"_s);
+    QVERIFY(!result.value(Figure::EgfrCystatinC));
+    QVERIFY(!result.value(Figure::EgfrMean));
+    QVERIFY(!result.value(Figure::EgfrMeanMlPerMin));
+    QVERIFY(result.isIncalculable(Figure::EgfrCystatinC));
+    QCOMPARE(result.isIncalculable(Figure::EgfrCystatinCMlPerMin), !height.isEmpty());
+    QVERIFY(!result.isIncalculable(Figure::EgfrMean));
+    QCOMPARE(
+        result.warnings,
+        QStringList{u"注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）"_s});
+    const QStringList lines = recordText(result.record, {}).split(u'\n');
+    QVERIFY(lines.contains(u"eGFRcys 算出不能"_s));
+    QVERIFY(lines.contains(u"GFR区分 G5（eGFRcreatによる）"_s));
+    QCOMPARE(lines.contains(u"eGFRcys (体表面積未補正) 算出不能"_s), !height.isEmpty());
+    // Alone, it shows nothing: refused as before.
+    const auto alone = computeEgfr(entries(u"88"_s, Sex::Female, {}, u"8.2"_s));
+    QVERIFY(std::holds_alternative<FormFailure<EgfrEntry>>(alone));
+    QCOMPARE(std::get<FormFailure<EgfrEntry>>(alone).entry, EgfrEntry::CystatinC);
 }
 
 void EgfrTest::notFiniteIsNeverShown()

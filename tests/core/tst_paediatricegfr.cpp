@@ -10,6 +10,7 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(Sex)
 Q_DECLARE_METATYPE(PaediatricEgfrEntry)
+Q_DECLARE_METATYPE(Figure)
 
 namespace {
 
@@ -77,6 +78,8 @@ private Q_SLOTS:
     void checks();
     void sexIsChosenAfterTheAge_data();
     void sexIsChosenAfterTheAge();
+    void endStageShowsWhatIsPossible_data();
+    void endStageShowsWhatIsPossible();
     void warnings_data();
     void warnings();
     void recordNamesTheAgeSexAndEveryResult();
@@ -286,7 +289,8 @@ void PaediatricEgfrTest::checks_data()
     QTest::newRow("height before weight")          << Typed{u"10"_s, {}, u"abc"_s, {}, u"1.0"_s, {}, u"0"_s} << boy << E::Height << htInvalid;
     QTest::newRow("weight a lone point")           << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, {}, {}, u"."_s} << boy << E::Weight << bwInvalid;
     QTest::newRow("cystatin C 13.35: eGFRcys below 0") << Typed{u"10"_s, {}, {}, {}, u"13.35"_s} << boy << E::CystatinC << noEstimate;
-    QTest::newRow("eGFRcys below 0 beside eGFRcreat") << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, u"20"_s, {}, u"33"_s} << boy << E::CystatinC << noEstimate;
+    // Beside a possible eGFR of another marker, eGFRcys below 0 is said incalculable.
+    QTest::newRow("eGFRcys below 0 beside eGFRcreat") << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, u"20"_s, {}, u"33"_s} << boy << PaediatricEgfrEntry() << none;
     // The girls' polynomial falls below 0 past 2 m.
     QTest::newRow("girl 205 cm: reference creatinine below 0") << Typed{u"17"_s, {}, u"205"_s, u"0.6"_s} << girl << E::Height << noEstimate;
     QTest::newRow("girl 205 cm without creatinine") << Typed{u"17"_s, {}, u"205"_s, {}, u"1.0"_s} << girl << E::Height << noEstimate;
@@ -348,6 +352,34 @@ void PaediatricEgfrTest::sexIsChosenAfterTheAge()
     given.sex.reset();
     clcr::test::compareChecks(checkPaediatricEgfr(given), computePaediatricEgfr(given), entry,
                               message);
+}
+
+void PaediatricEgfrTest::endStageShowsWhatIsPossible_data()
+{
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QList<Figure>>("given");
+    // years, months, height, creatinine, cystatin C, β2-microglobulin, weight; cystatin C 20
+    // takes eGFRcys below 0.
+    QTest::newRow("beside eGFRcreat")
+        << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, u"20"_s} << QList<Figure>{Figure::EgfrCreatinine};
+    QTest::newRow("beside eGFRβ2MG, de-indexed")
+        << Typed{u"10"_s, {}, u"140"_s, {}, u"20"_s, u"3.0"_s, u"33"_s}
+        << QList<Figure>{Figure::EgfrBeta2Microglobulin, Figure::EgfrBeta2MicroglobulinMlPerMin};
+}
+
+void PaediatricEgfrTest::endStageShowsWhatIsPossible()
+{
+    QFETCH(Typed, typed);
+    QFETCH(QList<Figure>, given);
+    const Shown result = shown(entries(Sex::Male, typed));
+    for (const Figure figure : given)
+        QVERIFY(!result.text(figure).isEmpty());
+    QVERIFY(!result.value(Figure::EgfrCystatinC));
+    QVERIFY(result.isIncalculable(Figure::EgfrCystatinC));
+    QCOMPARE(result.isIncalculable(Figure::EgfrCystatinCMlPerMin), typed.size() == 7);
+    QVERIFY(result.warnings.contains(
+        u"注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）"_s));
+    QVERIFY(recordText(result.record, {}).contains(u"\neGFRcys 算出不能\n"_s));
 }
 
 void PaediatricEgfrTest::warnings_data()

@@ -121,6 +121,7 @@ private Q_SLOTS:
     void roundUpIsAnEntryKeptForTheWindowsLife();
     void recordGivesEveryClearanceItsBasis();
     void roundUpNoteNeverStandsBesideARefusal();
+    void endStageShowsWhatIsPossible();
     void everyTextIsShownWhole();
     void warningsAreAsLegibleAsAnError();
     void aHeightInMetresIsRefused();
@@ -237,7 +238,7 @@ void EgfrWindowTest::failedChecks_data()
     QTest::newRow("creatinine below 0")       << Typed{u"YEARegfr=60"_s, u"SCegfr=-0.8"_s, u"CysCegfr=0"_s} << n::SCegfr.toString();
     QTest::newRow("cystatin C 0")             << Typed{u"YEARegfr=60"_s, u"CysCegfr=0"_s} << n::CysCegfr.toString();
     QTest::newRow("height without weight")    << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s} << n::BWegfr.toString();
-    QTest::newRow("cystatin C 10: eGFRcys below 0") << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"CysCegfr=10"_s} << n::CysCegfr.toString();
+    QTest::newRow("cystatin C 10 alone: eGFRcys below 0") << Typed{u"YEARegfr=60"_s, u"CysCegfr=10"_s} << n::CysCegfr.toString();
     QTest::newRow("age 150: Cockcroft-Gault below 0") << Typed{u"YEARegfr=150"_s, u"SCegfr=0.8"_s, u"BWegfr=60"_s} << age;
     QTest::newRow("height 0")                 << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=0"_s, u"BWegfr=60"_s} << n::HTegfr.toString();
     QTest::newRow("weight a lone point")      << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s, u"BWegfr=."_s} << n::BWegfr.toString();
@@ -633,6 +634,23 @@ void EgfrWindowTest::roundUpNoteNeverStandsBesideARefusal()
     QCOMPARE(QApplication::focusWidget(), field(n::BWegfr));
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QCOMPARE(roundedUpNote(), QString());
+}
+
+void EgfrWindowTest::endStageShowsWhatIsPossible()
+{
+    // eGFRcys of this woman falls below 0; her eGFRcreat of 4.4 (G5) is shown all the same.
+    typeAndReturn(true, {u"YEARegfr=88"_s, u"SCegfr=7.5"_s, u"CysCegfr=8.2"_s, u"HTegfr=150"_s,
+                         u"BWegfr=45"_s});
+    QCOMPARE(field(n::GFRcreat)->text(), u"4.4"_s);
+    QCOMPARE(field(n::GFRcys)->text(), u"算出不能"_s);
+    QCOMPARE(field(n::GFRcysBody)->text(), u"算出不能"_s);
+    QCOMPARE(field(n::GFRmean)->text(), QString());
+    QCOMPARE(field(n::GFRmeanBody)->text(), QString());
+    QCOMPARE(field(n::GFRstage)->text(), u"G5"_s);
+    QCOMPARE(alert(), u"注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）"_s);
+    QVERIFY(window->resultRecord().contains(u"\neGFRcys 算出不能\n"_s));
+    QVERIFY(window->resultRecord().contains(u"\nGFR区分 G5（eGFRcreatによる）\n"_s));
+    verifyShownWhole(everyResultField);
 }
 
 void EgfrWindowTest::everyTextIsShownWhole()

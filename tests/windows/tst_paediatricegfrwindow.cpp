@@ -86,6 +86,7 @@ private Q_SLOTS:
     void calculatingWithoutASexFails();
     void closingForgetsThePatient();
     void warningsAreAsLegibleAsAnError();
+    void endStageShowsWhatIsPossible();
     void everyEntryAndResultIsNamedForAScreenReader();
     void alertIsRedAndNotesAreBlue();
     void everyTextFitsItsBox();
@@ -357,6 +358,19 @@ void PaediatricEgfrWindowTest::closingForgetsThePatient()
     QCOMPARE(QApplication::focusWidget(), field(n::YEARkegfr));
     QCOMPARE(window->content()->size(),
              QSize(paediatricEgfrWindowSettings::width, paediatricEgfrWindowSettings::height));
+}
+
+void PaediatricEgfrWindowTest::endStageShowsWhatIsPossible()
+{
+    typeAndReturn(false, {u"YEARkegfr=10"_s, u"HTkegfr=140"_s, u"SCkegfr=0.50"_s, u"CysCkegfr=20"_s,
+                          u"BWkegfr=33"_s});
+    QCOMPARE(field(n::GFRcreatKegfr)->text(), u"102.8"_s);
+    QCOMPARE(field(n::GFRcysKegfr)->text(), u"算出不能"_s);
+    QCOMPARE(field(n::GFRcysBodyKegfr)->text(), u"算出不能"_s);
+    QCOMPARE(alertLine()->text(),
+             u"注意：シスタチンCが10 mg/Lを超えています\n"
+             u"注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）"_s);
+    QVERIFY(window->resultRecord().contains(u"\neGFRcys 算出不能\n"_s));
 }
 
 void PaediatricEgfrWindowTest::warningsAreAsLegibleAsAnError()
