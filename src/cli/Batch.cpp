@@ -420,7 +420,7 @@ private:
 void placeResult(OutputCells& outputCells, qsizetype column, const FigureValue& value)
 {
     if (!value.word.isEmpty())
-        outputCells.place(column, value.word.toString());
+        outputCells.place(column, writtenText(value));
     else
         outputCells.placeNumber(column, value.number, value.row->pattern);
 }

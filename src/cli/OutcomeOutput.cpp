@@ -17,7 +17,7 @@ QString jsonText(QStringView equation, const Outcome& outcome)
     if (outcome.sex)
         object.insert(u"sex"_s, *outcome.sex == Sex::Female ? u"female"_s : u"male"_s);
     for (const FigureValue& figure : outcome.result.figures)
-        object.insert(figure.row->key, figureText(figure));
+        object.insert(figure.row->key, writtenText(figure));
     object.insert(u"warnings"_s, QJsonArray::fromStringList(outcome.result.warnings));
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }

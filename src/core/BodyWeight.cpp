@@ -29,6 +29,12 @@ double idealBodyWeight(Sex sex, double height)
     return base + increase;
 }
 
+double percentOfIdealWeight(double weight, double idealWeight)
+{
+    const double fraction = weight / idealWeight;
+    return fraction * 100.0;
+}
+
 double adjustedBodyWeight(double idealWeight, double weight)
 {
     const double excess = weight - idealWeight;

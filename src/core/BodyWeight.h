@@ -17,6 +17,9 @@ double bodyMassIndex(double height, double weight);
 // Devine (1974): 50 kg for men, 45.5 kg for women, + 2.3 kg per inch of height over 60 inches.
 double idealBodyWeight(Sex sex, double height);
 
+// The weight as a percentage of the ideal weight.
+double percentOfIdealWeight(double weight, double idealWeight);
+
 // The ideal weight + 0.4 × the weight above it.
 double adjustedBodyWeight(double idealWeight, double weight);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BodyWeight.h"
 #include "core/Equations.h"
 
 #include <QStringView>
@@ -33,6 +34,8 @@ struct ClearanceByWeight {
 struct DosingWeights {
     double ideal;
     std::optional<double> adjusted;
+    // The actual weight as a percentage of the ideal one.
+    double actualPercent;
 };
 
 // What one calculation gives; an estimate whose inputs were not entered is absent.
@@ -55,6 +58,8 @@ struct EgfrResults {
     // By the smaller of the actual and the ideal weight.
     std::optional<ClearanceByWeight> byIdealWeight;
     std::optional<ClearanceByWeight> byAdjustedWeight;
+    // The weight of the row Winter et al. recommend; with the rows of the ideal weight.
+    std::optional<DosingWeight> recommendedWeight;
 };
 
 // eGFRcreat, mL/min/1.73 m² (Matsuo 2009): 194 × Scr^−1.094 × age^−0.287, × 0.739 for women.

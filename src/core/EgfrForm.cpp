@@ -70,22 +70,34 @@ constexpr std::array<RecordedEntry<E>, 4> recordedLaboratoryAndBody{{
     {E::Weight, u"体重", u"kg"},
 }};
 
-enum class WeightBasis { Actual, Ideal, Adjusted };
-
 // One Cockcroft-Gault row: by which weight, with which creatinine.
 struct ClearanceRow {
     Figure figure;
-    WeightBasis weight;
+    DosingWeight weight;
     bool jaffe;
 };
 
 constexpr std::array<ClearanceRow, 6> clearanceRows{{
-    {Figure::CockcroftGaultMlPerMin, WeightBasis::Actual, false},
-    {Figure::CockcroftGaultJaffeMlPerMin, WeightBasis::Actual, true},
-    {Figure::CockcroftGaultIdealMlPerMin, WeightBasis::Ideal, false},
-    {Figure::CockcroftGaultIdealJaffeMlPerMin, WeightBasis::Ideal, true},
-    {Figure::CockcroftGaultAdjustedMlPerMin, WeightBasis::Adjusted, false},
-    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, WeightBasis::Adjusted, true},
+    {Figure::CockcroftGaultMlPerMin, DosingWeight::Actual, false},
+    {Figure::CockcroftGaultJaffeMlPerMin, DosingWeight::Actual, true},
+    {Figure::CockcroftGaultIdealMlPerMin, DosingWeight::Ideal, false},
+    {Figure::CockcroftGaultIdealJaffeMlPerMin, DosingWeight::Ideal, true},
+    {Figure::CockcroftGaultAdjustedMlPerMin, DosingWeight::Adjusted, false},
+    {Figure::CockcroftGaultAdjustedJaffeMlPerMin, DosingWeight::Adjusted, true},
+}};
+
+// The row of each weight, which the recommended one is named by, and the word the command line
+// writes for it.
+struct RecommendedRow {
+    DosingWeight weight;
+    Figure row;
+    QStringView written;
+};
+
+constexpr std::array<RecommendedRow, 3> recommendedRows{{
+    {DosingWeight::Actual, Figure::CockcroftGaultMlPerMin, u"actual"},
+    {DosingWeight::Ideal, Figure::CockcroftGaultIdealMlPerMin, u"ideal"},
+    {DosingWeight::Adjusted, Figure::CockcroftGaultAdjustedMlPerMin, u"adjusted"},
 }};
 
 const ClearanceRow* clearanceRowOf(Figure figure)
@@ -94,14 +106,14 @@ const ClearanceRow* clearanceRowOf(Figure figure)
     return found == clearanceRows.end() ? nullptr : &*found;
 }
 
-const std::optional<ClearanceByWeight>& clearanceBy(const EgfrResults& r, WeightBasis weight)
+const std::optional<ClearanceByWeight>& clearanceBy(const EgfrResults& r, DosingWeight weight)
 {
     switch (weight) {
-    case WeightBasis::Ideal:
+    case DosingWeight::Ideal:
         return r.byIdealWeight;
-    case WeightBasis::Adjusted:
+    case DosingWeight::Adjusted:
         return r.byAdjustedWeight;
-    case WeightBasis::Actual:
+    case DosingWeight::Actual:
         break;
     }
     return r.byActualWeight;
@@ -151,11 +163,18 @@ void addFigures(FigureAdder<E>& add, const EgfrResults& r)
     add.add(Figure::BodyMassIndex, r.bodyMassIndex, E::Weight);
     if (r.weights) {
         add.add(Figure::IdealBodyWeight, r.weights->ideal, E::Height);
+        add.add(Figure::ActualWeightPercentOfIdeal, r.weights->actualPercent, E::Weight);
         add.add(Figure::AdjustedBodyWeight, r.weights->adjusted, E::Weight);
     }
     for (const ClearanceRow& row : clearanceRows) {
         if (const std::optional<ClearanceByWeight>& clearance = clearanceBy(r, row.weight))
             add.add(row.figure, double(estimateOf(*clearance, row.jaffe)), byAge);
+    }
+    if (r.recommendedWeight) {
+        const auto recommended =
+            std::ranges::find(recommendedRows, *r.recommendedWeight, &RecommendedRow::weight);
+        add.addWord(Figure::RecommendedDosingWeight,
+                    rowOf(egfrFigures, recommended->row)->screenLabel, recommended->written);
     }
 }
 
@@ -196,17 +215,17 @@ QString categoryBasis(const FormResult& result)
     return result.value(Figure::EgfrCreatinine) ? u"（eGFRcreatによる）"_s : u"（eGFRcysによる）"_s;
 }
 
-QString weightBasis(const EgfrEntries& entries, const FormResult& result, WeightBasis weight)
+QString weightBasis(const EgfrEntries& entries, const FormResult& result, DosingWeight weight)
 {
     switch (weight) {
-    case WeightBasis::Ideal:
+    case DosingWeight::Ideal:
         return lighterThanIdeal(checkedValue(entries, E::Weight),
                                 result.value(Figure::IdealBodyWeight)->number)
                    ? u"実体重：理想体重未満のため"_s
                    : u"理想体重"_s;
-    case WeightBasis::Adjusted:
+    case DosingWeight::Adjusted:
         return u"補正体重"_s;
-    case WeightBasis::Actual:
+    case DosingWeight::Actual:
         break;
     }
     return u"実体重"_s;
@@ -231,6 +250,12 @@ QString rowBasis(const EgfrEntries& entries, const FormResult& result, const Cle
 RecordValue recordedEgfrFigure(const EgfrEntries& entries, const FormResult& result,
                                const FigureValue& value)
 {
+    // "推奨：補正体重（BMI 32.9）": the weight and the index it was chosen by.
+    if (value.figure() == Figure::RecommendedDosingWeight)
+        return {value.row->recordLabel.toString() + u"："_s + value.word.toString() + u"（BMI "_s +
+                    result.text(Figure::BodyMassIndex) + u"）"_s,
+                {},
+                {}};
     RecordValue recorded = recordedFigure(value);
     if (value.figure() == Figure::GfrCategory)
         recorded.text += categoryBasis(result);
@@ -264,9 +289,10 @@ EgfrResults egfrResults(const EgfrEntries& entries)
         r.bodyMassIndex = bodyMassIndex(*height, *weight);
         if (*height >= idealWeightLowestHeight) {
             const double ideal = idealBodyWeight(*entries.sex, *height);
-            r.weights = DosingWeights{ideal, *weight > ideal
-                                                 ? std::optional(adjustedBodyWeight(ideal, *weight))
-                                                 : std::nullopt};
+            r.weights = DosingWeights{
+                ideal,
+                *weight > ideal ? std::optional(adjustedBodyWeight(ideal, *weight)) : std::nullopt,
+                percentOfIdealWeight(*weight, ideal)};
         }
     }
     if (creatinine) {
@@ -309,6 +335,12 @@ EgfrResults egfrResults(const EgfrEntries& entries)
                 byWeight(lighterThanIdeal(*weight, r.weights->ideal) ? *weight : r.weights->ideal);
             if (r.weights->adjusted)
                 r.byAdjustedWeight = byWeight(*r.weights->adjusted);
+            // An obese patient's adjusted weight; where the patient is no heavier than the ideal
+            // weight there is none, and the ideal row takes the lower actual one.
+            const DosingWeight recommended = recommendedDosingWeight(*r.bodyMassIndex);
+            r.recommendedWeight = recommended == DosingWeight::Adjusted && !r.byAdjustedWeight
+                                      ? DosingWeight::Ideal
+                                      : recommended;
         }
     }
     return r;

@@ -45,7 +45,7 @@ inline constexpr QStringView egfrTitle = u"推算GFR（日本人）";
 // category and the area, CKD-EPI 2021 for comparison, the body measures, then Cockcroft-Gault by
 // each weight, with the creatinine as entered and raised by 0.2.
 // clang-format off
-inline constexpr std::array<FigureRow, 19> egfrFigures{{
+inline constexpr std::array<FigureRow, 21> egfrFigures{{
     gfrFigure::creatinine,
     gfrFigure::creatinineMlPerMin,
     gfrFigure::cystatinC,
@@ -56,15 +56,17 @@ inline constexpr std::array<FigureRow, 19> egfrFigures{{
      u"egfr_mean_ml_min", {}, u"eGFR平均 (mL/min)"},
     {Figure::GfrCategory, {}, u"GFR区分", {}, u"gfr_category", u"GFR区分", u"GFR区分"},
     gfrFigure::bodySurfaceArea,
-    {Figure::EgfrCkdEpi2021, oneDecimalPattern, u"CKD-EPI 2021 (参考、GFR区分には用いない)",
-     u"mL/min/1.73 m²", u"egfr_ckdepi2021", u"CKD-EPI 2021", u"CKD-EPI 2021"},
-    {Figure::EgfrCkdEpi2021MlPerMin, oneDecimalPattern, u"CKD-EPI 2021 (参考、体表面積未補正)",
-     u"mL/min", u"egfr_ckdepi2021_ml_min", {}, u"CKD-EPI 2021 (mL/min)"},
     {Figure::BodyMassIndex, oneDecimalPattern, u"BMI", u"kg/m²", u"bmi", u"BMI", u"BMI"},
     {Figure::IdealBodyWeight, oneDecimalPattern, u"理想体重 (Devine)", u"kg", u"ideal_weight",
      u"理想体重", u"理想体重"},
+    {Figure::ActualWeightPercentOfIdeal, wholeNumberPattern, u"実体重/理想体重", u"%",
+     u"actual_weight_percent_of_ideal", u"実体重はIBWの", u"実体重は理想体重の何%か"},
     {Figure::AdjustedBodyWeight, oneDecimalPattern, u"補正体重", u"kg", u"adjusted_weight",
      u"補正体重", u"補正体重"},
+    // The row of the weight Winter et al. recommend, by its label ("補正体重"); written "actual",
+    // "ideal" or "adjusted".
+    {Figure::RecommendedDosingWeight, {}, u"推奨", {}, u"recommended_weight", u"推奨",
+     u"推奨する体重 (Winter et al.)"},
     {Figure::CockcroftGaultMlPerMin, oneDecimalPattern, u"CCr Cockcroft-Gault", u"mL/min",
      u"clcr_cg_ml_min", u"実体重", u"CCr Cockcroft-Gault"},
     {Figure::CockcroftGaultJaffeMlPerMin, oneDecimalPattern, u"CCr Cockcroft-Gault (Cr+0.2)",
@@ -77,6 +79,12 @@ inline constexpr std::array<FigureRow, 19> egfrFigures{{
      u"clcr_cg_adjusted_ml_min", u"補正体重", u"CCr 補正体重"},
     {Figure::CockcroftGaultAdjustedJaffeMlPerMin, oneDecimalPattern, u"CCr 補正体重 (Cr+0.2)",
      u"mL/min", u"clcr_cg_adjusted_jaffe_ml_min", {}, u"CCr 補正体重 (Cr+0.2)"},
+    // A reference from abroad, for comparison with foreign sources: neither a dose nor the
+    // category is taken from it.
+    {Figure::EgfrCkdEpi2021, oneDecimalPattern, u"CKD-EPI 2021（参考・海外の式）",
+     u"mL/min/1.73 m²", u"egfr_ckdepi2021", u"CKD-EPI 2021（参考・海外の式）", u"CKD-EPI 2021"},
+    {Figure::EgfrCkdEpi2021MlPerMin, oneDecimalPattern, u"CKD-EPI 2021（参考・海外の式、体表面積未補正）",
+     u"mL/min", u"egfr_ckdepi2021_ml_min", {}, u"CKD-EPI 2021 (mL/min)"},
 }};
 // clang-format on
 

@@ -28,4 +28,6 @@ enum class Figure {
     ReferenceCreatinine,
     EgfrBeta2Microglobulin,
     EgfrBeta2MicroglobulinMlPerMin,
+    ActualWeightPercentOfIdeal,
+    RecommendedDosingWeight,
 };

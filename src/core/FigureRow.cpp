@@ -14,3 +14,13 @@ QString figureText(const FigureValue& value)
         return value.word.toString();
     return StringFormat(value.number, value.row->pattern);
 }
+
+QString writtenText(const FigureValue& value)
+{
+    return value.writtenWord.isEmpty() ? figureText(value) : value.writtenWord.toString();
+}
+
+bool isRenalFunction(const FigureRow& row)
+{
+    return row.unit.startsWith(u"mL/min");
+}

@@ -27,14 +27,22 @@ struct FigureRow {
 // The row of the figure among rows; nullptr when they have none.
 const FigureRow* rowOf(std::span<const FigureRow> rows, Figure figure);
 
-// A figure as a form computed it: its number, or, for a figure that is a word, that word.
+// A figure as a form computed it: its number, or, for a figure that is a word, that word, and where
+// the command line and the CSV batch write it otherwise, their word ("adjusted" for 補正体重).
 struct FigureValue {
     const FigureRow* row = nullptr;
     double number = 0.0;
     QStringView word;
+    QStringView writtenWord = {};
 
     Figure figure() const { return row->figure; }
 };
 
 // The figure's text, as its field shows it.
 QString figureText(const FigureValue& value);
+// The figure's text as the command line's JSON and the CSV batch write it.
+QString writtenText(const FigureValue& value);
+
+// Whether the figure is a clearance or an eGFR (in mL/min, per 1.73 m² or per 70 kg), rather than
+// a body measure, a category or a clearance in L/hr.
+bool isRenalFunction(const FigureRow& row);

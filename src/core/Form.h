@@ -191,11 +191,11 @@ public:
         if (!failed())
             result().incalculable.append(rowIn(figure)->figure);
     }
-    // A figure that is a word.
-    void addWord(Figure figure, QStringView word)
+    // A figure that is a word, and the word the command line writes for it where that differs.
+    void addWord(Figure figure, QStringView word, QStringView writtenWord = {})
     {
         if (!failed())
-            result().figures.append({rowIn(figure), 0.0, word});
+            result().figures.append({rowIn(figure), 0.0, word, writtenWord});
     }
 
     bool failed() const { return std::holds_alternative<FormFailure<Entry>>(outcome); }

@@ -6,7 +6,9 @@ using namespace Qt::StringLiterals;
 
 QString recordValueText(const RecordValue& value)
 {
-    QString text = value.label + u' ' + value.text;
+    QString text = value.label;
+    if (!value.text.isEmpty())
+        text += u' ' + value.text;
     if (!value.unit.isEmpty())
         text += u' ' + value.unit;
     return text;

@@ -12,8 +12,8 @@ struct RecordValue {
     QString unit;
 };
 
-// "label text unit", the unit left out where there is none: a record's line, and the command
-// line's.
+// "label text unit", the text and the unit left out where there are none: a record's line, and
+// the command line's.
 QString recordValueText(const RecordValue& value);
 
 // What a calculation's record says: the equation's name, the inputs, one value per result as it

@@ -6,5 +6,7 @@
 
 // One decimal: mL/min (and mL/min/1.73 m²), a body-mass index.
 inline constexpr NumberPattern oneDecimalPattern = numberPattern(u"**0.0");
+// No decimals: a percentage.
+inline constexpr NumberPattern wholeNumberPattern = numberPattern(u"**0");
 // Two decimals: a body surface area, or an L/hr figure.
 inline constexpr NumberPattern twoDecimalsPattern = numberPattern(u"*0.00");

@@ -60,24 +60,6 @@ constexpr std::array<RangeWarning, 17> rangeTable{{
 
 constexpr double highestLikelyEstimate = 200.0;
 
-// The figures that are a clearance or an eGFR, rather than a body measure, a category or a
-// clearance in L/hr.
-bool isRenalFunction(Figure figure)
-{
-    switch (figure) {
-    case Figure::ClearanceLitresPerHour:
-    case Figure::GfrCategory:
-    case Figure::BodySurfaceArea:
-    case Figure::BodyMassIndex:
-    case Figure::IdealBodyWeight:
-    case Figure::AdjustedBodyWeight:
-    case Figure::ReferenceCreatinine:
-        return false;
-    default:
-        return true;
-    }
-}
-
 constexpr double lowestBodyMassIndex = 10.0;
 constexpr double highestBodyMassIndex = 60.0;
 constexpr double lowestMarkerRatio = 0.7;
@@ -136,7 +118,7 @@ std::optional<QString> markerDisagreement(double creatinineBased, double cystati
 std::optional<QString> highEstimate(std::span<const FigureValue> figures)
 {
     const bool high = std::ranges::any_of(figures, [](const FigureValue& value) {
-        return value.word.isEmpty() && isRenalFunction(value.figure()) &&
+        return value.word.isEmpty() && isRenalFunction(*value.row) &&
                shownValue(value.number, value.row->pattern) > highestLikelyEstimate;
     });
     if (high)

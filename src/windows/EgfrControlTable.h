@@ -10,7 +10,7 @@
 namespace egfrWindowSettings {
 inline constexpr QStringView title = egfrTitle;
 inline constexpr int width = 380;
-inline constexpr int height = 704;
+inline constexpr int height = 790;
 } // namespace egfrWindowSettings
 
 // All controls of the eGFR window, in creation order, which is also the order of the Tab key.

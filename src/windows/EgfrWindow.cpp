@@ -18,6 +18,11 @@ namespace n = egfrControl;
 constexpr std::array<QStringView, 5> entryFieldNames{n::YEARegfr, n::SCegfr, n::CysCegfr, n::HTegfr,
                                                      n::BWegfr};
 
+// The headings of the two Cockcroft-Gault columns when the choice raised the creatinine.
+constexpr std::array<QStringView, 2> roundedUpHeads{roundedUpCreatinineNote,
+                                                    u"Cr 0.6＋0.2（Jaffe法換算）"};
+constexpr QStringView recommendedMark = u"推奨";
+
 } // namespace
 
 EgfrWindow::EgfrWindow(QWidget* parent)
@@ -37,7 +42,15 @@ void EgfrWindow::findControls()
     femaleButton = RuntimeControlReference<QRadioButton>(*this, n::FemaleButtonEgfr);
     sexButtons = {RuntimeControlReference<QRadioButton>(*this, n::MaleButtonEgfr), femaleButton};
     roundUpBox = RuntimeControlReference<QCheckBox>(*this, n::RoundUpBoxEgfr);
-    roundedUpNote = RuntimeControlReference<StaticText>(*this, n::RoundedUpNoteEgfr);
+    creatinineHeads = {RuntimeControlReference<StaticText>(*this, n::EnzymaticHeadEgfr),
+                       RuntimeControlReference<StaticText>(*this, n::JaffeHeadEgfr)};
+    enteredCreatinineHeads = {creatinineHeads[0]->caption(), creatinineHeads[1]->caption()};
+    recommendedMarks = {{{RuntimeControlReference<StaticText>(*this, n::CgMarkEgfr),
+                          Figure::CockcroftGaultMlPerMin},
+                         {RuntimeControlReference<StaticText>(*this, n::CgIdealMarkEgfr),
+                          Figure::CockcroftGaultIdealMlPerMin},
+                         {RuntimeControlReference<StaticText>(*this, n::CgAdjustedMarkEgfr),
+                          Figure::CockcroftGaultAdjustedMlPerMin}}};
     calculateButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrCalcButton);
     clearButton = RuntimeControlReference<QAbstractButton>(*this, n::EgfrClearButton);
     alert = RuntimeControlReference<StaticText>(*this, n::EgfrAlart);
@@ -65,8 +78,22 @@ void EgfrWindow::EgfrCalcButton_Action()
     keepRecord(shown.record,
                shown.result ? egfrRenalValues(given, *shown.result) : QList<RenalValue>());
     // Said beside a result only, never beside a refusal.
-    const bool roundedUp = shown.result && roundsUpCreatinine(given);
-    roundedUpNote->setCaption(roundedUp ? roundedUpCreatinineNote.toString() : QString());
+    showBasis(shown.result ? &*shown.result : nullptr, shown.result && roundsUpCreatinine(given));
+}
+
+void EgfrWindow::showBasis(const FormResult* result, bool roundedUp)
+{
+    for (std::size_t i = 0; i < creatinineHeads.size(); ++i)
+        creatinineHeads[i]->setCaption(roundedUp ? roundedUpHeads[i].toString()
+                                                 : enteredCreatinineHeads[i]);
+    // The recommended weight is named by the label of its row.
+    const FigureValue* recommended =
+        result ? result->value(Figure::RecommendedDosingWeight) : nullptr;
+    for (const auto& [mark, row] : recommendedMarks) {
+        const bool marked =
+            recommended && recommended->word == rowOf(egfrForm.figures, row)->screenLabel;
+        mark->setCaption(marked ? recommendedMark.toString() : QString());
+    }
 }
 
 void EgfrWindow::EgfrClearButton_Action()
@@ -75,7 +102,7 @@ void EgfrWindow::EgfrClearButton_Action()
     // habit does.
     clearForm(entries.all(), results, alert);
     clearChoice(sexButtons);
-    roundedUpNote->setCaption({});
+    showBasis(nullptr, false);
     keepRecord({});
 }
 
@@ -89,5 +116,5 @@ void EgfrWindow::closed()
 void EgfrWindow::resultsOutdated()
 {
     FormWindow::resultsOutdated();
-    roundedUpNote->setCaption({});
+    showBasis(nullptr, false);
 }

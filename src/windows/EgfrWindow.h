@@ -4,6 +4,8 @@
 #include "core/EgfrForm.h"
 #include "windows/FormWindow.h"
 
+#include <array>
+#include <utility>
 #include <vector>
 
 class QAbstractButton;
@@ -28,6 +30,9 @@ private:
     void bindEvents();
 
     void resultsOutdated() override;
+    // How the rows shown were computed: each column's creatinine, and the row of the weight
+    // recommended; with no result, as the window opens.
+    void showBasis(const FormResult* result, bool roundedUp);
     void closed() override;
 
     EntryFields<EgfrEntry, 5> entries;
@@ -38,5 +43,9 @@ private:
     QAbstractButton* clearButton = nullptr;
     std::vector<FigureField> results;
     StaticText* alert = nullptr;
-    StaticText* roundedUpNote = nullptr;
+    // The headings of the Cockcroft-Gault columns, with the creatinine as entered and + 0.2.
+    std::array<StaticText*, 2> creatinineHeads{};
+    std::array<QString, 2> enteredCreatinineHeads;
+    // The mark beside each weight's row, of the row it marks.
+    std::array<std::pair<StaticText*, Figure>, 3> recommendedMarks{};
 };

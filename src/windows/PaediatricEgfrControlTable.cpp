@@ -134,12 +134,13 @@ constexpr std::array<ControlRow, 50> controls{{
      .accessibleDescription = u"m²、Du Bois式", .figure = Figure::BodySurfaceArea},
     {.number = 47, .name = n::BsaUnitKegfr, .kind = K::StaticText, .rect = {194, 387, 30, 20},
      .text = u"m²"},
-    {.number = 48, .name = n::ResultNoteKegfr, .kind = K::StaticText, .rect = {20, 410, 336, 30},
+    // Directly under the results, as the warnings of every page and window are.
+    {.number = 48, .name = n::KegfrAlart, .kind = K::StaticText, .rect = {20, 408, 336, 20},
+     .colour = alertRed, .accessibleDescription = alertDescription},
+    {.number = 49, .name = n::ResultNoteKegfr, .kind = K::StaticText, .rect = {20, 430, 336, 30},
      .text = u"2歳未満の eGFRcreat には R = 0.107 × ln(月齢) + 0.656 を掛けています。"
              u"薬物の投与量には mL/min（体表面積未補正）の値を用います",
      .fontSize = 11, .look = MultiLine, .colour = noteBlue},
-    {.number = 49, .name = n::KegfrAlart, .kind = K::StaticText, .rect = {20, 442, 336, 20},
-     .colour = alertRed, .accessibleDescription = alertDescription},
     {.number = 50, .name = n::KegfrRef, .kind = K::StaticText, .rect = {20, 462, 340, 42},
      .text = u"References : Uemura O et al. Clin Exp Nephrol 2011 (基準Cr値), 2014 (eGFRcreat, "
              u"eGFRcys), doi 10.1007/s10157-017-1460-3 (2歳未満) / Ikezumi Y et al. Clin Exp "

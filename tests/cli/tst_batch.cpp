@@ -36,7 +36,9 @@ const QList<QByteArray> resultColumns{"clcr_ml_min",
                                       "egfr_ckdepi2021_ml_min",
                                       "reference_creatinine",
                                       "egfr_b2mg",
-                                      "egfr_b2mg_ml_min"};
+                                      "egfr_b2mg_ml_min",
+                                      "actual_weight_percent_of_ideal",
+                                      "recommended_weight"};
 
 using Figures = QList<std::pair<QByteArray, QByteArray>>;
 
@@ -180,7 +182,9 @@ void BatchTest::files_data()
                           {"clcr_cg_ideal_ml_min", "83.3"},
                           {"clcr_cg_ideal_jaffe_ml_min", "66.7"},
                           {"egfr_ckdepi2021", "101.3"},
-                          {"egfr_ckdepi2021_ml_min", "99.3"}}) +
+                          {"egfr_ckdepi2021_ml_min", "99.3"},
+                          {"actual_weight_percent_of_ideal", "91"},
+                          {"recommended_weight", "ideal"}}) +
                "\n" +
                out(egfrCreatinineOnly,
                    {{"egfr_creat", "56.5"}, {"gfr_category", "G3a"}, {"egfr_ckdepi2021", "84.3"}}) +
@@ -413,7 +417,9 @@ void BatchTest::files_data()
                             {"bmi", "17.3"},
                             {"ideal_weight", "41.5"},
                             {"egfr_ckdepi2021", "94.2"},
-                            {"egfr_ckdepi2021_ml_min", "68.8"}};
+                            {"egfr_ckdepi2021_ml_min", "68.8"},
+                            {"actual_weight_percent_of_ideal", "92"},
+                            {"recommended_weight", "actual"}};
     const auto withClearances = [&thinSheet](const QByteArray& enzymatic, const QByteArray& jaffe) {
         return thinSheet + Figures{{"clcr_cg_ml_min", enzymatic},
                                    {"clcr_cg_jaffe_ml_min", jaffe},

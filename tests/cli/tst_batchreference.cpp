@@ -412,7 +412,7 @@ PatientFile::Expected PatientFile::expectedOf(const FileRow& record, qint64 line
             for (const FigureValue& figure : outcome.result.figures) {
                 const auto column =
                     std::ranges::find(figureColumns, figure.figure(), &FigureRow::figure);
-                results[column - figureColumns.begin()] = figureText(figure).toLatin1();
+                results[column - figureColumns.begin()] = writtenText(figure).toLatin1();
                 if (isExactTie(figure))
                     ++tieCount;
             }

@@ -34,7 +34,8 @@ const QByteArray computedPatients =
     "clcr_cg_ml_min,clcr_cg_jaffe_ml_min,bmi,ideal_weight,adjusted_weight,clcr_cg_ideal_ml_min,"
     "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,clcr_cg_adjusted_jaffe_ml_min,"
     "egfr_ckdepi2021,egfr_ckdepi2021_ml_min,reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
-    "message,warnings\ncockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+    "actual_weight_percent_of_ideal,recommended_weight,message,warnings\n"
+    "cockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 
 // The message of the check that the command's form fails for the values its options give:
 // "command --option=value --option value …".
@@ -259,8 +260,8 @@ void CommandLineTest::results_data()
 
     // Only the figures the entries allow are shown.
     const QString egfrTitle = u"推算GFR（日本人）"_s;
-    const QString ckdEpi = u"CKD-EPI 2021 (参考、GFR区分には用いない) %1 mL/min/1.73 m²"_s;
-    const QString ckdEpiBody = u"CKD-EPI 2021 (参考、体表面積未補正) %1 mL/min"_s;
+    const QString ckdEpi = u"CKD-EPI 2021（参考・海外の式） %1 mL/min/1.73 m²"_s;
+    const QString ckdEpiBody = u"CKD-EPI 2021（参考・海外の式、体表面積未補正） %1 mL/min"_s;
     QTest::newRow("egfr creatinine only")
         << QStringList{u"egfr"_s, u"--sex=male"_s, u"--age"_s, u"60"_s, u"--creatinine"_s, u"0.8"_s}
         << record({egfrTitle, u"年齢 60 歳、性別 男性、血清Cr値 (酵素法) 0.8 mg/dL"_s,
@@ -278,15 +279,24 @@ void CommandLineTest::results_data()
         << record({egfrTitle,
                    u"年齢 60 歳、性別 男性、血清Cr値 (酵素法) 0.8 mg/dL、シスタチンC 1.0 mg/L、"
                    u"身長 170 cm、体重 60 kg"_s,
-                   u"eGFRcreat 76.5 mL/min/1.73 m²"_s, u"eGFRcreat (体表面積未補正) 74.9 mL/min"_s,
-                   u"eGFRcys 73.8 mL/min/1.73 m²"_s, u"eGFRcys (体表面積未補正) 72.3 mL/min"_s,
-                   u"eGFR平均 75.1 mL/min/1.73 m²"_s, u"eGFR平均 (体表面積未補正) 73.6 mL/min"_s,
-                   u"GFR区分 G2（eGFR平均による）"_s, u"体表面積 1.69 m²"_s, ckdEpi.arg(u"101.3"_s),
-                   ckdEpiBody.arg(u"99.3"_s), u"BMI 20.8 kg/m²"_s, u"理想体重 (Devine) 65.9 kg"_s,
+                   u"eGFRcreat 76.5 mL/min/1.73 m²"_s,
+                   u"eGFRcreat (体表面積未補正) 74.9 mL/min"_s,
+                   u"eGFRcys 73.8 mL/min/1.73 m²"_s,
+                   u"eGFRcys (体表面積未補正) 72.3 mL/min"_s,
+                   u"eGFR平均 75.1 mL/min/1.73 m²"_s,
+                   u"eGFR平均 (体表面積未補正) 73.6 mL/min"_s,
+                   u"GFR区分 G2（eGFR平均による）"_s,
+                   u"体表面積 1.69 m²"_s,
+                   u"BMI 20.8 kg/m²"_s,
+                   u"理想体重 (Devine) 65.9 kg"_s,
+                   u"実体重/理想体重 91 %"_s,
+                   u"推奨：理想体重（BMI 20.8）"_s,
                    u"CCr Cockcroft-Gault 83.3 mL/min（実体重、酵素法Cr）"_s,
                    u"CCr Cockcroft-Gault (Cr+0.2) 66.7 mL/min（実体重、Cr+0.2）"_s,
                    u"CCr 理想体重 83.3 mL/min（実体重：理想体重未満のため、酵素法Cr）"_s,
-                   u"CCr 理想体重 (Cr+0.2) 66.7 mL/min（実体重：理想体重未満のため、Cr+0.2）"_s});
+                   u"CCr 理想体重 (Cr+0.2) 66.7 mL/min（実体重：理想体重未満のため、Cr+0.2）"_s,
+                   ckdEpi.arg(u"101.3"_s),
+                   ckdEpiBody.arg(u"99.3"_s)});
     // The Cockcroft-Gault rows take the factor for women the page starts with, 0.85.
     // A weight alone gives Cockcroft-Gault.
     QTest::newRow("egfr weight without height")
@@ -294,8 +304,9 @@ void CommandLineTest::results_data()
                        u"--weight=50"_s}
         << record({egfrTitle, u"年齢 60 歳、性別 男性、血清Cr値 (酵素法) 0.8 mg/dL、体重 50 kg"_s,
                    u"eGFRcreat 76.5 mL/min/1.73 m²"_s, u"GFR区分 G2（eGFRcreatによる）"_s,
-                   ckdEpi.arg(u"101.3"_s), u"CCr Cockcroft-Gault 69.4 mL/min（実体重、酵素法Cr）"_s,
-                   u"CCr Cockcroft-Gault (Cr+0.2) 55.6 mL/min（実体重、Cr+0.2）"_s});
+                   u"CCr Cockcroft-Gault 69.4 mL/min（実体重、酵素法Cr）"_s,
+                   u"CCr Cockcroft-Gault (Cr+0.2) 55.6 mL/min（実体重、Cr+0.2）"_s,
+                   ckdEpi.arg(u"101.3"_s)});
     QTest::newRow("egfr woman with height and weight")
         << QStringList{u"egfr"_s, u"--age"_s,        u"30"_s,   u"--sex"_s,
                        u"女性"_s, u"--creatinine"_s, u"0.70"_s, u"--height"_s,
@@ -304,14 +315,17 @@ void CommandLineTest::results_data()
                {egfrTitle,
                 u"年齢 30 歳、性別 女性、血清Cr値 (酵素法) 0.70 mg/dL、身長 145 cm、体重 39 kg"_s,
                 u"eGFRcreat 79.8 mL/min/1.73 m²"_s, u"eGFRcreat (体表面積未補正) 58.0 mL/min"_s,
-                u"GFR区分 G2（eGFRcreatによる）"_s, u"体表面積 1.26 m²"_s, ckdEpi.arg(u"119.2"_s),
-                ckdEpiBody.arg(u"86.7"_s), u"BMI 18.5 kg/m²"_s, u"理想体重 (Devine) 38.8 kg"_s,
-                u"補正体重 38.9 kg"_s, u"CCr Cockcroft-Gault 72.4 mL/min（実体重、酵素法Cr）"_s,
+                u"GFR区分 G2（eGFRcreatによる）"_s, u"体表面積 1.26 m²"_s, u"BMI 18.5 kg/m²"_s,
+                u"理想体重 (Devine) 38.8 kg"_s, u"実体重/理想体重 101 %"_s, u"補正体重 38.9 kg"_s,
+                // A BMI of 18.5 exactly: no longer thin, the ideal weight.
+                u"推奨：理想体重（BMI 18.5）"_s,
+                u"CCr Cockcroft-Gault 72.4 mL/min（実体重、酵素法Cr）"_s,
                 u"CCr Cockcroft-Gault (Cr+0.2) 56.3 mL/min（実体重、Cr+0.2）"_s,
                 u"CCr 理想体重 72.0 mL/min（理想体重、酵素法Cr）"_s,
                 u"CCr 理想体重 (Cr+0.2) 56.0 mL/min（理想体重、Cr+0.2）"_s,
                 u"CCr 補正体重 72.1 mL/min（補正体重、酵素法Cr）"_s,
-                u"CCr 補正体重 (Cr+0.2) 56.1 mL/min（補正体重、Cr+0.2）"_s});
+                u"CCr 補正体重 (Cr+0.2) 56.1 mL/min（補正体重、Cr+0.2）"_s, ckdEpi.arg(u"119.2"_s),
+                ckdEpiBody.arg(u"86.7"_s)});
     // The dosing sheet: a creatinine below 0.6 counted as 0.6 in every clearance, by choice; the
     // eGFRs keep the 0.45 given.
     const QStringList thin{u"egfr"_s,         u"--sex=female"_s,
@@ -325,14 +339,16 @@ void CommandLineTest::results_data()
             {egfrTitle,
              u"年齢 85 歳、性別 女性、血清Cr値 (酵素法) 0.45 mg/dL、身長 148 cm、体重 38 kg"_s,
              u"eGFRcreat 96.0 mL/min/1.73 m²"_s, u"eGFRcreat (体表面積未補正) 70.0 mL/min"_s,
-             u"GFR区分 G1（eGFRcreatによる）"_s, u"体表面積 1.26 m²"_s, ckdEpi.arg(u"94.2"_s),
-             ckdEpiBody.arg(u"68.8"_s), u"BMI 17.3 kg/m²"_s, u"理想体重 (Devine) 41.5 kg"_s,
+             u"GFR区分 G1（eGFRcreatによる）"_s, u"体表面積 1.26 m²"_s, u"BMI 17.3 kg/m²"_s,
+             u"理想体重 (Devine) 41.5 kg"_s, u"実体重/理想体重 92 %"_s,
+             u"推奨：実体重（BMI 17.3）"_s,
              u"CCr Cockcroft-Gault %1 mL/min（実体重、%2）"_s.arg(enzymatic, creatinine),
              u"CCr Cockcroft-Gault (Cr+0.2) %1 mL/min（実体重、%2）"_s.arg(jaffe, jaffeBasis),
              u"CCr 理想体重 %1 mL/min（実体重：理想体重未満のため、%2）"_s.arg(enzymatic,
                                                                                creatinine),
-             u"CCr 理想体重 (Cr+0.2) %1 mL/min（実体重：理想体重未満のため、%2）"_s.arg(
-                 jaffe, jaffeBasis)});
+             u"CCr 理想体重 (Cr+0.2) %1 mL/min（実体重：理想体重未満のため、%2）"_s.arg(jaffe,
+                                                                                        jaffeBasis),
+             ckdEpi.arg(u"94.2"_s), ckdEpiBody.arg(u"68.8"_s)});
     };
     // The choice takes no value: a window option after it is dropped as any other is.
     QTest::newRow("egfr thin woman, a window option after the choice")
@@ -463,6 +479,9 @@ void CommandLineTest::json_data()
                                  {u"bmi"_s, u"32.9"_s},
                                  {u"ideal_weight"_s, u"65.9"_s},
                                  {u"adjusted_weight"_s, u"77.6"_s},
+                                 // 95 kg is 144 % of 65.9 kg; a BMI of 32.9: the adjusted one.
+                                 {u"actual_weight_percent_of_ideal"_s, u"144"_s},
+                                 {u"recommended_weight"_s, u"adjusted"_s},
                                  {u"clcr_cg_ideal_ml_min"_s, u"53.4"_s},
                                  {u"clcr_cg_ideal_jaffe_ml_min"_s, u"45.8"_s},
                                  {u"clcr_cg_adjusted_ml_min"_s, u"62.8"_s},
@@ -959,8 +978,9 @@ void CommandLineTest::realProgramWithoutDisplay_data()
                       "ideal_weight,adjusted_weight,clcr_cg_ideal_ml_min,"
                       "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,"
                       "clcr_cg_adjusted_jaffe_ml_min,egfr_ckdepi2021,egfr_ckdepi2021_ml_min,"
-                      "reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,message,warnings\n"
-                      "paediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,,,,,,,,,,,,,,\n")
+                      "reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
+                      "actual_weight_percent_of_ideal,recommended_weight,message,warnings\n"
+                      "paediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,,,,,,,,,,,,,,,,\n")
         << QByteArray() << 0;
     QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray() << versionLine.toUtf8()
                              << QByteArray() << 0;

@@ -787,36 +787,40 @@ void EgfrTest::recordGivesEveryClearanceItsBasis_data()
     QTest::newRow("obese man")
         << entries(u"70"_s, Sex::Male, u"1.2"_s, {}, u"170"_s, u"95"_s)
         << QStringList{u"体表面積 2.06 m²"_s,
-                       u"CKD-EPI 2021 (参考、GFR区分には用いない) 65.1 mL/min/1.73 m²"_s,
-                       u"CKD-EPI 2021 (参考、体表面積未補正) 77.5 mL/min"_s,
                        u"BMI 32.9 kg/m²"_s,
                        u"理想体重 (Devine) 65.9 kg"_s,
+                       u"実体重/理想体重 144 %"_s,
                        u"補正体重 77.6 kg"_s,
+                       u"推奨：補正体重（BMI 32.9）"_s,
                        u"CCr Cockcroft-Gault 77.0 mL/min（実体重、酵素法Cr）"_s,
                        u"CCr Cockcroft-Gault (Cr+0.2) 66.0 mL/min（実体重、Cr+0.2）"_s,
                        u"CCr 理想体重 53.4 mL/min（理想体重、酵素法Cr）"_s,
                        u"CCr 理想体重 (Cr+0.2) 45.8 mL/min（理想体重、Cr+0.2）"_s,
                        u"CCr 補正体重 62.8 mL/min（補正体重、酵素法Cr）"_s,
-                       u"CCr 補正体重 (Cr+0.2) 53.9 mL/min（補正体重、Cr+0.2）"_s};
+                       u"CCr 補正体重 (Cr+0.2) 53.9 mL/min（補正体重、Cr+0.2）"_s,
+                       u"CKD-EPI 2021（参考・海外の式） 65.1 mL/min/1.73 m²"_s,
+                       u"CKD-EPI 2021（参考・海外の式、体表面積未補正） 77.5 mL/min"_s};
     EgfrEntries thin = entries(u"85"_s, Sex::Female, u"0.45"_s, {}, u"148"_s, u"38"_s);
     thin.roundUpCreatinine = true;
     QTest::newRow("thin woman, Scr counted as 0.6")
         << thin
         << QStringList{
                u"体表面積 1.26 m²"_s,
-               u"CKD-EPI 2021 (参考、GFR区分には用いない) 94.2 mL/min/1.73 m²"_s,
-               u"CKD-EPI 2021 (参考、体表面積未補正) 68.8 mL/min"_s,
                u"BMI 17.3 kg/m²"_s,
                u"理想体重 (Devine) 41.5 kg"_s,
+               u"実体重/理想体重 92 %"_s,
+               u"推奨：実体重（BMI 17.3）"_s,
                u"CCr Cockcroft-Gault 41.1 mL/min（実体重、Cr 0.6として計算）"_s,
                u"CCr Cockcroft-Gault (Cr+0.2) 30.8 mL/min（実体重、Cr 0.6として計算、+0.2）"_s,
                u"CCr 理想体重 41.1 mL/min（実体重：理想体重未満のため、Cr 0.6として計算）"_s,
-               u"CCr 理想体重 (Cr+0.2) 30.8 mL/min（実体重：理想体重未満のため、Cr 0.6として計算、+0.2）"_s};
+               u"CCr 理想体重 (Cr+0.2) 30.8 mL/min（実体重：理想体重未満のため、Cr 0.6として計算、+0.2）"_s,
+               u"CKD-EPI 2021（参考・海外の式） 94.2 mL/min/1.73 m²"_s,
+               u"CKD-EPI 2021（参考・海外の式、体表面積未補正） 68.8 mL/min"_s};
     QTest::newRow("weight without height")
         << entries(u"50"_s, Sex::Female, u"0.8"_s, {}, {}, u"60"_s)
-        << QStringList{u"CKD-EPI 2021 (参考、GFR区分には用いない) 89.7 mL/min/1.73 m²"_s,
-                       u"CCr Cockcroft-Gault 79.7 mL/min（実体重、酵素法Cr）"_s,
-                       u"CCr Cockcroft-Gault (Cr+0.2) 63.8 mL/min（実体重、Cr+0.2）"_s};
+        << QStringList{u"CCr Cockcroft-Gault 79.7 mL/min（実体重、酵素法Cr）"_s,
+                       u"CCr Cockcroft-Gault (Cr+0.2) 63.8 mL/min（実体重、Cr+0.2）"_s,
+                       u"CKD-EPI 2021（参考・海外の式） 89.7 mL/min/1.73 m²"_s};
 }
 
 void EgfrTest::recordGivesEveryClearanceItsBasis()

@@ -62,9 +62,13 @@ void FiguresTest::everyFigureHasEveryWord()
         QVERIFY2(key.match(row.key).hasMatch(), qPrintable(name));
         QVERIFY2(!row.recordLabel.isEmpty(), qPrintable(name));
         QVERIFY2(!row.accessibleName.isEmpty(), qPrintable(row.key.toString()));
-        // A number shows decimals; only the category is a word.
-        QCOMPARE(row.pattern.decimals == 0, row.figure == Figure::GfrCategory);
-        QCOMPARE(row.unit.isEmpty(), row.figure == Figure::GfrCategory);
+        // A number shows decimals but a percentage; only the category and the recommended weight
+        // are words, without a unit.
+        const bool word =
+            row.figure == Figure::GfrCategory || row.figure == Figure::RecommendedDosingWeight;
+        QCOMPARE(row.pattern.decimals == 0,
+                 word || row.figure == Figure::ActualWeightPercentOfIdeal);
+        QCOMPARE(row.unit.isEmpty(), word);
     }
 }
 

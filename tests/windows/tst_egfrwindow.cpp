@@ -75,6 +75,9 @@ const QStringList dosingNames{u"CKD-EPI 2021"_s,
                               u"CCr 補正体重"_s,
                               u"CCr 補正体重 (Cr+0.2)"_s};
 const QString roundUpName = u"Cr 0.6未満は0.6としてCCrを計算"_s;
+// Every column whose figures the choice changed says so in its heading.
+const QStringList enteredHeads{u"酵素法Cr"_s, u"Cr＋0.2（Jaffe法換算）"_s};
+const QStringList raisedHeads{u"Cr 0.6として計算"_s, u"Cr 0.6＋0.2（Jaffe法換算）"_s};
 
 } // namespace
 
@@ -87,7 +90,12 @@ private:
     QStringList results() { return texts(resultFields); }
     QStringList everyResult() { return texts(everyResultField); }
     QCheckBox* roundUpBox() { return control<QCheckBox>(n::RoundUpBoxEgfr); }
-    QString roundedUpNote() { return control<StaticText>(n::RoundedUpNoteEgfr)->text(); }
+    // The headings of the Cockcroft-Gault columns: the creatinine as entered, or raised to 0.6.
+    QStringList creatinineHeads()
+    {
+        return {control<StaticText>(n::EnzymaticHeadEgfr)->text(),
+                control<StaticText>(n::JaffeHeadEgfr)->text()};
+    }
     // Tabs from the last entry to the check box and presses Space there, as a user toggles it.
     void toggleRoundUpByKeys();
     // Clicks the sex, types each entry over what its field held, and presses Return in the last.
@@ -122,6 +130,9 @@ private Q_SLOTS:
     void recordGivesEveryClearanceItsBasis();
     void roundUpNoteNeverStandsBesideARefusal();
     void endStageShowsWhatIsPossible();
+    void dosingSheetSaysWhichWeight_data();
+    void dosingSheetSaysWhichWeight();
+    void ckdEpiStandsInAGroupOfItsOwn();
     void everyTextIsShownWhole();
     void warningsAreAsLegibleAsAnError();
     void aHeightInMetresIsRefused();
@@ -418,7 +429,7 @@ void EgfrWindowTest::closingForgetsThePatient()
     typeAndReturn(true, {u"YEARegfr=121"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s});
     QVERIFY(!window->resultRecord().isEmpty());
     QVERIFY(showsWarnings(control<StaticText>(n::EgfrAlart)));
-    QVERIFY(!roundedUpNote().isEmpty());
+    QCOMPARE(creatinineHeads(), raisedHeads);
 
     const QPointer<EgfrWindow> alive = window.get();
     if (byTheWindowSystem)
@@ -438,7 +449,7 @@ void EgfrWindowTest::closingForgetsThePatient()
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
     QCOMPARE(alert(), QString());
     QVERIFY(!showsWarnings(control<StaticText>(n::EgfrAlart)));
-    QCOMPARE(roundedUpNote(), QString());
+    QCOMPARE(creatinineHeads(), enteredHeads);
     QVERIFY(!roundUpBox()->isChecked());
     QVERIFY(!control<QRadioButton>(n::MaleButtonEgfr)->isChecked());
     QVERIFY(!control<QRadioButton>(n::FemaleButtonEgfr)->isChecked());
@@ -563,7 +574,7 @@ void EgfrWindowTest::dosingSheet()
     QCOMPARE(alert(), QString());
     QCOMPARE(texts(dosingFields + QStringList{n::CCrEgfr.toString(), n::CCrJaffeEgfr.toString()}),
              expected);
-    QCOMPARE(roundedUpNote(), note);
+    QCOMPARE(creatinineHeads(), note.isEmpty() ? enteredHeads : raisedHeads);
     QCOMPARE(clcr::test::beepCount(), beeps);
 }
 
@@ -580,13 +591,13 @@ void EgfrWindowTest::roundUpIsAnEntryKeptForTheWindowsLife()
     QVERIFY(window->resultRecord().isEmpty());
     QTest::keyClick(roundUpBox(), Qt::Key_Return);
     QCOMPARE(field(n::CCrEgfr)->text(), u"41.1"_s);
-    QCOMPARE(roundedUpNote(), u"Cr 0.6として計算"_s);
+    QCOMPARE(creatinineHeads(), raisedHeads);
 
     // An edit takes the note with the results.
     QTest::keyClick(field(n::SCegfr), Qt::Key_End);
     QTest::keyClick(field(n::SCegfr), Qt::Key_1);
     QCOMPARE(field(n::CCrEgfr)->text(), QString());
-    QCOMPARE(roundedUpNote(), QString());
+    QCOMPARE(creatinineHeads(), enteredHeads);
 
     // クリア keeps the choice, a ward's habit; closing forgets it with the patient.
     QTest::mouseClick(control<QPushButton>(n::EgfrClearButton), Qt::LeftButton);
@@ -601,7 +612,7 @@ void EgfrWindowTest::roundUpIsAnEntryKeptForTheWindowsLife()
     QTest::keyClick(roundUpBox(), Qt::Key_Return);
     QCOMPARE(field(n::CCrEgfr)->text(), u"54.8"_s);
     QCOMPARE(field(n::GFRcreat)->text(), u"96.0"_s);
-    QCOMPARE(roundedUpNote(), QString());
+    QCOMPARE(creatinineHeads(), enteredHeads);
 }
 
 void EgfrWindowTest::recordGivesEveryClearanceItsBasis()
@@ -611,7 +622,7 @@ void EgfrWindowTest::recordGivesEveryClearanceItsBasis()
     const QStringList record = window->resultRecord().split(u'\n');
     for (
         const QString& line :
-        {u"CKD-EPI 2021 (参考、GFR区分には用いない) 94.2 mL/min/1.73 m²"_s, u"BMI 17.3 kg/m²"_s,
+        {u"CKD-EPI 2021（参考・海外の式） 94.2 mL/min/1.73 m²"_s, u"BMI 17.3 kg/m²"_s,
          u"理想体重 (Devine) 41.5 kg"_s,
          u"CCr Cockcroft-Gault 41.1 mL/min（実体重、Cr 0.6として計算）"_s,
          u"CCr Cockcroft-Gault (Cr+0.2) 30.8 mL/min（実体重、Cr 0.6として計算、+0.2）"_s,
@@ -626,14 +637,14 @@ void EgfrWindowTest::roundUpNoteNeverStandsBesideARefusal()
 {
     toggleRoundUpByKeys();
     typeAndReturn(true, {u"YEARegfr=85"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s});
-    QCOMPARE(roundedUpNote(), u"Cr 0.6として計算"_s);
+    QCOMPARE(creatinineHeads(), raisedHeads);
     // A weight of 10¹¹ kg gives a Cockcroft-Gault clearance too long to be read: no result, and
     // no word of how a result was computed.
     typeAndReturn(true, {u"HTegfr="_s, u"BWegfr=100000000000"_s});
     QCOMPARE(alert(), u"入力値を確認して下さい"_s);
     QCOMPARE(QApplication::focusWidget(), field(n::BWegfr));
     QCOMPARE(everyResult(), QStringList(everyResultField.size(), QString()));
-    QCOMPARE(roundedUpNote(), QString());
+    QCOMPARE(creatinineHeads(), enteredHeads);
 }
 
 void EgfrWindowTest::endStageShowsWhatIsPossible()
@@ -653,13 +664,77 @@ void EgfrWindowTest::endStageShowsWhatIsPossible()
     verifyShownWhole(everyResultField);
 }
 
+void EgfrWindowTest::dosingSheetSaysWhichWeight_data()
+{
+    QTest::addColumn<bool>("female");
+    QTest::addColumn<Typed>("typed");
+    // The actual weight as a percentage of the ideal one; the weight recommended, and the row it
+    // marks (0 actual, 1 ideal, 2 adjusted), as Winter et al. pick it by the BMI.
+    QTest::addColumn<QString>("percent");
+    QTest::addColumn<QString>("recommended");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("recorded");
+
+    QTest::newRow("obese man, BMI 32.9: the adjusted weight")
+        << false << Typed{u"YEARegfr=70"_s, u"SCegfr=1.2"_s, u"HTegfr=170"_s, u"BWegfr=95"_s}
+        << u"144"_s << u"補正体重"_s << 2 << u"推奨：補正体重（BMI 32.9）"_s;
+    QTest::newRow("man, BMI 20.8: the ideal weight, here his lower actual one")
+        << false << Typed{u"YEARegfr=60"_s, u"SCegfr=0.8"_s, u"HTegfr=170"_s, u"BWegfr=60"_s}
+        << u"91"_s << u"理想体重"_s << 1 << u"推奨：理想体重（BMI 20.8）"_s;
+    QTest::newRow("thin woman, BMI 17.3: the actual weight")
+        << true << Typed{u"YEARegfr=85"_s, u"SCegfr=0.45"_s, u"HTegfr=148"_s, u"BWegfr=38"_s}
+        << u"92"_s << u"実体重"_s << 0 << u"推奨：実体重（BMI 17.3）"_s;
+}
+
+void EgfrWindowTest::dosingSheetSaysWhichWeight()
+{
+    QFETCH(bool, female);
+    QFETCH(Typed, typed);
+    QFETCH(QString, percent);
+    QFETCH(QString, recommended);
+    QFETCH(int, row);
+    QFETCH(QString, recorded);
+
+    typeAndReturn(female, typed);
+    QCOMPARE(field(n::IBWpercentEgfr)->text(), percent);
+    QCOMPARE(control<StaticText>(n::IbwPercentLabelEgfr)->text(), u"実体重はIBWの"_s);
+    QCOMPARE(field(n::RecommendedEgfr)->text(), recommended);
+    const std::array<QStringView, 3> marks{n::CgMarkEgfr, n::CgIdealMarkEgfr,
+                                           n::CgAdjustedMarkEgfr};
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(control<StaticText>(marks[std::size_t(i)])->text(),
+                 i == row ? u"推奨"_s : QString());
+    QVERIFY(window->resultRecord().split(u'\n').contains(recorded));
+    // An edit takes the mark with the results.
+    QTest::keyClick(field(n::BWegfr), Qt::Key_1);
+    for (const QStringView mark : marks)
+        QCOMPARE(control<StaticText>(mark)->text(), QString());
+    QCOMPARE(field(n::RecommendedEgfr)->text(), QString());
+}
+
+void EgfrWindowTest::ckdEpiStandsInAGroupOfItsOwn()
+{
+    typeAndReturn(false, {u"YEARegfr=70"_s, u"SCegfr=1.2"_s, u"HTegfr=170"_s, u"BWegfr=95"_s});
+    QCOMPARE(field(n::GFRckdepi)->text(), u"65.1"_s);
+    QCOMPARE(control<StaticText>(n::CkdEpiLabelEgfr)->text(), u"CKD-EPI 2021（参考・海外の式）"_s);
+    // Below every row the window labels for doses, the note that says so and the dosing sheet,
+    // under headings of its own.
+    const auto top = [this](QStringView name) { return control<QWidget>(name)->y(); };
+    for (const QStringView above : {n::DosingNoteEgfr, n::CCrAdjustedJaffeEgfr, n::WeightNoteEgfr})
+        QVERIFY2(top(n::GFRckdepiBody) > top(above), qPrintable(above.toString()));
+    QVERIFY(top(n::CkdEpiBodyHeadEgfr) > top(n::CkdEpiSeparatorEgfr));
+    QCOMPARE(control<StaticText>(n::CkdEpiBodyHeadEgfr)->text(), u"mL/min"_s);
+    QVERIFY(window->resultRecord().contains(
+        u"\nCKD-EPI 2021（参考・海外の式） 65.1 mL/min/1.73 m²\n"_s));
+}
+
 void EgfrWindowTest::everyTextIsShownWhole()
 {
     // The fullest sheet: every row, the note of the raised creatinine, a warning.
     toggleRoundUpByKeys();
     typeAndReturn(true, {u"YEARegfr=82"_s, u"SCegfr=0.52"_s, u"CysCegfr=1.20"_s, u"HTegfr=152"_s,
                          u"BWegfr=68"_s});
-    QVERIFY(!roundedUpNote().isEmpty());
+    QCOMPARE(creatinineHeads(), raisedHeads);
     QVERIFY(showsWarnings(control<StaticText>(n::EgfrAlart)));
     verifyShownWhole(everyResultField);
     QVERIFY(roundUpBox()->sizeHint().width() <= roundUpBox()->width());
