@@ -1,9 +1,13 @@
 #include "controls/Window.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -45,6 +49,11 @@ Window::Window(QWidget* parent, Qt::WindowFlags flags)
     frame->addWidget(contentArea);
     // The window is exactly its content plus the menu bar: no resizing.
     frame->setSizeConstraint(QLayout::SetFixedSize);
+    // The field the focus goes to, by Tab or by a failed check, is scrolled into sight.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && contentArea->isAncestorOf(now))
+            bringIntoSight(now);
+    });
 }
 
 void Window::setMenuBar(QMenuBar* bar)
@@ -56,6 +65,12 @@ void Window::setMenuBar(QMenuBar* bar)
 void Window::setContentSize(int width, int height)
 {
     contentArea->setFixedSize(width, height);
+    fitScreen();
+}
+
+QSize Window::fittedSize() const
+{
+    return scroller ? size() : sizeHint();
 }
 
 void Window::addControl(QStringView name, QWidget* control)
@@ -125,7 +140,9 @@ void Window::makeRoomFor(QWidget* label)
     label->resize(label->width(), ownRoom + extra);
     contentArea->setFixedSize(contentArea->width(), contentArea->height() + extra);
     frame->activate();
+    fitScreen();
     keepFootOnScreen();
+    bringIntoSight(label);
 }
 
 void Window::giveRoomBack()
@@ -144,6 +161,7 @@ void Window::giveRoomBack()
         frame->activate();
     }
     room = {};
+    fitScreen();
 }
 
 void Window::keepFootOnScreen()
@@ -156,4 +174,81 @@ void Window::keepFootOnScreen()
     const int up = std::min(framed.bottom() - area.bottom(), framed.top() - area.top());
     if (up > 0)
         move(pos() - QPoint(0, up));
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitScreen();
+}
+
+void Window::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // A window manager's frame, or another screen, leaves another area for the content.
+    fitScreen();
+}
+
+void Window::fitScreen()
+{
+    const QScreen* shownOn = screen();
+    if (!shownOn)
+        return;
+    const QRect area = shownOn->availableGeometry();
+    const QMargins margins(geometry().left() - frameGeometry().left(),
+                           geometry().top() - frameGeometry().top(),
+                           frameGeometry().right() - geometry().right(),
+                           frameGeometry().bottom() - geometry().bottom());
+    // Before a window manager has framed the window its frame is unknown: fitted again once it
+    // is framed (it moves then), and moved up if its foot is off the screen.
+    const QSize room = area.size().shrunkBy(margins);
+    const int menuHeight =
+        shownMenuBar && !shownMenuBar->isNativeMenuBar() ? shownMenuBar->sizeHint().height() : 0;
+    const QSize whole = contentArea->size() + QSize(0, menuHeight);
+    const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
+    if (fits) {
+        if (!scroller)
+            return;
+        frame->removeWidget(scroller);
+        scroller->takeWidget();
+        contentArea->setParent(this);
+        frame->addWidget(contentArea);
+        contentArea->show();
+        scroller->deleteLater();
+        scroller = nullptr;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        frame->setSizeConstraint(QLayout::SetFixedSize);
+        frame->activate();
+        return;
+    }
+    if (!scroller) {
+        frame->removeWidget(contentArea);
+        scroller = new QScrollArea(this);
+        scroller->setObjectName(u"scroller"_s);
+        scroller->setFrameShape(QFrame::NoFrame);
+        // The Tab chain is the content's alone.
+        scroller->setFocusPolicy(Qt::NoFocus);
+        // The content keeps its own fixed size; the area shows what of it fits.
+        scroller->setWidgetResizable(false);
+        scroller->setBackgroundRole(QPalette::Window);
+        scroller->setWidget(contentArea);
+        frame->addWidget(scroller);
+        frame->setSizeConstraint(QLayout::SetNoConstraint);
+        scroller->show();
+    }
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = whole;
+    if (size.height() > room.height())
+        size = {size.width() + bar, room.height()};
+    if (size.width() > room.width())
+        size = {room.width(), std::min(size.height() + bar, room.height())};
+    setFixedSize(size);
+    keepFootOnScreen();
+}
+
+void Window::bringIntoSight(QWidget* control)
+{
+    if (scroller && control && contentArea->isAncestorOf(control))
+        scroller->ensureWidgetVisible(control, 0, 0);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QMenuBar;
+class QScrollArea;
 class QVBoxLayout;
 
 // A window whose controls are registered under their names and found again by them. Controls sit
@@ -24,6 +25,9 @@ public:
     // The area that the controls' rectangles are measured in.
     QWidget* content() const { return contentArea; }
     void setContentSize(int width, int height);
+    // The size the window takes on its screen, without a frame: its content with the menu bar,
+    // or, on a screen too small for that, the scroll area it then shows the content in.
+    QSize fittedSize() const;
     // The menu bar above the content; the window takes it over.
     void setMenuBar(QMenuBar* bar);
     QMenuBar* menuBar() const { return shownMenuBar; }
@@ -43,11 +47,20 @@ protected:
     // Called with a name no control is registered under yet; it may create and register it.
     void setControlMaker(std::function<void(QStringView name)> maker);
 
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
 private:
     // Puts back what makeRoomFor moved.
     void giveRoomBack();
     // A window grown past the foot of its screen is moved up, as far as its top allows.
     void keepFootOnScreen();
+    // A window taller or wider than its screen's free area shows its content in a scroll area
+    // as big as that area, so that nothing (a warning at the foot least of all) is out of reach;
+    // one that fits is exactly its content again.
+    void fitScreen();
+    // Scrolls the content, where it scrolls, so that the control is in sight.
+    void bringIntoSight(QWidget* control);
 
     // The label given room, its own height, how much more, and the controls moved down and
     // grown for it.
@@ -61,6 +74,8 @@ private:
 
     QWidget* contentArea;
     QVBoxLayout* frame;
+    // Only while the screen is too small for the content.
+    QScrollArea* scroller = nullptr;
     QMenuBar* shownMenuBar = nullptr;
     QHash<QString, QPointer<QWidget>> controls;
     std::function<void(QStringView name)> makeControl;

@@ -51,7 +51,7 @@ void FormWindow::placeBesideTheOthers()
                  outer.right() - inner.right(), outer.bottom() - inner.bottom()};
     }
     // A window's position is its frame's.
-    move(placeBesideShown(sizeHint().grownBy(frame), screen->availableGeometry(), shown));
+    move(placeBesideShown(fittedSize().grownBy(frame), screen->availableGeometry(), shown));
 }
 
 void FormWindow::bindForm(const FormControls& controls, std::function<void()> calculate,

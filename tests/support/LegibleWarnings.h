@@ -4,6 +4,8 @@
 #include "controls/Window.h"
 
 #include <QFontMetrics>
+#include <QRegion>
+#include <QScreen>
 #include <QStringList>
 #include <QTest>
 
@@ -37,6 +39,12 @@ inline void verifyWarningsShownWhole(const Window& window, const StaticText& ale
     QVERIFY2(window.content()->rect().contains(text), qPrintable(alert.objectName()));
     QVERIFY(window.rect().contains(
         QRect(window.content()->mapTo(&window, text.topLeft()), text.size())));
+    // In sight: not clipped by the scroll area a screen lower than the window puts the content
+    // in, and on the screen.
+    const QRect inLabel(alert.contentsRect().topLeft(), text.size());
+    QVERIFY(QRegion(inLabel).subtracted(alert.visibleRegion()).isEmpty());
+    QVERIFY(alert.screen()->availableGeometry().contains(
+        QRect(alert.mapToGlobal(inLabel.topLeft()), inLabel.size())));
     // Not clipped by the page it stands on either.
     const QWidget* page = alert.parentWidget();
     QVERIFY(QRect(page->mapTo(window.content(), QPoint()), page->size()).contains(text));
