@@ -30,4 +30,10 @@ enum class Figure {
     EgfrBeta2MicroglobulinMlPerMin,
     ActualWeightPercentOfIdeal,
     RecommendedDosingWeight,
+    TrendValueCount,
+    TrendYears,
+    EgfrChangePercent,
+    EgfrSlope,
+    EgfrSlopeLower,
+    EgfrSlopeUpper,
 };
