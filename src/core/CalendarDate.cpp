@@ -35,8 +35,7 @@ std::optional<QDate> validDate(int year, int month, int day)
 
 std::optional<QDate> gregorianDate(const QString& text)
 {
-    static const QRegularExpression pattern(
-        u"^([0-9]{4})([-/.])([0-9]{1,2})\\2([0-9]{1,2})$"_s);
+    static const QRegularExpression pattern(u"^([0-9]{4})([-/.])([0-9]{1,2})\\2([0-9]{1,2})$"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return std::nullopt;
@@ -58,9 +57,8 @@ std::optional<QDate> eraDate(const QString& text)
         const int eraYear = match.captured(2) == u"元" ? 1 : match.captured(2).toInt();
         if (eraYear < 1)
             return std::nullopt;
-        const std::optional<QDate> date = validDate(era.firstYear + eraYear - 1,
-                                                    match.captured(3).toInt(),
-                                                    match.captured(4).toInt());
+        const std::optional<QDate> date = validDate(
+            era.firstYear + eraYear - 1, match.captured(3).toInt(), match.captured(4).toInt());
         if (!date || *date < era.first || (i + 1 < eras.size() && *date >= eras[i + 1].first))
             return std::nullopt;
         return date;
@@ -72,8 +70,7 @@ std::optional<QDate> eraDate(const QString& text)
 
 std::optional<QDate> calendarDate(QStringView text)
 {
-    const QString plain = asciiFromFullWidth(text.trimmed().toString())
-                              .replace(u'／', u'/');
+    const QString plain = asciiFromFullWidth(text.trimmed().toString()).replace(u'／', u'/');
     if (std::optional<QDate> date = gregorianDate(plain))
         return date;
     return eraDate(plain);

@@ -183,14 +183,14 @@ void addCourse(EgfrTrendResult& result)
     } else if (enough) {
         result.slopeNote = u"傾きは異なる日付の値から求めます（すべて同じ日付です）"_s;
     } else {
-        result.slopeNote = u"傾きは3点以上の値か2年以上にわたる値から求めます（%1点、観察期間%2年）"_s
-                               .arg(points.size())
-                               .arg(summary.text(Figure::TrendYears));
+        result.slopeNote =
+            u"傾きは3点以上の値か2年以上にわたる値から求めます（%1点、観察期間%2年）"_s
+                .arg(points.size())
+                .arg(summary.text(Figure::TrendYears));
     }
     const auto shown = [&summary](Figure figure) {
         const FigureValue* value = summary.value(figure);
-        return value ? std::optional(shownValue(value->number, value->row->pattern))
-                     : std::nullopt;
+        return value ? std::optional(shownValue(value->number, value->row->pattern)) : std::nullopt;
     };
     summary.warnings = trendWarnings(shown(Figure::EgfrChangePercent), shown(Figure::EgfrSlope));
     summary.warnings << dateWarnings(points);

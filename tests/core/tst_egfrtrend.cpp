@@ -123,8 +123,7 @@ void EgfrTrendTest::completedYears_data()
     QTest::addColumn<QDate>("from");
     QTest::addColumn<QDate>("to");
     QTest::addColumn<int>("years");
-    QTest::newRow("the day before the birthday")
-        << QDate(1950, 4, 2) << QDate(2024, 4, 1) << 73;
+    QTest::newRow("the day before the birthday") << QDate(1950, 4, 2) << QDate(2024, 4, 1) << 73;
     QTest::newRow("on the birthday") << QDate(1950, 4, 1) << QDate(2024, 4, 1) << 74;
     QTest::newRow("29 February, a common year's 28th")
         << QDate(2000, 2, 29) << QDate(2021, 2, 28) << 21;
@@ -186,9 +185,8 @@ void EgfrTrendTest::fittedLine()
 void EgfrTrendTest::eachDateIsTheEgfrFormsOnTheAgeOfThatDay()
 {
     // Rows out of order and a blank row: the points come in the order of their dates.
-    const EgfrTrendResult byBirth = computed(course(u"昭和25年4月2日"_s, {},
-                                                    {u"2024/4/1,1.1,1.2"_s, {},
-                                                     u"令和4年4月2日,0.8"_s}));
+    const EgfrTrendResult byBirth = computed(
+        course(u"昭和25年4月2日"_s, {}, {u"2024/4/1,1.1,1.2"_s, {}, u"令和4年4月2日,0.8"_s}));
     QCOMPARE(byBirth.points.size(), 2);
     QCOMPARE(byBirth.points[0].date, QDate(2022, 4, 2));
     QCOMPARE(byBirth.points[0].row, 2);
@@ -250,8 +248,8 @@ void EgfrTrendTest::whenNoSlopeIsGiven_data()
         << QStringList{u"2024-04-01,1.0"_s, u"2024-04-01,1.1"_s, u"2024-04-01,1.2"_s} << QString()
         << false << u"傾きは異なる日付の値から求めます（すべて同じ日付です）"_s;
     QTest::newRow("three values within a month")
-        << QStringList{u"2024-04-01,1.0"_s, u"2024-04-10,1.0"_s, u"2024-04-20,1.0"_s}
-        << u"0.0"_s << true << QString();
+        << QStringList{u"2024-04-01,1.0"_s, u"2024-04-10,1.0"_s, u"2024-04-20,1.0"_s} << u"0.0"_s
+        << true << QString();
 }
 
 void EgfrTrendTest::whenNoSlopeIsGiven()
@@ -275,8 +273,8 @@ void EgfrTrendTest::checks_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("message");
     const QStringList two{u"2023-04-01,1.0"_s, u"2024-04-01,1.1"_s};
-    const auto row = [](const char* name, const EgfrTrendEntries& entries, TrendField field,
-                        int at, QStringView message) {
+    const auto row = [](const char* name, const EgfrTrendEntries& entries, TrendField field, int at,
+                        QStringView message) {
         QTest::newRow(name) << entries << field << at << message.toString();
     };
     using F = TrendField;
@@ -298,16 +296,15 @@ void EgfrTrendTest::checks_data()
         F::Creatinine, 1, u"血清クレアチニン値を入力して下さい");
     row("a creatinine that is no number", course({}, u"70"_s, {two[0], u"2024-04-01,1.0a"_s}),
         F::Creatinine, 1, u"血清Cr値を正しく入力して下さい");
-    row("a cystatin C of 0", course({}, u"70"_s, {two[0], u"2024-04-01,1.0,0"_s}), F::CystatinC,
-        1, egfrMessage::cystatinC);
+    row("a cystatin C of 0", course({}, u"70"_s, {two[0], u"2024-04-01,1.0,0"_s}), F::CystatinC, 1,
+        egfrMessage::cystatinC);
     row("born after the first date", course(u"2024-01-01"_s, {}, two), F::BirthDate, -1,
         trendMessage::birthAfterDate);
     row("under 18 on the first date", course(u"2006-04-02"_s, {}, two), F::BirthDate, -1,
         egfrMessage::underAge);
-    row("under 18 by the age", course({}, u"17"_s, two), F::AgeAtFirst, -1,
-        egfrMessage::underAge);
-    row("a creatinine no eGFR can be shown for", course({}, u"70"_s, {two[0], u"2024-04-01,1e-30"_s}),
-        F::Creatinine, 1, noEstimateMessage);
+    row("under 18 by the age", course({}, u"17"_s, two), F::AgeAtFirst, -1, egfrMessage::underAge);
+    row("a creatinine no eGFR can be shown for",
+        course({}, u"70"_s, {two[0], u"2024-04-01,1e-30"_s}), F::Creatinine, 1, noEstimateMessage);
     QStringList hundred;
     for (int i = 0; i < trendMaximumRows; ++i)
         hundred << QDate(2020, 1, 1).addDays(i).toString(Qt::ISODate) + u",1.0"_s;
@@ -365,10 +362,9 @@ void EgfrTrendTest::courseWarnings()
 void EgfrTrendTest::warningsOfTheCourseAndOfItsDates()
 {
     // 53.6 to 27.x: a fall of nearly a half, fast; a creatinine in μmol/L on two dates.
-    const EgfrTrendResult result =
-        computed(course(u"1950-04-01"_s, {},
-                        {u"2022-04-01,0.8"_s, u"2023-04-01,88"_s, u"2023-10-01,1.5"_s,
-                         u"2024-04-01,88"_s}));
+    const EgfrTrendResult result = computed(
+        course(u"1950-04-01"_s, {},
+               {u"2022-04-01,0.8"_s, u"2023-04-01,88"_s, u"2023-10-01,1.5"_s, u"2024-04-01,88"_s}));
     QCOMPARE(result.summary.warnings,
              (QStringList{u"注意：初回から40%以上低下しています"_s,
                           u"注意：eGFRの低下が年5 mL/min/1.73m²を超えています（急速な低下）"_s,
@@ -386,18 +382,17 @@ void EgfrTrendTest::record()
     const QString cystatin = StringFormat(egfrCystatinC(Sex::Male, 70.0, 1.0), oneDecimalPattern);
     const QStringList lines = recordText(egfrTrendRecord(entries, result)).split(u'\n');
     QCOMPARE(lines.mid(0, 4),
-             (QStringList{u"eGFRの推移"_s, u"性別 男性、初回の年齢 70 歳"_s,
-                          u"2022-04-01（70歳） 血清Cr 0.8 mg/dL、シスタチンC 1.0 mg/L：eGFRcreat %1、"
-                          u"eGFRcys %2 mL/min/1.73 m²"_s.arg(first, cystatin),
-                          u"2024-04-01（72歳） 血清Cr 1.0 mg/dL：eGFRcreat %1 mL/min/1.73 m²"_s.arg(
-                              last)}));
-    QCOMPARE(lines.mid(4, 4), (QStringList{u"値の数 2 点"_s, u"観察期間 2.0 年"_s,
-                                           u"初回からの変化 (eGFRcreat) "_s +
-                                               result.summary.text(Figure::EgfrChangePercent) +
-                                               u" %"_s,
-                                           u"eGFRcreatの傾き "_s +
-                                               result.summary.text(Figure::EgfrSlope) +
-                                               u" mL/min/1.73 m²/年"_s}));
+             (QStringList{
+                 u"eGFRの推移"_s, u"性別 男性、初回の年齢 70 歳"_s,
+                 u"2022-04-01（70歳） 血清Cr 0.8 mg/dL、シスタチンC 1.0 mg/L：eGFRcreat %1、"
+                 u"eGFRcys %2 mL/min/1.73 m²"_s.arg(first, cystatin),
+                 u"2024-04-01（72歳） 血清Cr 1.0 mg/dL：eGFRcreat %1 mL/min/1.73 m²"_s.arg(last)}));
+    QCOMPARE(lines.mid(4, 4),
+             (QStringList{u"値の数 2 点"_s, u"観察期間 2.0 年"_s,
+                          u"初回からの変化 (eGFRcreat) "_s +
+                              result.summary.text(Figure::EgfrChangePercent) + u" %"_s,
+                          u"eGFRcreatの傾き "_s + result.summary.text(Figure::EgfrSlope) +
+                              u" mL/min/1.73 m²/年"_s}));
     QCOMPARE(lines.value(8), u"傾きの95%信頼区間は3点以上の値から求めます"_s);
     const EgfrTrendEntries byBirth = course(u"昭和25年4月1日"_s, {}, {u"2024-04-01,1.0"_s});
     QCOMPARE(recordText(egfrTrendRecord(byBirth, computed(byBirth))).section(u'\n', 1, 1),

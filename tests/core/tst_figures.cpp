@@ -64,13 +64,13 @@ void FiguresTest::everyFigureHasEveryWord()
         QVERIFY2(key.match(row.key).hasMatch(), qPrintable(name));
         QVERIFY2(!row.recordLabel.isEmpty(), qPrintable(name));
         QVERIFY2(!row.accessibleName.isEmpty(), qPrintable(row.key.toString()));
-        // A number shows decimals but a percentage of the ideal weight and a count; only the category and the recommended weight
-        // are words, without a unit.
+        // A number shows decimals but a percentage of the ideal weight and a count; only the
+        // category and the recommended weight are words, without a unit.
         const bool word =
             row.figure == Figure::GfrCategory || row.figure == Figure::RecommendedDosingWeight;
-        QCOMPARE(row.pattern.decimals == 0,
-                 word || row.figure == Figure::ActualWeightPercentOfIdeal ||
-                     row.figure == Figure::TrendValueCount);
+        QCOMPARE(row.pattern.decimals == 0, word ||
+                                                row.figure == Figure::ActualWeightPercentOfIdeal ||
+                                                row.figure == Figure::TrendValueCount);
         QCOMPARE(row.unit.isEmpty(), word);
     }
 }
