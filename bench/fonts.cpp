@@ -7,7 +7,7 @@
 
 #include "SummaryTable.h"
 #include "app/App.h"
-#include "controls/FontBook.h"
+#include "painting/FontBook.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
 #include "windows/AboutDialog.h"

@@ -5,7 +5,7 @@
 #include "app/CompiledIconEngine.h"
 
 #include "app/TerminationSignals.h"
-#include "controls/FontBook.h"
+#include "painting/FontBook.h"
 #include "controls/Guard.h"
 #include "core/ProgramInfo.h"
 #include "core/RuntimeBeep.h"

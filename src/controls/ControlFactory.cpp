@@ -3,7 +3,7 @@
 #include "controls/BevelButton.h"
 #include "controls/Canvas.h"
 #include "controls/ControlRow.h"
-#include "controls/FontBook.h"
+#include "painting/FontBook.h"
 #include "controls/InitialWordSelection.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"

@@ -1,6 +1,6 @@
 #include "WidgetTest.h"
 
-#include "controls/FontBook.h"
+#include "painting/FontBook.h"
 #include "controls/StaticText.h"
 
 #include <QFontDatabase>
