@@ -19,6 +19,7 @@
 
 class BevelButton;
 class DoseWindow;
+class EgfrTrendWindow;
 class EgfrWindow;
 class FormWindow;
 class Mini;
@@ -44,6 +45,10 @@ public:
     // Opens the paediatric eGFR window, or brings it to the front; it lives as long as this window.
     void paediatricEgfrMenu_Action();
     void EditCopyResult_Action();
+    // Opens the eGFR course window, or brings it to the front; it lives as long as this window.
+    void egfrTrendMenu_Action();
+    // Saves the eGFR course window's chart as an image.
+    void saveChartMenu_Action();
     // Opens the dose window, or brings it to the front; it lives as long as this window.
     void doseMenu_Action();
     // Asks for a dose table and opens it.
@@ -79,6 +84,8 @@ public:
     EgfrWindow* egfr() const { return egfrWindow.get(); }
     // The paediatric eGFR window, once the menu has opened it.
     PaediatricEgfrWindow* paediatricEgfr() const { return paediatricEgfrWindow.get(); }
+    // The eGFR course window, once the menu has opened it.
+    EgfrTrendWindow* egfrTrend() const { return egfrTrendWindow.get(); }
     // The dose window, once the menu has opened it.
     DoseWindow* dose() const { return doseWindow.get(); }
     // The renal function of the patient calculated last, which the dose window matches on.
@@ -86,7 +93,8 @@ public:
     const DoseTableSession& doseTableSession() const { return doseTables; }
 
     // The record of the last calculation the page on show shows, or of the eGFR, the paediatric
-    // eGFR or the dose window while it is the active window; empty when it shows none.
+    // eGFR, the eGFR course or the dose window while it is the active window; empty when it shows
+    // none.
     QString shownRecord() const;
 
     // The page on show.
@@ -159,6 +167,7 @@ private:
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;
+    std::unique_ptr<EgfrTrendWindow> egfrTrendWindow;
     // Made pages of the panel, outsidePanel first.
     std::array<bool, mainWindowPages.size() + 1> pageMade{};
     bool restScheduled = false;

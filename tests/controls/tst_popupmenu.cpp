@@ -1,7 +1,7 @@
 #include "WidgetTest.h"
 
-#include "painting/FontBook.h"
 #include "controls/PopupMenu.h"
+#include "painting/FontBook.h"
 
 #include <QAbstractItemView>
 #include <QTest>
