@@ -79,7 +79,7 @@ std::optional<Failure> checkRows(const EgfrTrendEntries& entries, std::vector<Da
         dated.push_back({i, *date});
     }
     if (dated.empty())
-        return Failure{{F::Date, 0}, trendMessage::noRows};
+        return Failure{{F::Date}, trendMessage::noRows};
     return std::nullopt;
 }
 
@@ -211,11 +211,11 @@ double yearsSince(QDate first, QDate date)
 
 EgfrTrendOutcome computeEgfrTrend(const EgfrTrendEntries& entries)
 {
-    if (!entries.sex)
-        return Failure{{F::Sex}, egfrMessage::sexNotChosen};
     AgeBasis basis;
     if (std::optional<Failure> failure = checkAge(entries, basis))
         return *failure;
+    if (!entries.sex)
+        return Failure{{F::Sex}, egfrMessage::sexNotChosen};
     std::vector<DatedRow> dated;
     if (std::optional<Failure> failure = checkRows(entries, dated))
         return *failure;

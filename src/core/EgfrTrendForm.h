@@ -19,7 +19,8 @@
 // with its 95 % confidence interval, and the change from the first value to the last.
 
 // Where an entry stands: the sex, the birth date or the age at the first date, or a cell of the
-// table, by its row (counted from 0, blank rows among them) and its column.
+// table, by its row (counted from 0, blank rows among them) and its column; the table as a whole,
+// where no row is given, has row -1.
 enum class TrendField { Sex, BirthDate, AgeAtFirst, Date, Creatinine, CystatinC };
 
 struct TrendEntry {
@@ -114,7 +115,7 @@ using EgfrTrendOutcome = std::variant<FormFailure<TrendEntry>, EgfrTrendResult>;
 // The years from the first date to the date, as the slope counts them: days over 365.25.
 double yearsSince(QDate first, QDate date);
 
-// Checks the entries in the order of the window (the sex, the age, then the table row by row)
+// Checks the entries in the order of the window (the age, the sex, then the table row by row)
 // and, when they pass, gives each date's eGFR and the course's figures.
 EgfrTrendOutcome computeEgfrTrend(const EgfrTrendEntries& entries);
 

@@ -142,8 +142,9 @@ QWidget* EgfrTrendWindow::controlOf(const TrendEntry& entry)
     case TrendField::CystatinC:
         break;
     }
+    // The table as a whole: its first cell.
     const int column = int(entry.field) - int(TrendField::Date);
-    table->setCurrentCell(entry.row, column);
+    table->setCurrentCell(std::max(entry.row, 0), column);
     table->scrollToItem(table->currentItem());
     return table;
 }

@@ -287,7 +287,7 @@ void EgfrTrendTest::checks_data()
     row("age not a number", course({}, u"70歳"_s, two), F::AgeAtFirst, -1,
         u"年令を正しく入力して下さい");
     row("age of 0", course({}, u"0"_s, two), F::AgeAtFirst, -1, u"年令を正しく入力して下さい");
-    row("no rows", course({}, u"70"_s, {{}, {}}), F::Date, 0, trendMessage::noRows);
+    row("no rows", course({}, u"70"_s, {{}, {}}), F::Date, -1, trendMessage::noRows);
     row("a row without its date", course({}, u"70"_s, {two[0], {}, u",1.0"_s}), F::Date, 2,
         trendMessage::noDate);
     row("a date that is none", course({}, u"70"_s, {two[0], u"2024-02-30,1.0"_s}), F::Date, 1,
