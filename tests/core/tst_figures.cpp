@@ -68,9 +68,9 @@ void FiguresTest::everyFigureHasEveryWord()
         // category and the recommended weight are words, without a unit.
         const bool word =
             row.figure == Figure::GfrCategory || row.figure == Figure::RecommendedDosingWeight;
-        QCOMPARE(row.pattern.decimals == 0,
-                 word || row.figure == Figure::ActualWeightPercentOfIdeal ||
-                     row.figure == Figure::CreatinineExcretionPerDay);
+        QCOMPARE(row.pattern.decimals == 0, word ||
+                                                row.figure == Figure::ActualWeightPercentOfIdeal ||
+                                                row.figure == Figure::CreatinineExcretionPerDay);
         QCOMPARE(row.unit.isEmpty(), word);
     }
 }

@@ -75,8 +75,7 @@ void MeasuredClearanceTest::workedValues()
     CLCR_COMPARE_EXACT(day.creatinineExcretionPerDay, 1049.19);
     CLCR_COMPARE_EXACT(day.urineVolumePerDay, 1230.0);
     // 158 cm, 52.5 kg: the Du Bois area 1.5186595154711788 m².
-    CLCR_COMPARE_EXACT(perStandardBodySurface(day.mlPerMin, 1.5186595154711788),
-                       90.21723459379494);
+    CLCR_COMPARE_EXACT(perStandardBodySurface(day.mlPerMin, 1.5186595154711788), 90.21723459379494);
 
     // Twelve hours count twice towards the day.
     const MeasuredClearance half = measuredClearance(120.0, 800.0, 12.0, 1.5);
@@ -185,7 +184,8 @@ void MeasuredClearanceTest::warnings_data()
     const QString excretion =
         u"注意：尿中Cr排泄量が10〜30 mg/kg/日の範囲にありません（蓄尿が不完全ではありませんか）"_s;
     const QString high = u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
-    const QString highCr = u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s;
+    const QString highCr =
+        u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s;
     // The limits from both sides: a limit itself raises none. The volume is counted per day.
     // clang-format off
     QTest::newRow("none")                  << Typed{u"100"_s, u"1500"_s, u"24"_s, u"1.0"_s, u"170"_s, u"60"_s} << L{};
@@ -234,8 +234,8 @@ void MeasuredClearanceTest::recordListsEntriesFiguresAndWarnings()
              u"1日尿中Cr排泄量 (体重あたり) 20.0 mg/kg/日\n"_s);
 
     const FormResult missed = computed({u"100"_s, u"300"_s, u"24"_s, u"1.0"_s});
-    const QString text = recordText(measuredClearanceRecord(
-        entries({u"100"_s, u"300"_s, u"24"_s, u"1.0"_s}), missed));
+    const QString text = recordText(
+        measuredClearanceRecord(entries({u"100"_s, u"300"_s, u"24"_s, u"1.0"_s}), missed));
     QVERIFY(text.endsWith(
         u"\n注意：1日尿量が400〜5000 mLの範囲にありません（蓄尿の不足・過剰はありませんか）\n"_s));
     QVERIFY(!text.contains(u"体表面積"_s));
