@@ -606,6 +606,10 @@ void BatchTest::fixtures_data()
         << u"utf-8-to-shift-jis.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
         << u"utf-8-to-shift-jis.expected.csv"_s
         << u"clcr: 4 of 6 rows have a message\nclcr: 1 of 6 rows have a warning\n"_s << 1;
+    // Two columns without a name: the one refused for is named by its place.
+    QTest::newRow("utf-8 written as shift_jis: an unnamed column named by its place")
+        << u"unnamed-columns.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
+        << u"unnamed-columns.expected.csv"_s << u"clcr: 1 of 1 rows have a message\n"_s << 1;
     // The paediatric eGFR under its Japanese column names beside an adult eGFR row: the worked
     // values, each marker alone and all three, the checks, the sex required, a warning.
     QTest::newRow("paediatric eGFR, Japanese column names")
