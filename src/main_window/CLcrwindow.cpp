@@ -14,6 +14,7 @@
 #include "main_window/EventBindings.h"
 #include "windows/DoseWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrWindow.h"
@@ -67,6 +68,8 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"paediatricEgfrMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
+    connect(Menu::instance()->item(u"measuredClearanceMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { measuredClearanceMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseTableMenu"_s), &QAction::triggered, this,

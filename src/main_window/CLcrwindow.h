@@ -21,6 +21,7 @@ class BevelButton;
 class DoseWindow;
 class EgfrWindow;
 class FormWindow;
+class MeasuredClearanceWindow;
 class Mini;
 class PaediatricEgfrWindow;
 class PagePanel;
@@ -43,6 +44,9 @@ public:
     void egfrMenu_Action();
     // Opens the paediatric eGFR window, or brings it to the front; it lives as long as this window.
     void paediatricEgfrMenu_Action();
+    // Opens the measured clearance window, or brings it to the front; it lives as long as this
+    // window.
+    void measuredClearanceMenu_Action();
     void EditCopyResult_Action();
     // Opens the dose window, or brings it to the front; it lives as long as this window.
     void doseMenu_Action();
@@ -79,14 +83,17 @@ public:
     EgfrWindow* egfr() const { return egfrWindow.get(); }
     // The paediatric eGFR window, once the menu has opened it.
     PaediatricEgfrWindow* paediatricEgfr() const { return paediatricEgfrWindow.get(); }
+    // The measured clearance window, once the menu has opened it.
+    MeasuredClearanceWindow* measuredClearance() const { return measuredClearanceWindow.get(); }
     // The dose window, once the menu has opened it.
     DoseWindow* dose() const { return doseWindow.get(); }
     // The renal function of the patient calculated last, which the dose window matches on.
     const CurrentRenalFunction& currentRenalFunction() const { return renalFunction; }
     const DoseTableSession& doseTableSession() const { return doseTables; }
 
-    // The record of the last calculation the page on show shows, or of the eGFR, the paediatric
-    // eGFR or the dose window while it is the active window; empty when it shows none.
+    // The record of the last calculation the page on show shows, or of the calculation window
+    // (eGFR, paediatric eGFR, measured clearance, dose) while it is the active window; empty when
+    // it shows none.
     QString shownRecord() const;
 
     // The page on show.
@@ -159,6 +166,7 @@ private:
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;
+    std::unique_ptr<MeasuredClearanceWindow> measuredClearanceWindow;
     // Made pages of the panel, outsidePanel first.
     std::array<bool, mainWindowPages.size() + 1> pageMade{};
     bool restScheduled = false;
