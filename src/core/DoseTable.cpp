@@ -281,7 +281,7 @@ TextEncoding encodingOf(const QByteArray& bytes)
 {
     const QByteArrayView text =
         bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    if (text.isValidUtf8() || !TextCodec::isAvailable(TextEncoding::ShiftJis))
+    if (text.isValidUtf8())
         return TextEncoding::Utf8;
     return TextEncoding::ShiftJis;
 }
