@@ -1,6 +1,6 @@
-// Renders the main window's four pages, the eGFR window, the paediatric eGFR window and the eGFR
-// course window, each with a worked example calculated, to PNG files for the documentation. Run it
-// through scripts/screenshots.sh.
+// Renders the main window's four pages, the eGFR window, the paediatric eGFR window, the measured
+// clearance window and the eGFR course window, each with a worked example calculated, to PNG files
+// for the documentation. Run it through scripts/screenshots.sh.
 
 #include "PageTables.h"
 #include "app/App.h"
@@ -11,6 +11,8 @@
 #include "windows/EgfrTrendControlNames.h"
 #include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceControlNames.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/PaediatricEgfrControlNames.h"
 #include "windows/PaediatricEgfrWindow.h"
 
@@ -40,10 +42,11 @@ void press(Window& window, QStringView name)
 
 using Typed = std::initializer_list<std::pair<QStringView, QString>>;
 
-// Clicks the choice, types each field's text and presses the calculate button.
+// Clicks the choice, where there is one, types each field's text and presses the calculate button.
 void calculate(Window& window, QStringView choice, Typed typed, QStringView calculateButton)
 {
-    press(window, choice);
+    if (!choice.isEmpty())
+        press(window, choice);
     for (const auto& [field, text] : typed)
         RuntimeControlReference<QLineEdit>(window, field)->setText(text);
     press(window, calculateButton);
@@ -121,6 +124,20 @@ int main(int argc, char** argv)
                {k::BWkegfr, u"33"_s}},
               k::KegfrCalcButton);
     if (!save(paediatric, "paediatric-egfr"))
+        return 1;
+
+    // The measured clearance window: a day's collection of a woman of 158 cm and 52.5 kg.
+    namespace m = measuredClearanceControl;
+    window.measuredClearanceMenu_Action();
+    MeasuredClearanceWindow& measured = *window.measuredClearance();
+    calculate(measured, {},
+              {{m::UCRccr, u"85.3"_s},
+               {m::UVccr, u"1230"_s},
+               {m::SCccr, u"0.92"_s},
+               {m::HTccr, u"158"_s},
+               {m::BWccr, u"52.5"_s}},
+              m::CcrCalcButton);
+    if (!save(measured, "measured-clearance"))
         return 1;
 
     // The eGFR course window: a woman born in 1950, five dates pasted from a laboratory report,

@@ -10,6 +10,7 @@
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutcomeOutput.h"
+#include "cli/StandardStreams.h"
 #include "cli/TextOutput.h"
 #include "cli/WindowOptions.h"
 #include "cli/YesNoText.h"
@@ -118,7 +119,9 @@ QString optionsOf(const EquationCommand& equation)
 {
     QStringList options;
     for (const CommandInput& input : equation.inputs) {
-        const QString option = u"--"_s + nameOf(input.input).option.toString();
+        QString option = u"--"_s + nameOf(input.input).option.toString();
+        if (!input.whenLeftOut.isEmpty())
+            option += u' ' + input.whenLeftOut.toString();
         options.append(input.need == Need::Optional ? u'[' + option + u']' : option);
     }
     return options.join(u' ');
@@ -362,12 +365,6 @@ int runCommandLine(int argc, char** argv)
     }
     QCoreApplication::setApplicationName(programName.toString());
     QCoreApplication::setApplicationVersion(programVersion.toString());
-    QFile input;
-    QFile output;
-    QFile errors;
-    // Unbuffered: what is written has reached the descriptor, or failed, when write returns.
-    input.open(fileno(stdin), QIODevice::ReadOnly);
-    output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered);
-    errors.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return runCommandLine(arguments, input, output, errors);
+    StandardStreams streams;
+    return runCommandLine(arguments, streams.input(), streams.output(), streams.errors());
 }

@@ -77,8 +77,6 @@ struct CourseFile {
 // The file's rows, or why it cannot be read.
 std::optional<QString> readCourse(QIODevice& device, TextEncoding encoding, CourseFile& file)
 {
-    if (!TextCodec::isAvailable(encoding))
-        return u"this system cannot convert %1"_s.arg(labelOf(encoding));
     CsvReader reader(device, encoding);
     const CsvReader::Record* header = reader.next();
     if (!header)

@@ -15,6 +15,7 @@
 #include "windows/DoseWindow.h"
 #include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrWindow.h"
@@ -68,6 +69,8 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"paediatricEgfrMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
+    connect(Menu::instance()->item(u"measuredClearanceMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { measuredClearanceMenu_Action(); }); });
     connect(Menu::instance()->item(u"egfrTrendMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { egfrTrendMenu_Action(); }); });
     // Enabled while the eGFR course window shows a course.

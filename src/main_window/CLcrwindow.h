@@ -22,6 +22,7 @@ class DoseWindow;
 class EgfrTrendWindow;
 class EgfrWindow;
 class FormWindow;
+class MeasuredClearanceWindow;
 class Mini;
 class PaediatricEgfrWindow;
 class PagePanel;
@@ -44,6 +45,9 @@ public:
     void egfrMenu_Action();
     // Opens the paediatric eGFR window, or brings it to the front; it lives as long as this window.
     void paediatricEgfrMenu_Action();
+    // Opens the measured clearance window, or brings it to the front; it lives as long as this
+    // window.
+    void measuredClearanceMenu_Action();
     void EditCopyResult_Action();
     // Opens the eGFR course window, or brings it to the front; it lives as long as this window.
     void egfrTrendMenu_Action();
@@ -84,6 +88,8 @@ public:
     EgfrWindow* egfr() const { return egfrWindow.get(); }
     // The paediatric eGFR window, once the menu has opened it.
     PaediatricEgfrWindow* paediatricEgfr() const { return paediatricEgfrWindow.get(); }
+    // The measured clearance window, once the menu has opened it.
+    MeasuredClearanceWindow* measuredClearance() const { return measuredClearanceWindow.get(); }
     // The eGFR course window, once the menu has opened it.
     EgfrTrendWindow* egfrTrend() const { return egfrTrendWindow.get(); }
     // The dose window, once the menu has opened it.
@@ -92,9 +98,9 @@ public:
     const CurrentRenalFunction& currentRenalFunction() const { return renalFunction; }
     const DoseTableSession& doseTableSession() const { return doseTables; }
 
-    // The record of the last calculation the page on show shows, or of the eGFR, the paediatric
-    // eGFR, the eGFR course or the dose window while it is the active window; empty when it shows
-    // none.
+    // The record of the last calculation the page on show shows, or of the calculation window
+    // (eGFR, paediatric eGFR, measured clearance, eGFR course, dose) while it is the active
+    // window; empty when it shows none.
     QString shownRecord() const;
 
     // The page on show.
@@ -167,6 +173,7 @@ private:
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;
+    std::unique_ptr<MeasuredClearanceWindow> measuredClearanceWindow;
     std::unique_ptr<EgfrTrendWindow> egfrTrendWindow;
     // Made pages of the panel, outsidePanel first.
     std::array<bool, mainWindowPages.size() + 1> pageMade{};

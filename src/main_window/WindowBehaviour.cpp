@@ -7,6 +7,7 @@
 #include "windows/DoseWindow.h"
 #include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrWindow.h"
@@ -108,6 +109,7 @@ FormWindow* CLcrwindow::activeFormWindow() const
 {
     for (FormWindow* window : {static_cast<FormWindow*>(egfrWindow.get()),
                                static_cast<FormWindow*>(paediatricEgfrWindow.get()),
+                               static_cast<FormWindow*>(measuredClearanceWindow.get()),
                                static_cast<FormWindow*>(egfrTrendWindow.get()),
                                static_cast<FormWindow*>(doseWindow.get())}) {
         if (window && window->isActiveWindow())
@@ -165,6 +167,15 @@ void CLcrwindow::paediatricEgfrMenu_Action()
         followRecordOf(*paediatricEgfrWindow);
     }
     paediatricEgfrWindow->present();
+}
+
+void CLcrwindow::measuredClearanceMenu_Action()
+{
+    if (!measuredClearanceWindow) {
+        measuredClearanceWindow = std::make_unique<MeasuredClearanceWindow>();
+        followRecordOf(*measuredClearanceWindow);
+    }
+    measuredClearanceWindow->present();
 }
 
 void CLcrwindow::egfrTrendMenu_Action()

@@ -51,6 +51,8 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"egfrMenu", u"推算GFR（日本人）...", Qt::Key_E, QAction::NoRole},
     {Row::Item, u"paediatricEgfrMenu", u"小児eGFR（日本人）...", Qt::Key_E, QAction::NoRole,
      Qt::ShiftModifier},
+    {Row::Item, u"measuredClearanceMenu", u"実測CCr（蓄尿）...", Qt::Key_M, QAction::NoRole,
+     Qt::ShiftModifier},
     {Row::Item, u"egfrTrendMenu", u"eGFRの推移...", Qt::Key_T, QAction::NoRole, Qt::ShiftModifier},
     {Row::Item, u"doseMenu", u"腎機能別投与量...", Qt::Key_D, QAction::NoRole, Qt::ShiftModifier},
 };

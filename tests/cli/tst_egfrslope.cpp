@@ -149,8 +149,6 @@ void EgfrSlopeTest::headersInJapaneseAndShiftJis()
     const QString text = u"検査値,日付,シスタチンC,血清Cr値\n"
                          u"a,2021/4/1,,0.78\nb,2023-04-01,1.10,0.98\nc,令和4年4月1日,0.95,0.85\n"
                          u"d,2023-10-01,,1.05\ne,2024-04-01,1.32,1.21\n"_s;
-    if (!TextCodec::isAvailable(TextEncoding::ShiftJis))
-        QSKIP("no Shift_JIS converter");
     TextCodec codec(TextEncoding::ShiftJis);
     bool complete = true;
     const QString path = writtenFile(folder, u"sjis.csv"_s, codec.encode(text, complete));

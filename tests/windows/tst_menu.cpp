@@ -168,7 +168,7 @@ void TestMenu::menuTitles()
     QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s, u"計算"_s}));
     QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 4);
     QCOMPARE(editMenu()->actions().size(), 9);
-    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 4);
+    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 5);
 }
 
 void TestMenu::items_data()
@@ -205,9 +205,11 @@ void TestMenu::items_data()
         QAction::NoRole);
     row("paediatric eGFR window, under the adults'", 2, 1, u"paediatricEgfrMenu"_s,
         u"小児eGFR（日本人）..."_s, u"Ctrl+Shift+E"_s, QAction::NoRole);
-    row("eGFR course window", 2, 2, u"egfrTrendMenu"_s, u"eGFRの推移..."_s, u"Ctrl+Shift+T"_s,
+    row("measured clearance window, under the estimates", 2, 2, u"measuredClearanceMenu"_s,
+        u"実測CCr（蓄尿）..."_s, u"Ctrl+Shift+M"_s, QAction::NoRole);
+    row("eGFR course window", 2, 3, u"egfrTrendMenu"_s, u"eGFRの推移..."_s, u"Ctrl+Shift+T"_s,
         QAction::NoRole);
-    row("dose window, last of the calculations", 2, 3, u"doseMenu"_s, u"腎機能別投与量..."_s,
+    row("dose window, last of the calculations", 2, 4, u"doseMenu"_s, u"腎機能別投与量..."_s,
         u"Ctrl+Shift+D"_s, QAction::NoRole);
 }
 
@@ -261,6 +263,7 @@ void TestMenu::itemLookup_data()
     QTest::newRow("about") << u"aboutMenu"_s << true;
     QTest::newRow("eGFR window") << u"egfrMenu"_s << true;
     QTest::newRow("paediatric eGFR window") << u"paediatricEgfrMenu"_s << true;
+    QTest::newRow("measured clearance window") << u"measuredClearanceMenu"_s << true;
     QTest::newRow("dose window") << u"doseMenu"_s << true;
     QTest::newRow("eGFR course window") << u"egfrTrendMenu"_s << true;
     QTest::newRow("chart saved as an image") << u"saveChartMenu"_s << true;
