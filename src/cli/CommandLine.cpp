@@ -335,6 +335,12 @@ int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& o
     return usageError(overall, u"unknown command \"%1\""_s.arg(command), errors);
 }
 
+void quietUnlessFailing(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qt_message_output(type, context, message);
+}
+
 } // namespace
 
 int runCommandLine(const QStringList& arguments, QIODevice& input, QIODevice& output,
@@ -359,6 +365,9 @@ int runCommandLine(int argc, char** argv)
     std::unique_ptr<QCoreApplication> application;
     if (drawsChart(arguments)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // What Qt Gui says of its setting-up (no runtime folder, the platform's limits) is none
+        // of the command's output; its failures still end the run, said.
+        qInstallMessageHandler(quietUnlessFailing);
         application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
