@@ -3,6 +3,7 @@
 #include "core/EgfrForm.h"
 #include "core/EgfrTrendForm.h"
 #include "core/LinearFit.h"
+#include "core/PastedCells.h"
 #include "core/ResultRecord.h"
 #include "core/StringFormat.h"
 #include "core/StudentT.h"
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void courseWarnings();
     void warningsOfTheCourseAndOfItsDates();
     void record();
+    void pastedRows_data();
+    void pastedRows();
 };
 
 void EgfrTrendTest::dates_data()
@@ -397,6 +400,34 @@ void EgfrTrendTest::record()
     const EgfrTrendEntries byBirth = course(u"昭和25年4月1日"_s, {}, {u"2024-04-01,1.0"_s});
     QCOMPARE(recordText(egfrTrendRecord(byBirth, computed(byBirth))).section(u'\n', 1, 1),
              u"性別 女性、生年月日 1950-04-01"_s);
+}
+
+void EgfrTrendTest::pastedRows_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("rows");
+    using Rows = QList<QStringList>;
+    QTest::newRow("a spreadsheet's tabs, its empty cells kept")
+        << u"2024/4/1\t1.02\t\n2024/5/1\t1.10\t0.98\n"_s
+        << Rows{{u"2024/4/1"_s, u"1.02"_s, {}}, {u"2024/5/1"_s, u"1.10"_s, u"0.98"_s}};
+    QTest::newRow("headings and blank lines passed over, CRLF")
+        << u"日付\t血清Cr値\r\n\r\n令和6年4月1日\t1.02\r\n"_s
+        << Rows{{u"令和6年4月1日"_s, u"1.02"_s}};
+    QTest::newRow("commas, quoted cells, blanks around")
+        << u"\"2024-04-01\" , 1.02\n"_s << Rows{{u"2024-04-01"_s, u"1.02"_s}};
+    QTest::newRow("a report's blanks between columns")
+        << u"2024/04/01    1.02   0.98\r2024/05/01 1.10"_s
+        << Rows{{u"2024/04/01"_s, u"1.02"_s, u"0.98"_s}, {u"2024/05/01"_s, u"1.10"_s}};
+    QTest::newRow("a first line with a digit is a row")
+        << u"2024/4/1,1.0\n日付,Cr\n"_s << Rows{{u"2024/4/1"_s, u"1.0"_s}, {u"日付"_s, u"Cr"_s}};
+    QTest::newRow("nothing") << u" \n\t\n"_s << Rows{};
+}
+
+void EgfrTrendTest::pastedRows()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, rows);
+    QCOMPARE(pastedCells(text), rows);
 }
 
 QTEST_APPLESS_MAIN(EgfrTrendTest)
