@@ -62,11 +62,6 @@ void EntryTable::setColumns(const QStringList& headings, int entryCount, int row
     writing = wasWriting;
 }
 
-QTableWidgetItem* EntryTable::itemAt(int row, int column)
-{
-    return item(row, column);
-}
-
 QString EntryTable::cellText(int row, int column) const
 {
     const QTableWidgetItem* cell = item(row, column);
@@ -75,7 +70,7 @@ QString EntryTable::cellText(int row, int column) const
 
 void EntryTable::setCellText(int row, int column, const QString& text)
 {
-    if (QTableWidgetItem* cell = itemAt(row, column); cell && cell->text() != text) {
+    if (QTableWidgetItem* cell = item(row, column); cell && cell->text() != text) {
         const bool wasWriting = std::exchange(writing, true);
         cell->setText(text);
         writing = wasWriting;
@@ -139,11 +134,10 @@ int EntryTable::paste()
         if (row >= rowCount())
             break;
         for (int i = 0; i < int(cells.size()) && firstColumn + i < entryColumns; ++i)
-            itemAt(row, firstColumn + i)->setText(cells[i]);
+            item(row, firstColumn + i)->setText(cells[i]);
         ++written;
     }
     writing = wasWriting;
-    setRangeSelected({}, false);
     clearSelection();
     setRangeSelected(
         QTableWidgetSelectionRange(firstRow, firstColumn, firstRow + written - 1, entryColumns - 1),
@@ -180,7 +174,7 @@ void EntryTable::clearChosenCells()
             for (int column = range.leftColumn();
                  column <= std::min(range.rightColumn(), entryColumns - 1); ++column) {
                 if (!cellText(row, column).isEmpty()) {
-                    itemAt(row, column)->setText({});
+                    item(row, column)->setText({});
                     changed = true;
                 }
             }

@@ -54,7 +54,6 @@ private:
     // invalid index past them.
     QModelIndex neighbourCell(bool next) const;
     void clearChosenCells();
-    QTableWidgetItem* itemAt(int row, int column);
 
     int entryColumns = 0;
     // While cells are written by the program rather than by the user.

@@ -293,6 +293,21 @@ void paintTrendChart(QPainter& painter, const QRect& area, const TrendChart& cha
     painter.restore();
 }
 
+void paintScaledTrendChart(QPainter& painter, const QRectF& rect, const TrendChart& chart)
+{
+    painter.save();
+    painter.translate(rect.topLeft());
+    painter.scale(rect.width() / savedTrendChartSize.width(),
+                  rect.height() / savedTrendChartSize.height());
+    paintTrendChart(painter, QRect(QPoint(), savedTrendChartSize), chart);
+    painter.restore();
+}
+
+qreal scaledTrendChartHeight(qreal width)
+{
+    return width * savedTrendChartSize.height() / savedTrendChartSize.width();
+}
+
 QImage trendChartImage(const TrendChart& chart)
 {
     QImage image(savedTrendChartSize, QImage::Format_RGB32);

@@ -3,12 +3,14 @@
 #include <QDate>
 #include <QList>
 #include <QSize>
+#include <QtGlobal>
 #include <optional>
 
 class QImage;
 class QIODevice;
 class QPainter;
 class QRect;
+class QRectF;
 struct EgfrTrendResult;
 
 // A patient's eGFR course as a chart: each date's eGFRcreat, joined in the order of the dates,
@@ -38,6 +40,13 @@ void paintTrendChart(QPainter& painter, const QRect& area, const TrendChart& cha
 
 // The size a saved chart is drawn at.
 inline constexpr QSize savedTrendChartSize{800, 500};
+
+// The chart as it is saved, drawn at savedTrendChartSize and scaled to fill the rectangle, its
+// text with it: on a printed page, whatever the printer's resolution.
+void paintScaledTrendChart(QPainter& painter, const QRectF& rect, const TrendChart& chart);
+
+// The height the chart takes at that width, in the shape it is saved in.
+qreal scaledTrendChartHeight(qreal width);
 
 // The chart drawn on a white image of savedTrendChartSize.
 QImage trendChartImage(const TrendChart& chart);

@@ -215,6 +215,18 @@ bool EgfrTrendWindow::saveChartTo(const QString& path, QString& problem) const
     return replacement->commit(&problem);
 }
 
+qreal EgfrTrendWindow::printedPictureHeight(qreal width) const
+{
+    // The record printed is the course's; without one there is neither record nor chart.
+    return course ? scaledTrendChartHeight(width) : 0.0;
+}
+
+void EgfrTrendWindow::paintPrintedPicture(QPainter& painter, const QRectF& rect) const
+{
+    if (course)
+        paintScaledTrendChart(painter, rect, chart());
+}
+
 void EgfrTrendWindow::saveChart()
 {
     if (!course) {

@@ -40,6 +40,10 @@ public:
     // Saves the chart shown as a PNG image at path; false, and why in problem, when it cannot.
     bool saveChartTo(const QString& path, QString& problem) const;
 
+    // The printed record shows the chart below its text, in the shape it is saved in.
+    qreal printedPictureHeight(qreal width) const override;
+    void paintPrintedPicture(QPainter& painter, const QRectF& rect) const override;
+
 Q_SIGNALS:
     // The window began or ceased to show a course.
     void courseChanged();

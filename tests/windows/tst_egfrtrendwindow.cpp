@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -123,6 +124,7 @@ private Q_SLOTS:
     void clearAndClosingForgetThePatient();
     void recordForCopyResult();
     void savedChartIsTheChartShown();
+    void printedRecordShowsTheChart();
     void everyFieldIsNamedForAScreenReader();
 };
 
@@ -387,6 +389,29 @@ void EgfrTrendWindowTest::savedChartIsTheChartShown()
              trendChartImage(chartView()->chart()).convertToFormat(QImage::Format_RGB32));
     QVERIFY(!window->saveChartTo(folder.filePath(u"no folder/chart.png"_s), problem));
     QVERIFY(!problem.isEmpty());
+}
+
+void EgfrTrendWindowTest::printedRecordShowsTheChart()
+{
+    // Without a course, no picture.
+    QCOMPARE(window->printedPictureHeight(400.0), 0.0);
+    typePatient(u"1950-04-01"_s, true);
+    pasteIntoCell(threeDates.join(u'\n'), 0, Date);
+    // The saved chart's shape, drawn at twice its size as on a page of a finer printer.
+    QCOMPARE(window->printedPictureHeight(1600.0), 1000.0);
+    QImage page(1600, 1100, QImage::Format_RGB32);
+    page.fill(Qt::black);
+    QPainter painter(&page);
+    window->paintPrintedPicture(painter, QRectF(0, 100, 1600, 1000));
+    painter.end();
+    QCOMPARE(page.pixel(800, 50), qRgb(0, 0, 0));
+    const QImage saved = trendChartImage(chartView()->chart());
+    const QImage scaled =
+        page.copy(0, 100, 1600, 1000)
+            .scaled(saved.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The same picture: its bands and points where the saved one has them.
+    for (const QPoint at : {QPoint(300, 60), QPoint(300, 440), QPoint(700, 300)})
+        QVERIFY(qAbs(qRed(scaled.pixel(at)) - qRed(saved.pixel(at))) < 24);
 }
 
 void EgfrTrendWindowTest::everyFieldIsNamedForAScreenReader()
