@@ -28,4 +28,6 @@ test_packages=(
     xvfb xauth openbox x11-utils xdotool libx11-dev dbus at-spi2-core
     # script, which gives the command-line tests a terminal of their own.
     bsdutils
+    # pdftotext, pdfinfo and pdftoppm, which read the printed record's PDF back.
+    poppler-utils
 )
