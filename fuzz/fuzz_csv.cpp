@@ -262,7 +262,11 @@ void shiftJisSaysWhatUtf8Says(const QByteArray& bytes, const std::vector<ReadRec
     require(inUtf8.size() == inShiftJis.size(), "both outputs have every row",
             [&] { return u"%1 and %2"_s.arg(inUtf8.size()).arg(inShiftJis.size()); });
     const QStringList& header = inUtf8.front().fields;
-    const qsizetype message = header.lastIndexOf(u"message"_s);
+    // The message column as the batch finds it: trimmed, in any case.
+    const auto messageColumn = std::ranges::find_if(header, [](const QString& name) {
+        return name.trimmed().compare(u"message", Qt::CaseInsensitive) == 0;
+    });
+    const qsizetype message = messageColumn == header.end() ? -1 : messageColumn - header.begin();
     TextCodec codec(TextEncoding::ShiftJis);
     for (std::size_t row = 1; row < inUtf8.size(); ++row) {
         const QStringList& utf8 = inUtf8[row].fields;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian packages the set-up installs, each named once in one of the two lists. Sourced by
-# setup.sh; tests/build/package-lists.sh checks that no package is named twice.
+# The Debian packages the set-up installs, each named once in one of the lists. Sourced by
+# setup.sh and windows.sh; tests/build/package-lists.sh checks that no package is named twice.
 
 # What building and running the program needs: scripts/run.sh installs these alone.
 program_packages=(
@@ -30,4 +30,16 @@ test_packages=(
     bsdutils
     # pdftotext, pdfinfo and pdftoppm, which read the printed record's PDF back.
     poppler-utils
+)
+
+# What the Windows build needs besides both (scripts/windows.sh): the mingw-w64 cross compilers
+# with posix threads, Wine to run the tests and the program, the tools that fetch and unpack Qt's
+# source, and zip for the package.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64
+    xz-utils
+    zip unzip
+    # The screenshot of the window under Wine, from the X server's frame buffer.
+    netpbm
 )

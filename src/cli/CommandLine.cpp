@@ -9,6 +9,7 @@
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutcomeOutput.h"
+#include "cli/StandardStreams.h"
 #include "cli/TextOutput.h"
 #include "cli/WindowOptions.h"
 #include "cli/YesNoText.h"
@@ -350,12 +351,6 @@ int runCommandLine(int argc, char** argv)
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(programName.toString());
     QCoreApplication::setApplicationVersion(programVersion.toString());
-    QFile input;
-    QFile output;
-    QFile errors;
-    // Unbuffered: what is written has reached the descriptor, or failed, when write returns.
-    input.open(fileno(stdin), QIODevice::ReadOnly);
-    output.open(fileno(stdout), QIODevice::WriteOnly | QIODevice::Unbuffered);
-    errors.open(fileno(stderr), QIODevice::WriteOnly | QIODevice::Unbuffered);
-    return runCommandLine(arguments, input, output, errors);
+    StandardStreams streams;
+    return runCommandLine(arguments, streams.input(), streams.output(), streams.errors());
 }
