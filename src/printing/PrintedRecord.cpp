@@ -3,6 +3,7 @@
 #include "controls/FontBook.h"
 #include "core/ProgramInfo.h"
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPagedPaintDevice>
@@ -10,45 +11,58 @@
 #include <QPen>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The looks of the page's texts, in points.
+// The page's texts, each in its look.
 enum class Style { Head, Title, Label, Text, Warning, Stamp, Foot };
 
 struct StyleLook {
+    Style style;
     qreal pointSize;
     bool bold;
-    QColor colour;
+    QRgb colour;
 };
 
-StyleLook lookOf(Style style)
-{
-    switch (style) {
-    case Style::Head:
-    case Style::Foot:
-        return {8.5, false, QColor(0x55, 0x55, 0x55)};
-    case Style::Title:
-        return {16.0, true, Qt::black};
-    case Style::Label:
-        return {10.0, true, Qt::black};
-    case Style::Warning:
-        return {11.0, true, Qt::black};
-    case Style::Stamp:
-        return {9.5, false, Qt::black};
-    case Style::Text:
-        break;
+constexpr QRgb black = 0xFF000000;
+// The head and the foot stand back from the record.
+constexpr QRgb grey = 0xFF555555;
+
+// clang-format off
+constexpr std::array<StyleLook, 7> looks{{
+    {Style::Head,    8.5,  false, grey},
+    {Style::Title,   16.0, true,  black},
+    {Style::Label,   10.0, true,  black},
+    {Style::Text,    11.0, false, black},
+    // As large as the results, and bold, so that a grey print still shows them first.
+    {Style::Warning, 11.0, true,  black},
+    {Style::Stamp,   9.5,  false, black},
+    {Style::Foot,    8.5,  false, grey},
+}};
+// clang-format on
+
+static_assert([] {
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        if (looks[i].style != Style(i))
+            return false;
     }
-    return {11.0, false, Qt::black};
+    return true;
+}());
+
+const StyleLook& lookOf(Style style)
+{
+    return looks[std::size_t(style)];
 }
 
 QFont fontOf(Style style)
 {
     // The windows' Japanese family, at a size in points, which a printer's resolution scales.
     QFont font(FontBook::font(u"osaka"_s, 12).family());
-    const StyleLook look = lookOf(style);
+    const StyleLook& look = lookOf(style);
     font.setPointSizeF(look.pointSize);
     font.setBold(look.bold);
     return font;
@@ -123,16 +137,18 @@ public:
         return textBox(block, top).height();
     }
 
-    // The blocks, each on the page it fits on, starting a new page for one that does not.
-    void write(const QList<Block>& blocks, const PrintedPicture& picture, int pageCount,
-               int& pagesWritten)
+    // The blocks, each on the page it fits on, starting a new page for one that does not; painted
+    // on pages numbered of pageCount, or only laid out without it. The number of pages they take.
+    int write(const QList<Block>& blocks, const PrintedPicture& picture,
+              std::optional<int> pageCount)
     {
+        painting = pageCount.has_value();
         // A picture takes a page at most.
         pictureHeight = picture.height
                             ? std::min(picture.height(area.width()), contentBottom() - contentTop())
                             : 0.0;
-        pagesWritten = 1;
-        qreal top = startPage(pagesWritten, pageCount);
+        int pagesWritten = 1;
+        qreal top = startPage(pagesWritten, pageCount.value_or(0));
         for (const Block& block : blocks) {
             if (block.kind == Block::Kind::Picture && pictureHeight <= 0.0)
                 continue;
@@ -142,7 +158,7 @@ public:
                 if (painting)
                     device.newPage();
                 ++pagesWritten;
-                top = startPage(pagesWritten, pageCount);
+                top = startPage(pagesWritten, pageCount.value_or(0));
                 height = heightOf(block, top + gap);
             }
             top += gap;
@@ -150,9 +166,8 @@ public:
                 paint(block, picture, top, height);
             top += height;
         }
+        return pagesWritten;
     }
-
-    bool painting = false;
 
 private:
     static constexpr int textFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
@@ -171,7 +186,7 @@ private:
             painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, program);
             painter.drawText(area, Qt::AlignRight | Qt::AlignTop, printed);
             const qreal rule = area.top() + points(16.0);
-            painter.setPen(QPen(lookOf(Style::Head).colour, points(0.5)));
+            painter.setPen(QPen(QColor::fromRgb(grey), points(0.5)));
             painter.drawLine(QPointF(area.left(), rule), QPointF(area.right(), rule));
             setStyle(Style::Foot);
             const QRectF foot(area.left(), contentBottom() + points(8.0), area.width(),
@@ -186,7 +201,7 @@ private:
     void setStyle(Style style)
     {
         painter.setFont(fontOf(style));
-        painter.setPen(lookOf(style).colour);
+        painter.setPen(QColor::fromRgb(lookOf(style).colour));
     }
 
     void paint(const Block& block, const PrintedPicture& picture, qreal top, qreal height)
@@ -220,6 +235,7 @@ private:
     QDateTime printedAt;
     QRectF area;
     qreal pictureHeight = 0.0;
+    bool painting = false;
 };
 
 } // namespace
@@ -234,10 +250,6 @@ bool paintRecord(QPagedPaintDevice& device, const PrintedRecord& printed,
     const QList<Block> blocks = blocksOf(printed);
     PageWriter writer(device, painter, printedAt);
     // Laid out once to count the pages, then painted.
-    int pages = 0;
-    writer.write(blocks, printed.picture, 0, pages);
-    writer.painting = true;
-    int painted = 0;
-    writer.write(blocks, printed.picture, pages, painted);
+    writer.write(blocks, printed.picture, writer.write(blocks, printed.picture, std::nullopt));
     return painter.end();
 }
