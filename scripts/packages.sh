@@ -19,6 +19,8 @@ test_packages=(
     # The font tests compare the program's font with this one.
     fonts-noto-cjk
     libbenchmark-dev
+    # The exact reference the project's pow, exp and log are checked against.
+    libmpfr-dev
     # The locales the number and program tests run under.
     locales
     # The package test: dpkg-shlibdeps names the libraries the program links, file finds them.
