@@ -19,6 +19,8 @@ test_packages=(
     # The font tests compare the program's font with this one.
     fonts-noto-cjk
     libbenchmark-dev
+    # The exact reference the project's pow, exp and log are checked against.
+    libmpfr-dev
     # The locales the number and program tests run under.
     locales
     # The package test: dpkg-shlibdeps names the libraries the program links, file finds them.
@@ -28,6 +30,8 @@ test_packages=(
     xvfb xauth openbox x11-utils xdotool libx11-dev dbus at-spi2-core
     # script, which gives the command-line tests a terminal of their own.
     bsdutils
+    # pdftotext, pdfinfo and pdftoppm, which read the printed record's PDF back.
+    poppler-utils
 )
 
 # What the Windows build needs besides both (scripts/windows.sh): the mingw-w64 cross compilers

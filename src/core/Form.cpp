@@ -1,5 +1,7 @@
 #include "core/Form.h"
 
+#include "core/RoundedMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,7 +40,7 @@ ValueProblem problemOf(const FigureValue& value)
     const NumberPattern pattern = value.row->pattern;
     const int integerDigits =
         longestShownFigure - pattern.decimals - (pattern.decimals > 0 ? 1 : 0);
-    if (shownValue(value.number, pattern) >= std::pow(10.0, integerDigits))
+    if (shownValue(value.number, pattern) >= roundedPow(10.0, integerDigits))
         return ValueProblem::TooLong;
     return ValueProblem::None;
 }

@@ -82,9 +82,13 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { doseMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseTableMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseTableMenu_Action(); }); });
-    // Always enabled, so that its shortcut always answers: with the record, or with a message.
+    // Always enabled, so that their shortcuts always answer: with the record, or with a message.
     connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
+    connect(Menu::instance()->item(u"FilePrint"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { FilePrint_Action(); }); });
+    connect(Menu::instance()->item(u"FileSavePdf"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { FileSavePdf_Action(); }); });
 }
 
 void CLcrwindow::makePages(std::initializer_list<int> panelPages)

@@ -49,6 +49,10 @@ public:
     // window.
     void measuredClearanceMenu_Action();
     void EditCopyResult_Action();
+    // The record of the page or window in front through the system's print dialog, or into a
+    // PDF file the user names; without a current result, as 結果をコピー answers.
+    void FilePrint_Action();
+    void FileSavePdf_Action();
     // Opens the eGFR course window, or brings it to the front; it lives as long as this window.
     void egfrTrendMenu_Action();
     // Saves the eGFR course window's chart as an image.
@@ -147,6 +151,11 @@ private:
     void keepRecord(Page page, const QString& record, const QList<RenalValue>& values = {});
     // The calculation window the user works in, if it is one of them rather than this one.
     FormWindow* activeFormWindow() const;
+    // The record of the page or window in front; where it shows no current result, it says so,
+    // with a beep, and the record is empty.
+    QString recordInFront();
+    // Where a dialog of the File menu stands: over the window in front.
+    QWidget* dialogParent();
     // The dose window follows what the window shows.
     void followRecordOf(const FormWindow& window);
     // The table the last run used, opened again once the window is on the screen.

@@ -130,14 +130,21 @@ void CLcrwindow::keepRecord(Page page, const QString& record, const QList<RenalV
     publishPageResult(page, record, values);
 }
 
-void CLcrwindow::EditCopyResult_Action()
+QString CLcrwindow::recordInFront()
 {
-    if (const QString record = shownRecord(); !record.isEmpty())
-        QGuiApplication::clipboard()->setText(record);
-    else if (FormWindow* window = activeFormWindow())
+    if (QString record = shownRecord(); !record.isEmpty())
+        return record;
+    if (FormWindow* window = activeFormWindow())
         window->answerNothingToCopy();
     else
         sayNothingToCopy(pageAlerts[pageIndex(shownPage())]);
+    return {};
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = recordInFront(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()

@@ -295,10 +295,13 @@ void paintTrendChart(QPainter& painter, const QRect& area, const TrendChart& cha
 
 void paintScaledTrendChart(QPainter& painter, const QRectF& rect, const TrendChart& chart)
 {
+    // In its own shape, however the rectangle is cut (a page's foot), in the middle of it.
+    const qreal scale = std::min(rect.width() / savedTrendChartSize.width(),
+                                 rect.height() / savedTrendChartSize.height());
+    const QSizeF size = QSizeF(savedTrendChartSize) * scale;
     painter.save();
-    painter.translate(rect.topLeft());
-    painter.scale(rect.width() / savedTrendChartSize.width(),
-                  rect.height() / savedTrendChartSize.height());
+    painter.translate(rect.center() - QPointF(size.width(), size.height()) / 2.0);
+    painter.scale(scale, scale);
     paintTrendChart(painter, QRect(QPoint(), savedTrendChartSize), chart);
     painter.restore();
 }

@@ -41,8 +41,9 @@ void paintTrendChart(QPainter& painter, const QRect& area, const TrendChart& cha
 // The size a saved chart is drawn at.
 inline constexpr QSize savedTrendChartSize{800, 500};
 
-// The chart as it is saved, drawn at savedTrendChartSize and scaled to fill the rectangle, its
-// text with it: on a printed page, whatever the printer's resolution.
+// The chart as it is saved, drawn at savedTrendChartSize and scaled, its text with it, to the
+// largest size of its shape that the rectangle holds, in its middle: on a printed page, whatever
+// the printer's resolution.
 void paintScaledTrendChart(QPainter& painter, const QRectF& rect, const TrendChart& chart);
 
 // The height the chart takes at that width, in the shape it is saved in.

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStandardPaths>
 
 using namespace Qt::StringLiterals;
 
@@ -234,12 +235,16 @@ void EgfrTrendWindow::saveChart()
         RuntimeBeep();
         return;
     }
-    QString path = QFileDialog::getSaveFileName(this, u"画像として保存"_s, u"eGFRの推移.png"_s,
-                                                u"PNG画像 (*.png)"_s);
-    if (path.isEmpty())
+    // The dialog adds the suffix, and asks before it replaces a file, also one the suffix names.
+    QFileDialog dialog(this, u"画像として保存"_s,
+                       QStandardPaths::writableLocation(QStandardPaths::PicturesLocation),
+                       u"PNG画像 (*.png)"_s);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(u"png"_s);
+    dialog.selectFile(u"eGFRの推移 %1.png"_s.arg(QDate::currentDate().toString(Qt::ISODate)));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!path.endsWith(u".png"_s, Qt::CaseInsensitive))
-        path += u".png"_s;
+    const QString path = dialog.selectedFiles().constFirst();
     if (QString problem; !saveChartTo(path, problem))
         QMessageBox::warning(this, u"画像として保存"_s,
                              u"%1 に保存できませんでした：%2"_s.arg(path, problem));

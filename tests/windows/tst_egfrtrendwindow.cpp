@@ -1,5 +1,6 @@
 #include "BeepCount.h"
 #include "FormWindowFixture.h"
+#include "PdfText.h"
 #include "TabChain.h"
 #include "WidgetTest.h"
 
@@ -8,6 +9,7 @@
 #include "controls/StaticText.h"
 #include "controls/TrendChartView.h"
 #include "core/ResultRecord.h"
+#include "printing/RecordDocuments.h"
 #include "windows/EgfrTrendControlNames.h"
 #include "windows/EgfrTrendControlTable.h"
 #include "windows/EgfrTrendWindow.h"
@@ -125,6 +127,7 @@ private Q_SLOTS:
     void recordForCopyResult();
     void savedChartIsTheChartShown();
     void printedRecordShowsTheChart();
+    void pdfOfTheRecordHoldsTheChart();
     void everyFieldIsNamedForAScreenReader();
 };
 
@@ -412,6 +415,43 @@ void EgfrTrendWindowTest::printedRecordShowsTheChart()
     // The same picture: its bands and points where the saved one has them.
     for (const QPoint at : {QPoint(300, 60), QPoint(300, 440), QPoint(700, 300)})
         QVERIFY(qAbs(qRed(scaled.pixel(at)) - qRed(saved.pixel(at))) < 24);
+}
+
+void EgfrTrendWindowTest::pdfOfTheRecordHoldsTheChart()
+{
+    typePatient(u"1950-04-01"_s, true);
+    pasteIntoCell(threeDates.join(u'\n'), 0, Date);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"course.pdf"_s);
+    // As the File menu prints the window in front.
+    const PrintedRecord printed{
+        window->resultRecord(),
+        {[this](qreal width) { return window->printedPictureHeight(width); },
+         [this](QPainter& painter, const QRectF& rect) {
+             window->paintPrintedPicture(painter, rect);
+         }}};
+    QCOMPARE(saveRecordPdf(pdf, printed, QDateTime::currentDateTime()), QString());
+    // The record's text, then the chart's own: its title, its axis, its categories.
+    const QString text = clcr::test::pdfText(pdf);
+    for (const QString& shown : {u"eGFRcreatの傾き -8.0"_s, u"検査日"_s, u"G3a"_s, u"回帰直線"_s})
+        QVERIFY2(text.contains(shown), qPrintable(shown));
+    QVERIFY(text.indexOf(u"eGFRcreatの傾き"_s) < text.indexOf(u"検査日"_s));
+    // The bands of G1 and G5 across the page.
+    const QImage page = clcr::test::pdfPage(pdf, 1, 40).convertToFormat(QImage::Format_RGB32);
+    const auto rowsOf = [&page](QRgb colour) {
+        int rows = 0;
+        for (int y = 0; y < page.height(); ++y) {
+            int matching = 0;
+            for (int x = 0; x < page.width(); ++x)
+                matching += qAbs(qRed(page.pixel(x, y)) - qRed(colour)) < 6 &&
+                            qAbs(qGreen(page.pixel(x, y)) - qGreen(colour)) < 6 &&
+                            qAbs(qBlue(page.pixel(x, y)) - qBlue(colour)) < 6;
+            rows += matching > page.width() / 2;
+        }
+        return rows;
+    };
+    QVERIFY(rowsOf(0xFFDFF0DF) > 3);
+    QVERIFY(rowsOf(0xFFF6C6C6) > 3);
 }
 
 void EgfrTrendWindowTest::everyFieldIsNamedForAScreenReader()

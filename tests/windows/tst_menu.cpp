@@ -166,7 +166,7 @@ void TestMenu::menuTitles()
     for (const QAction* title : menu->actions())
         titles.append(title->text());
     QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s, u"計算"_s}));
-    QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 4);
+    QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 7);
     QCOMPARE(editMenu()->actions().size(), 9);
     QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 5);
 }
@@ -188,8 +188,12 @@ void TestMenu::items_data()
         QString(), QAction::NoRole);
     row("the eGFR course's chart as an image", 0, 1, u"saveChartMenu"_s, u"画像として保存..."_s,
         QString(), QAction::NoRole);
-    row("separator before quit", 0, 2, QString(), QString(), QString(), {});
-    row("quit", 0, 3, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
+    row("separator before printing", 0, 2, QString(), QString(), QString(), {});
+    row("print", 0, 3, u"FilePrint"_s, u"印刷..."_s, u"Ctrl+P"_s, QAction::NoRole);
+    row("save as PDF, without a shortcut", 0, 4, u"FileSavePdf"_s, u"PDFとして保存..."_s, QString(),
+        QAction::NoRole);
+    row("separator before quit", 0, 5, QString(), QString(), QString(), {});
+    row("quit", 0, 6, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
     row("undo", 1, 0, u"EditUndo"_s, u"取り消し"_s, u"Ctrl+Z"_s, QAction::NoRole);
     row("first separator", 1, 1, QString(), QString(), QString(), {});
     row("cut", 1, 2, u"EditCut"_s, u"カット"_s, u"Ctrl+X"_s, QAction::NoRole);
@@ -268,6 +272,8 @@ void TestMenu::itemLookup_data()
     QTest::newRow("eGFR course window") << u"egfrTrendMenu"_s << true;
     QTest::newRow("chart saved as an image") << u"saveChartMenu"_s << true;
     QTest::newRow("dose table") << u"doseTableMenu"_s << true;
+    QTest::newRow("print") << u"FilePrint"_s << true;
+    QTest::newRow("save as PDF") << u"FileSavePdf"_s << true;
     QTest::newRow("missing item") << u"EditRedo"_s << false;
     QTest::newRow("name in another case") << u"editpaste"_s << false;
     QTest::newRow("empty name of a separator") << QString() << false;
