@@ -1,15 +1,12 @@
 #include "cli/Batch.h"
 
 #include "cli/BatchFiles.h"
-#include "cli/ControlEscapes.h"
 #include "cli/CsvWriter.h"
-#include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/TextOutput.h"
-#include "cli/UpperVectorRegisters.h"
-#include "core/AsciiText.h"
+#include "commands/BatchRow.h"
+#include "commands/ControlEscapes.h"
 #include "core/CsvReader.h"
-#include "core/Utf8Text.h"
 
 #include "core/StringFormat.h"
 
@@ -26,214 +23,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QStringView equationColumn = u"equation";
-constexpr QStringView japaneseEquationColumn = u"式";
-constexpr QStringView messageColumn = u"message";
-constexpr QStringView warningsColumn = u"warnings";
-// A row's warnings in its one cell.
-constexpr QStringView warningSeparator = u" / ";
-
 // Why a row is not computed when a text of its column cannot be written in the output encoding.
 QString unwritableMessage(TextEncoding encoding, const QString& column)
 {
     return u"%1で表せない文字があります：列 %2"_s.arg(labelOf(encoding), column.trimmed());
 }
 
-// Where each column the program knows stands in the input's rows, and where the results and the
-// message go in the output's. Results and message take the column of that name when the input
-// already has one (a file fed back in), otherwise one added at the end.
-struct Layout {
-    qsizetype width = 0;
-    qsizetype equation = -1;
-    std::array<qsizetype, inputNames.size()> inputs{};
-    // The figures, each in its result column, in the order of the columns.
-    QList<const FigureRow*> figures = resultColumns();
-    QList<qsizetype> results;
-    // Where each figure stands among them, by its number; -1 for a figure no command gives.
-    QList<qsizetype> placeOfFigure;
-    qsizetype message = -1;
-    qsizetype warnings = -1;
-    QStringList outputHeader;
-    // The input's own columns that the results and the warnings are written into (a file fed
-    // back in), which a row's cells must leave empty for them.
-    QList<qsizetype> inputColumnsWritten;
-};
-
-// The layout the header gives, or why it gives none.
-std::optional<Layout> layoutOf(const QStringList& header, QString& problem)
+// What a record of the file comes to: the message of one that is not sound CSV, does not fit the
+// header or holds a character the output encoding cannot write exactly (unwritable, the first of
+// its columns that does, or -1), otherwise what its row computes to.
+Outcome recordOutcome(BatchRow& row, const BatchLayout& layout, const CsvReader::Record& record,
+                      qsizetype unwritable, TextEncoding outputEncoding)
 {
-    Layout layout;
-    layout.width = header.size();
-    layout.inputs.fill(-1);
-    layout.results = QList<qsizetype>(layout.figures.size(), -1);
-    for (qsizetype i = 0; i < layout.figures.size(); ++i) {
-        const auto figure = qsizetype(layout.figures[i]->figure);
-        if (layout.placeOfFigure.size() <= figure)
-            layout.placeOfFigure.resize(figure + 1, -1);
-        layout.placeOfFigure[figure] = i;
-    }
-    layout.outputHeader = header;
-    const auto take = [&](qsizetype& slot, qsizetype column) {
-        if (slot >= 0) {
-            problem = u"the column \"%1\" appears twice"_s.arg(header[column].trimmed());
-            return false;
-        }
-        slot = column;
-        return true;
+    const auto refused = [&record](const QString& problem) {
+        return Outcome::failed(Outcome::Failure::Request,
+                               u"line %1: %2"_s.arg(record.line).arg(problem));
     };
-    for (qsizetype column = 0; column < header.size(); ++column) {
-        const QString name = header[column].trimmed();
-        const auto is = [&name](QStringView known) {
-            return name.compare(known, Qt::CaseInsensitive) == 0;
-        };
-        bool taken = true;
-        if (is(equationColumn) || is(japaneseEquationColumn))
-            taken = take(layout.equation, column);
-        else if (is(messageColumn))
-            taken = take(layout.message, column);
-        else if (is(warningsColumn))
-            taken = take(layout.warnings, column);
-        for (std::size_t i = 0; i < inputNames.size(); ++i) {
-            if (is(inputNames[i].column) || is(inputNames[i].japaneseColumn))
-                taken = take(layout.inputs[i], column);
-        }
-        for (qsizetype i = 0; i < layout.figures.size(); ++i) {
-            if (is(layout.figures[i]->key))
-                taken = take(layout.results[i], column);
-        }
-        if (!taken)
-            return std::nullopt;
-    }
-    if (layout.equation < 0) {
-        problem = u"the header names no \"equation\" column"_s;
-        return std::nullopt;
-    }
-    const auto added = [&layout](qsizetype& slot, QStringView name) {
-        if (slot < 0) {
-            slot = layout.outputHeader.size();
-            layout.outputHeader.append(name.toString());
-        }
-    };
-    for (qsizetype i = 0; i < layout.figures.size(); ++i)
-        added(layout.results[i], layout.figures[i]->key);
-    added(layout.message, messageColumn);
-    added(layout.warnings, warningsColumn);
-    for (const qsizetype column : layout.results + QList<qsizetype>{layout.warnings}) {
-        if (column < layout.width)
-            layout.inputColumnsWritten.append(column);
-    }
-    return layout;
+    if (!record.problem.isEmpty())
+        return refused(record.problem);
+    if (qsizetype(record.cells.size()) != layout.width)
+        return refused(
+            u"%1 fields where the header has %2"_s.arg(record.cells.size()).arg(layout.width));
+    if (unwritable >= 0)
+        return Outcome::failed(Outcome::Failure::Request,
+                               unwritableMessage(outputEncoding, layout.outputHeader[unwritable]));
+    return row.calculate(
+        {record.utf8Cells, record.ascii,
+         std::span<const bool>(record.asciiCells.data(), std::size_t(record.asciiCells.size()))});
 }
-
-// The text of a cell in UTF-8, written into text so that it keeps its room: ASCII as it is.
-void decodeInto(QString& text, QByteArrayView utf8, bool ascii)
-{
-    if (!ascii) {
-        text = utf8Text(utf8);
-        return;
-    }
-    // Resized only when the size changes: Qt gives an empty text no room of its own, so that
-    // resizing one would make a new one every time.
-    if (text.size() != utf8.size())
-        text.resize(utf8.size());
-    if (!utf8.isEmpty())
-        std::transform(utf8.begin(), utf8.end(), text.data(),
-                       [](char c) { return QChar(char16_t(c)); });
-}
-
-// The command a row names, in any case: the one the name lowered by QString::toLower names. A
-// name as the commands spell it is found at once; any other ASCII name is compared without the
-// case of A to Z, which is all that lowering changes there; any other name is lowered in full
-// (the Kelvin sign, for one, lowers to k).
-const EquationCommand* commandNamed(QStringView name)
-{
-    if (const EquationCommand* command = equationCommandNamed(name))
-        return command;
-    if (!isAsciiText(name))
-        return equationCommandNamed(name.toString().toLower());
-    const std::span<const EquationCommand* const> commands = equationCommands();
-    const auto named = std::ranges::find_if(commands, [name](const EquationCommand* command) {
-        return equalIgnoringCase(name, command->command);
-    });
-    return named == commands.end() ? nullptr : *named;
-}
-
-// The rows of one file, computed one at a time by the equations' own commands: each row's cells
-// read in place, and the inputs its command takes into the command's own patient, which keeps its
-// texts' room from row to row.
-class RowCalculation {
-public:
-    explicit RowCalculation(const Layout& layout)
-        : layout(layout)
-        , patients(equationCommands().size())
-        , decodedFrom(equationCommands().size())
-    {
-    }
-
-    // What the row comes to: its results, or the message of a row that is not computed.
-    // unwritable is the first of its columns with a character the output encoding cannot write
-    // exactly, -1 when there is none.
-    Outcome calculate(const CsvReader::Record& record, qsizetype unwritable,
-                      TextEncoding outputEncoding)
-    {
-        const auto refused = [&record](const QString& problem) {
-            return Outcome::failed(Outcome::Failure::Request,
-                                   u"line %1: %2"_s.arg(record.line).arg(problem));
-        };
-        if (!record.problem.isEmpty())
-            return refused(record.problem);
-        if (qsizetype(record.cells.size()) != layout.width)
-            return refused(
-                u"%1 fields where the header has %2"_s.arg(record.cells.size()).arg(layout.width));
-        if (unwritable >= 0)
-            return Outcome::failed(
-                Outcome::Failure::Request,
-                unwritableMessage(outputEncoding, layout.outputHeader[unwritable]));
-        // A row of empty cells, as spreadsheets save below the data, asks for nothing.
-        if (std::ranges::all_of(record.cells, &QByteArrayView::isEmpty))
-            return {};
-        const auto equationCell = std::size_t(layout.equation);
-        decodeInto(equationText, record.utf8Cells[equationCell], record.isAsciiCell(equationCell));
-        const QStringView name = QStringView(equationText).trimmed();
-        if (name.isEmpty())
-            return Outcome::failed(Outcome::Failure::Request, u"no equation given"_s);
-        const EquationCommand* equation = commandNamed(name);
-        if (!equation)
-            return Outcome::failed(Outcome::Failure::Request,
-                                   u"unknown equation \"%1\""_s.arg(name));
-        const auto command = std::size_t(std::ranges::find(equationCommands(), equation) -
-                                         equationCommands().begin());
-        for (const CommandInput& input : equation->inputs) {
-            if (const qsizetype column = layout.inputs[std::size_t(input.input)]; column >= 0)
-                give(command, input.input, record.utf8Cells[std::size_t(column)],
-                     record.isAsciiCell(std::size_t(column)));
-        }
-        clearUpperVectorRegisters();
-        return equation->calculate(patients[command], Detail::Figures);
-    }
-
-private:
-    // The cell's text into the command's patient. A text that is not ASCII is decoded only when
-    // its bytes are not those it was decoded from before, as in a column of sexes in Japanese.
-    void give(std::size_t command, Input input, QByteArrayView utf8, bool ascii)
-    {
-        QString& text = patients[command].given(input);
-        std::string& from = decodedFrom[command][std::size_t(input)];
-        if (ascii) {
-            decodeInto(text, utf8, true);
-            from.clear();
-        } else if (QByteArrayView(from) != utf8) {
-            text = utf8Text(utf8);
-            from.assign(utf8.data(), std::size_t(utf8.size()));
-        }
-    }
-
-    const Layout& layout;
-    QString equationText;
-    std::vector<Patient> patients;
-    // For each patient's input, the bytes its text was last decoded from, when not ASCII.
-    std::vector<std::array<std::string, inputNames.size()>> decodedFrom;
-};
 
 // The cells of the output, in its encoding: those read as they were read where the encodings are
 // the same, otherwise encoded again from their text; and the program's own texts.
@@ -242,7 +59,7 @@ public:
     // toTerminal: the output is a terminal, where a cell's control characters are shown as
     // escapes, as messages show them, rather than written as the commands they would be there.
     OutputCells(CsvWriter& writer, TextEncoding inputEncoding, TextEncoding outputEncoding,
-                const Layout& layout, bool toTerminal)
+                const BatchLayout& layout, bool toTerminal)
         : writer(writer)
         , outputEncoding(outputEncoding)
         , sameEncoding(inputEncoding == outputEncoding)
@@ -403,7 +220,7 @@ private:
     TextEncoding outputEncoding;
     bool sameEncoding;
     bool toTerminal;
-    const Layout& layout;
+    const BatchLayout& layout;
     // The results, the message and the warnings are columns of their own, after the input's.
     bool keepsItsColumns;
     // The input's columns that the results, the message and the warnings are written into.
@@ -460,7 +277,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
     for (std::size_t i = 0; i < header->cells.size(); ++i)
         headerNames.append(header->text(i));
     QString problem;
-    const std::optional<Layout> layout = layoutOf(headerNames, problem);
+    const std::optional<BatchLayout> layout = batchLayout(headerNames, problem);
     if (!layout)
         return trouble(u"line %1: %2"_s.arg(header->line).arg(problem));
 
@@ -481,7 +298,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
     if (!outputCells.write())
         return cannotWrite();
 
-    RowCalculation rows(*layout);
+    BatchRow row(*layout);
     qint64 rowCount = 0;
     qint64 rowsWithMessage = 0;
     qint64 rowsWithWarnings = 0;
@@ -491,7 +308,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         // Results of an earlier run never stand beside this run's message.
         for (const qsizetype column : layout->inputColumnsWritten)
             cells[std::size_t(column)] = {};
-        Outcome outcome = rows.calculate(*record, unwritable, outputEncoding);
+        Outcome outcome = recordOutcome(row, *layout, *record, unwritable, outputEncoding);
         // The row's message and warnings, each written exactly; where one cannot be, the row is
         // refused for it.
         bool messageFits = true;
@@ -499,10 +316,9 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         QByteArray message;
         QByteArray warnings;
         if (!outcome.message.isEmpty())
-            message = outputCells.text(withControlsEscaped(outcome.message), messageFits);
+            message = outputCells.text(messageText(outcome), messageFits);
         if (!outcome.result.warnings.isEmpty())
-            warnings =
-                outputCells.text(outcome.result.warnings.join(warningSeparator), warningsFits);
+            warnings = outputCells.text(warningsText(outcome), warningsFits);
         if (!messageFits || !warningsFits) {
             const qsizetype column = messageFits ? layout->warnings : layout->message;
             outcome =
@@ -512,8 +328,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
             warnings.clear();
         }
         for (const FigureValue& figure : outcome.result.figures)
-            placeResult(outputCells,
-                        layout->results[layout->placeOfFigure[qsizetype(figure.figure())]], figure);
+            placeResult(outputCells, layout->columnOf(figure), figure);
         if (!outcome.message.isEmpty())
             outputCells.place(layout->message, QByteArrayView(message));
         else

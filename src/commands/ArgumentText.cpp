@@ -1,4 +1,4 @@
-#include "cli/ArgumentText.h"
+#include "commands/ArgumentText.h"
 
 namespace {
 
