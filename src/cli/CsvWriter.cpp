@@ -49,7 +49,7 @@ char* written(char* out, QByteArrayView field)
 
 CsvWriter::CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMark,
                      QByteArray lineEnd)
-    : device(device)
+    : device(&device)
     , codec(encoding)
     , lineEnd(std::move(lineEnd))
     , pending(2 * flushLength, Qt::Uninitialized)
@@ -58,6 +58,12 @@ CsvWriter::CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMar
         std::memcpy(pending.data(), "\xEF\xBB\xBF", 3);
         gathered = 3;
     }
+}
+
+CsvWriter::CsvWriter(TextEncoding encoding, QByteArray lineEnd)
+    : codec(encoding)
+    , lineEnd(std::move(lineEnd))
+{
 }
 
 QByteArray CsvWriter::encode(QStringView text, bool& complete)
@@ -95,12 +101,33 @@ bool CsvWriter::write(QByteArrayView firstFields, std::span<const QByteArrayView
     }
     out = std::copy(lineEnd.cbegin(), lineEnd.cend(), out);
     gathered = out - begin;
-    return gathered < flushLength || flush();
+    return !device || gathered < flushLength || flush();
+}
+
+bool CsvWriter::writeWritten(QByteArrayView bytes)
+{
+    if (failed)
+        return false;
+    if (pending.size() - gathered < bytes.size())
+        pending.resize(gathered + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), pending.data() + gathered);
+    gathered += bytes.size();
+    return !device || gathered < flushLength || flush();
+}
+
+QByteArray CsvWriter::takeGathered()
+{
+    QByteArray taken = pending.first(gathered);
+    gathered = 0;
+    return taken;
 }
 
 bool CsvWriter::flush()
 {
-    if (!failed && gathered > 0 && !writeAll(device, QByteArrayView(pending.constData(), gathered)))
+    if (!device)
+        return true;
+    if (!failed && gathered > 0 &&
+        !writeAll(*device, QByteArrayView(pending.constData(), gathered)))
         failed = true;
     gathered = 0;
     return !failed;

@@ -29,10 +29,11 @@ void strayCarriageReturn(CsvReader::Record& record)
 
 } // namespace
 
-CsvReader::CsvReader(QIODevice& device, TextEncoding encoding)
+CsvReader::CsvReader(QIODevice& device, TextEncoding encoding, qint64 linesBefore)
     : device(device)
     , encoding(encoding)
     , codec(encoding)
+    , linesRead(linesBefore)
 {
 }
 
@@ -288,7 +289,7 @@ bool CsvReader::convert(std::size_t column, QByteArrayView cell)
     return last.valid;
 }
 
-const CsvReader::Record* CsvReader::next()
+bool CsvReader::readRecord(bool splitCells)
 {
     record.cells.clear();
     record.utf8Cells.clear();
@@ -302,10 +303,11 @@ const CsvReader::Record* CsvReader::next()
             gathered->resize(0);
     }
     kept = position;
-    FieldState state = FieldState::Start;
-    CellBytes cell;
+    fieldState = FieldState::Start;
+    lastCell = {};
+    plainLineSize = -1;
+    recordWhole = true;
     qsizetype length = 0;
-    qsizetype plainLineSize = -1;
     bool started = false;
     while (const std::optional<Line> line = readLine()) {
         if (!started) {
@@ -320,6 +322,7 @@ const CsvReader::Record* CsvReader::next()
         }
         if (line->tooLong) {
             record.problem = u"longer than %1 bytes"_s.arg(maximumRecordLength);
+            recordWhole = false;
             break;
         }
         const char* text = buffer.constData() + line->begin;
@@ -328,13 +331,14 @@ const CsvReader::Record* CsvReader::next()
         // between its commas.
         if (line->begin == kept && !std::memchr(text, '"', textSize) &&
             !std::memchr(text, '\r', textSize)) {
-            splitPlain(*line, cell);
+            if (splitCells)
+                splitPlain(*line, lastCell);
             plainLineSize = qsizetype(textSize);
             break;
         }
-        split(*line, state, cell);
+        split(*line, fieldState, lastCell);
         length += line->textEnd - line->begin;
-        if (state != FieldState::Quoted || line->endSize == 0)
+        if (fieldState != FieldState::Quoted || line->endSize == 0)
             break;
         if (length > maximumRecordLength) {
             record.problem =
@@ -342,16 +346,42 @@ const CsvReader::Record* CsvReader::next()
             break;
         }
         // The line break belongs to the quoted field, as the file has it.
-        addContent(cell, line->textEnd, line->endSize);
+        addContent(lastCell, line->textEnd, line->endSize);
         length += line->endSize;
     }
-    if (!started)
-        return nullptr;
-    if (state == FieldState::Quoted && record.problem.isEmpty())
+    return started;
+}
+
+void CsvReader::completeRecord()
+{
+    if (fieldState == FieldState::Quoted && record.problem.isEmpty())
         record.problem = u"a quoted field is never closed"_s;
-    endCell(cell);
+    endCell(lastCell);
     finishRecord();
     if (plainLineSize >= 0)
         record.plainLine = QByteArrayView(buffer.constData() + kept, plainLineSize);
+}
+
+const CsvReader::Record* CsvReader::next()
+{
+    if (!readRecord(true))
+        return nullptr;
+    completeRecord();
     return &record;
+}
+
+std::optional<CsvReader::RawRecord> CsvReader::nextRaw()
+{
+    if (!readRecord(false))
+        return std::nullopt;
+    RawRecord raw;
+    raw.line = record.line;
+    if (recordWhole) {
+        raw.bytes = QByteArrayView(buffer.constData() + kept, position - kept);
+        return raw;
+    }
+    // A plain line was not split above; a line too long is no plain line.
+    completeRecord();
+    raw.record = &record;
+    return raw;
 }
