@@ -135,7 +135,8 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
             part.linesBefore = lastLine = reader.linesSoFar();
             return handed;
         };
-        while (const std::optional<CsvReader::RawRecord> raw = reader.nextRaw()) {
+        while (const std::optional<CsvReader::RawRecord> raw =
+                   reader.nextRecords(partLength - part.input.size())) {
             if (raw->record) {
                 if (!handOn() || (parts && !parts->finish()) ||
                     !records.write(*raw->record, counts))

@@ -108,6 +108,12 @@ bool CsvWriter::writeWritten(QByteArrayView bytes)
 {
     if (failed)
         return false;
+    // Written as they stand, rather than copied first, where they fill a write of their own.
+    if (device && bytes.size() >= flushLength) {
+        if (flush() && !writeAll(*device, bytes))
+            failed = true;
+        return !failed;
+    }
     if (pending.size() - gathered < bytes.size())
         pending.resize(gathered + bytes.size());
     std::copy(bytes.begin(), bytes.end(), pending.data() + gathered);

@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -17,6 +18,26 @@ namespace {
 constexpr qsizetype blockLength = 64 * 1024;
 
 constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
+
+// How many line feeds the bytes hold, eight at a time.
+qsizetype lineFeeds(const char* bytes, qsizetype size)
+{
+    qsizetype count = 0;
+    qsizetype at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + at, sizeof word);
+            const std::uint64_t feeds = word ^ (ones * std::uint64_t('\n'));
+            count += std::popcount(~(((feeds & lowBits) + lowBits) | feeds) & ~lowBits);
+        }
+    }
+    for (; at < size; ++at)
+        count += bytes[at] == '\n';
+    return count;
+}
 
 // A carriage return belongs inside quotes or before a line feed. One elsewhere is most often the
 // line end of a file saved with CR alone, which would otherwise read as one endless header line.
@@ -368,6 +389,27 @@ const CsvReader::Record* CsvReader::next()
         return nullptr;
     completeRecord();
     return &record;
+}
+
+std::optional<CsvReader::RawRecord> CsvReader::nextRecords(qsizetype most)
+{
+    kept = position;
+    if (filled - position < most)
+        readBlock();
+    const char* from = buffer.constData() + position;
+    qsizetype size = std::min(filled - position, most);
+    while (size > 0 && from[size - 1] != '\n')
+        --size;
+    // A run shorter than the limit of a record holds no line too long to be one.
+    if (size == 0 || size > maximumRecordLength || std::memchr(from, '"', std::size_t(size)) ||
+        std::memchr(from, '\r', std::size_t(size)))
+        return nextRaw();
+    RawRecord run;
+    run.line = linesRead + 1;
+    run.bytes = QByteArrayView(from, size);
+    linesRead += lineFeeds(from, size);
+    position += size;
+    return run;
 }
 
 std::optional<CsvReader::RawRecord> CsvReader::nextRaw()

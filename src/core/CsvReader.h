@@ -72,6 +72,11 @@ public:
     // The next record without its cells: what a part of the file read again will split. Valid
     // until the next record is read; nullopt at the end of the input.
     std::optional<RawRecord> nextRaw();
+    // Whole records from here on, as the file holds them: as many plain lines (no quote, no
+    // carriage return) as end within most bytes, where the next are such lines; otherwise the
+    // next record alone, as nextRaw gives it. line is the first line's; the lines with nothing
+    // between records are among the bytes.
+    std::optional<RawRecord> nextRecords(qsizetype most);
     // The physical lines read so far, those before the device's first included.
     qint64 linesSoFar() const { return linesRead; }
 
