@@ -196,9 +196,16 @@ private:
 namespace {
 
 // Why a row is not computed when a text of its column cannot be written in the output encoding.
-QString unwritableMessage(TextEncoding encoding, const QString& column)
+// The column by its name; by its place as well where no name or another column's names it.
+QString unwritableMessage(TextEncoding encoding, const QStringList& header, qsizetype column)
 {
-    return u"%1で表せない文字があります：列 %2"_s.arg(labelOf(encoding), column.trimmed());
+    const QString name = header[column].trimmed();
+    const bool ownName =
+        !name.isEmpty() && std::ranges::count_if(header, [&](const QString& other) {
+                               return other.trimmed() == name;
+                           }) == 1;
+    const QString named = ownName ? name : u"%1（%2列目）"_s.arg(name).arg(column + 1);
+    return u"%1で表せない文字があります：列 %2"_s.arg(labelOf(encoding), named);
 }
 
 // What a record of the file comes to: the message of one that is not sound CSV, does not fit the
@@ -218,7 +225,7 @@ Outcome recordOutcome(BatchRow& row, const BatchLayout& layout, const CsvReader:
             u"%1 fields where the header has %2"_s.arg(record.cells.size()).arg(layout.width));
     if (unwritable >= 0)
         return Outcome::failed(Outcome::Failure::Request,
-                               unwritableMessage(outputEncoding, layout.outputHeader[unwritable]));
+                               unwritableMessage(outputEncoding, layout.outputHeader, unwritable));
     return row.calculate(
         {record.utf8Cells, record.ascii,
          std::span<const bool>(record.asciiCells.data(), std::size_t(record.asciiCells.size()))});
@@ -261,7 +268,7 @@ qsizetype RecordWriter::writeHeader(const CsvReader::Record& header, bool& writt
 
 QString RecordWriter::unwritableHeaderMessage(qsizetype column) const
 {
-    return unwritableMessage(outputEncoding, layout.outputHeader[column]);
+    return unwritableMessage(outputEncoding, layout.outputHeader.first(layout.width), column);
 }
 
 bool RecordWriter::write(const CsvReader::Record& record, RowCounts& counts)
@@ -285,7 +292,7 @@ bool RecordWriter::write(const CsvReader::Record& record, RowCounts& counts)
     if (!messageFits || !warningsFits) {
         const qsizetype column = messageFits ? layout.warnings : layout.message;
         outcome = Outcome::failed(Outcome::Failure::Request,
-                                  unwritableMessage(outputEncoding, layout.outputHeader[column]));
+                                  unwritableMessage(outputEncoding, layout.outputHeader, column));
         message = outputCells->text(outcome.message, messageFits);
         warnings.clear();
     }
