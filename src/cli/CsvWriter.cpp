@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -99,6 +100,37 @@ bool CsvWriter::write(QByteArrayView firstFields, std::span<const QByteArrayView
         *out++ = '"';
         *out++ = '"';
     }
+    out = std::copy(lineEnd.cbegin(), lineEnd.cend(), out);
+    gathered = out - begin;
+    return !device || gathered < flushLength || flush();
+}
+
+bool CsvWriter::write(QByteArrayView firstFields, qsizetype count, std::span<const Field> fields)
+{
+    if (firstFields.isEmpty()) {
+        // Fields of their own, as the other write takes them.
+        std::vector<QByteArrayView> all(static_cast<std::size_t>(count));
+        for (const Field& field : fields)
+            all[std::size_t(field.index)] = field.bytes;
+        return write(all);
+    }
+    if (failed)
+        return false;
+    qsizetype most = firstFields.size() + count + lineEnd.size();
+    for (const Field& field : fields)
+        most += 2 * field.bytes.size() + 2;
+    if (pending.size() - gathered < most)
+        pending.resize(gathered + most);
+    char* const begin = pending.data();
+    char* out = std::copy(firstFields.begin(), firstFields.end(), begin + gathered);
+    // Each field after a comma; the empty ones are their commas alone.
+    qsizetype next = 0;
+    for (const Field& field : fields) {
+        out = std::fill_n(out, field.index - next + 1, ',');
+        out = written(out, field.bytes);
+        next = field.index + 1;
+    }
+    out = std::fill_n(out, count - next, ',');
     out = std::copy(lineEnd.cbegin(), lineEnd.cend(), out);
     gathered = out - begin;
     return !device || gathered < flushLength || flush();

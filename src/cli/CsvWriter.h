@@ -28,6 +28,13 @@ public:
     // The same for a record whose first fields are given as CSV already (a line read that needs
     // no quotes), the others after them.
     bool write(QByteArrayView firstFields, std::span<const QByteArrayView> fields);
+    // The same for a record whose fields after the first, count of them, are empty but for the
+    // ones given, by their place among them, in the order of their places.
+    struct Field {
+        qsizetype index;
+        QByteArrayView bytes;
+    };
+    bool write(QByteArrayView firstFields, qsizetype count, std::span<const Field> fields);
     // Writes out what is gathered; false when the device took not all of it, then or before.
     bool flush();
     // What is gathered, which is then no longer.

@@ -116,12 +116,20 @@ public:
     // Writes the cells with the texts placed since of().
     bool write()
     {
-        for (const Placed& text : placed)
-            cells[std::size_t(text.column)] =
-                QByteArrayView(ourTexts.data() + text.start, text.size);
-        if (line.isEmpty())
+        if (line.isEmpty()) {
+            for (const Placed& text : placed)
+                cells[std::size_t(text.column)] =
+                    QByteArrayView(ourTexts.data() + text.start, text.size);
             return writer.write(cells);
-        return writer.write(line, std::span(cells).subspan(std::size_t(layout.width)));
+        }
+        // A line written as it was read: after it only the program's columns, empty but for the
+        // texts placed, which are written in the order of their columns.
+        sparse.clear();
+        for (const Placed& text : placed)
+            sparse.append({text.column - layout.width,
+                           QByteArrayView(ourTexts.data() + text.start, text.size)});
+        std::ranges::sort(sparse, {}, &CsvWriter::Field::index);
+        return writer.write(line, layout.outputHeader.size() - layout.width, sparse);
     }
 
 private:
@@ -191,6 +199,7 @@ private:
     std::vector<QByteArray> shown;
     std::string ourTexts;
     QVarLengthArray<Placed, 32> placed;
+    QVarLengthArray<CsvWriter::Field, 32> sparse;
 };
 
 namespace {
