@@ -1,17 +1,12 @@
-#include "app/App.h"
-#include "app/StartupChecks.h"
+#include "app/DesktopModule.h"
 #include "cli/CommandLine.h"
 #include "cli/WindowOptions.h"
 
-#include <cstdlib>
-
 int main(int argc, char** argv)
 {
-    // A calculation on the command line needs no window, and so no display.
+    // A calculation on the command line needs no window, and so no display: it starts with Qt Core
+    // alone, and the windows' module is loaded only to open them.
     if (commandLineRequested(argc, argv))
         return runCommandLine(argc, argv);
-    if (!prepareToStart(argc, argv))
-        return EXIT_FAILURE;
-    App app(argc, argv);
-    return app.run();
+    return runDesktop(argc, argv);
 }
