@@ -1,5 +1,7 @@
 #include "core/Form.h"
 
+#include "core/RoundedMath.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -30,8 +32,8 @@ bool isPossibleValue(double number)
 
 namespace {
 
-// 10 to the n, exactly: from the table where it is a double of its own (as pow gives it there),
-// since every figure of every calculation asks.
+// 10 to the n, exactly: from the table where it is a double of its own (as roundedPow gives it
+// there), since every figure of every calculation asks.
 double powerOfTen(int n)
 {
     static constexpr std::array<double, 23> powers = [] {
@@ -43,7 +45,7 @@ double powerOfTen(int n)
         }
         return table;
     }();
-    return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : std::pow(10.0, n);
+    return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : roundedPow(10.0, n);
 }
 
 } // namespace
