@@ -1,6 +1,6 @@
 #include "CommandLineRun.h"
-#include "cli/EquationCommands.h"
 #include "cli/WindowOptions.h"
+#include "commands/EquationCommands.h"
 #include "core/ProgramInfo.h"
 
 #include <QDir>
