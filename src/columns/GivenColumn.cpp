@@ -1,0 +1,78 @@
+#include "columns/GivenColumn.h"
+
+#include <charconv>
+#include <cmath>
+
+bool isSingle(const ColumnValues& values)
+{
+    return std::holds_alternative<double>(values) || std::holds_alternative<QString>(values);
+}
+
+qsizetype rowsOf(const ColumnValues& values)
+{
+    if (const auto* numbers = std::get_if<std::span<const double>>(&values))
+        return qsizetype(numbers->size());
+    if (const auto* coded = std::get_if<CodedCells>(&values))
+        return qsizetype(coded->codes.size());
+    return 1;
+}
+
+qsizetype commonRows(std::span<const ColumnValues* const> columns)
+{
+    qsizetype rows = 1;
+    bool rowByRow = false;
+    for (const ColumnValues* values : columns) {
+        if (isSingle(*values))
+            continue;
+        if (rowByRow && rowsOf(*values) != rows)
+            return -1;
+        rows = rowsOf(*values);
+        rowByRow = true;
+    }
+    return rows;
+}
+
+qsizetype writeNumber(double value, char (&digits)[32])
+{
+    if (std::isnan(value))
+        return 0;
+    return qsizetype(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+}
+
+void writeNumber(double value, QString& text)
+{
+    char digits[32];
+    const qsizetype length = writeNumber(value, digits);
+    // Written in place, so that a text filled row after row keeps its room; an empty text is
+    // cleared rather than resized, which would give it room of its own every time.
+    if (length == 0) {
+        text.clear();
+        return;
+    }
+    text.resize(length);
+    QChar* into = text.data();
+    for (qsizetype i = 0; i < length; ++i)
+        into[i] = QLatin1Char(digits[i]);
+}
+
+namespace {
+
+QString writtenCell(const CodedCells& coded, qsizetype row)
+{
+    const std::int64_t code = coded.codes[std::size_t(row)];
+    return code < 0 ? QString() : coded.cells[std::size_t(code)];
+}
+
+} // namespace
+
+void writeCell(const ColumnValues& values, qsizetype row, QString& text)
+{
+    if (const auto* numbers = std::get_if<std::span<const double>>(&values))
+        writeNumber((*numbers)[std::size_t(row)], text);
+    else if (const auto* coded = std::get_if<CodedCells>(&values))
+        text = writtenCell(*coded, row);
+    else if (const auto* number = std::get_if<double>(&values))
+        writeNumber(*number, text);
+    else
+        text = std::get<QString>(values);
+}
