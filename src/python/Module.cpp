@@ -1,5 +1,6 @@
-// The Python module clcr: one function per equation, each computing columns of patients (numbers,
-// texts, numpy arrays, pandas Series) by the equation's own command, and a pandas DataFrame out.
+// The native module of the Python package clcr (clcr/__init__.py makes its functions the
+// package's own): one function per equation, each computing columns of patients (numbers, texts,
+// numpy arrays, pandas Series) by the equation's own command, a pandas DataFrame out; and batch.
 
 #include "python/PythonColumns.h"
 
@@ -7,17 +8,16 @@
 
 namespace py = pybind11;
 
-PYBIND11_MODULE(clcr, module)
+PYBIND11_MODULE(_clcr, module)
 {
-    module.doc() = "Creatinine clearance and the Japanese eGFR, computed as the CLcr program "
-                   "computes them: each function takes scalars, numpy arrays or pandas Series of "
-                   "equal length and returns a pandas DataFrame of the CSV batch's result columns "
-                   "(numbers, NaN where a row is refused), message and warnings.";
+    module.doc() = "The native functions of the package clcr.";
     module.attr("__version__") = CLCR_VERSION;
     // Each function's own first line of its docstring is its signature.
     py::options options;
     options.disable_function_signatures();
+    pybind11::list functions;
     for (const EquationCommand* command : equationCommands())
-        defineEquationFunction(module, *command);
-    defineBatchFunction(module);
+        functions.append(defineEquationFunction(module, *command));
+    functions.append(defineBatchFunction(module));
+    module.attr("functions") = functions;
 }

@@ -248,18 +248,20 @@ py::object batchOf(const py::object& frame)
 
 } // namespace
 
-void defineBatchFunction(py::module_& module)
+py::str defineBatchFunction(py::module_& module)
 {
-    module.def("batch", &batchOf,
+    const py::str name("batch");
+    module.def(name.cast<std::string>().c_str(), &batchOf,
                "batch(frame)\n--\n\n"
                "The rows of a pandas DataFrame computed as `clcr batch` computes a CSV file's: "
                "its columns named as the file's header names them (English or Japanese, with an "
                "equation column), each row by the equation it names. Returns the batch's output "
                "columns: the frame's own, then every result column (numbers, NaN where a row has "
                "none), message and warnings.");
+    return name;
 }
 
-void defineEquationFunction(py::module_& module, const EquationCommand& command)
+py::str defineEquationFunction(py::module_& module, const EquationCommand& command)
 {
     const std::string name = utf8(functionNameOf(command));
     module.def(
@@ -268,4 +270,5 @@ void defineEquationFunction(py::module_& module, const EquationCommand& command)
             return calculate(command, args, kwargs);
         },
         utf8(docstringOf(command)).c_str());
+    return py::str(name);
 }

@@ -7,7 +7,9 @@
 // Defines the command's function in the module: its parameters by name or position, each a
 // scalar, a numpy array or a pandas Series (None: left out), and a pandas DataFrame out, indexed
 // as the first Series given.
-void defineEquationFunction(pybind11::module_& module, const EquationCommand& command);
+// Returns its name.
+pybind11::str defineEquationFunction(pybind11::module_& module, const EquationCommand& command);
 
 // Defines batch(frame): a pandas DataFrame's rows, as the CSV batch computes a file's.
-void defineBatchFunction(pybind11::module_& module);
+// Returns its name.
+pybind11::str defineBatchFunction(pybind11::module_& module);

@@ -41,6 +41,10 @@ as_frame <- function(columns)
               row.names = .set_row_names(max(0L, lengths(columns))))
 
 calculate <- function(function_name, arguments) {
+    missing <- vapply(arguments, identical, logical(1), quote(expr = ))
+    if (any(missing))
+        stop(sprintf("%s(): argument \"%s\" is missing, with no default", function_name,
+                     names(arguments)[missing][1]), call. = FALSE)
     arguments <- Filter(Negate(is.null), arguments)
     columns <- lapply(arguments, column_of)
     as_frame(.Call(clcrCalculate, function_name, names(columns), unname(columns)))
