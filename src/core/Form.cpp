@@ -1,5 +1,8 @@
 #include "core/Form.h"
 
+#include "core/ExactDecimal.h"
+#include "core/StringFormat.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -38,7 +41,7 @@ ValueProblem problemOf(const FigureValue& value)
     const NumberPattern pattern = value.row->pattern;
     const int integerDigits =
         longestShownFigure - pattern.decimals - (pattern.decimals > 0 ? 1 : 0);
-    if (shownValue(value.number, pattern) >= std::pow(10.0, integerDigits))
+    if (shownComparedWith(value.number, pattern, exactlyScaled(1, integerDigits, false)) >= 0)
         return ValueProblem::TooLong;
     return ValueProblem::None;
 }
