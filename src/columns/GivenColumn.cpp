@@ -1,7 +1,11 @@
 #include "columns/GivenColumn.h"
 
+#include "core/ExactDecimal.h"
+
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 bool isSingle(const ColumnValues& values)
 {
@@ -32,11 +36,53 @@ qsizetype commonRows(std::span<const ColumnValues* const> columns)
     return rows;
 }
 
+namespace {
+
+// The fewest decimals, up to the most a measurement has, whose text reads back as the value: its
+// digits as units of the last decimal, which must be few enough to be read exactly. nullopt for a
+// value that needs more, or an exponent.
+std::optional<std::pair<std::uint64_t, int>> fewDecimals(double magnitude)
+{
+    constexpr int mostDecimals = 9;
+    constexpr double largest = 1e15;
+    if (!(magnitude < largest))
+        return std::nullopt;
+    for (int decimals = 0; decimals <= mostDecimals; ++decimals) {
+        const double units = std::nearbyint(exactlyScaled(1, decimals, false) * magnitude);
+        if (units > double(largestExactDigits))
+            return std::nullopt;
+        if (exactlyScaled(std::uint64_t(units), -decimals, false) == magnitude)
+            return std::pair{std::uint64_t(units), decimals};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 qsizetype writeNumber(double value, char (&digits)[32])
 {
     if (std::isnan(value))
         return 0;
-    return qsizetype(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    // Measurements have few decimals: their digits are written at once, the rest by the
+    // general algorithm, which also gives a large or small value its exponent.
+    const auto few = fewDecimals(std::fabs(value));
+    if (!few)
+        return qsizetype(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    auto [units, decimals] = *few;
+    char reversed[32];
+    int length = 0;
+    for (int place = 0; place < decimals || units > 0 || place <= decimals; ++place) {
+        if (place == decimals && decimals > 0)
+            reversed[length++] = '.';
+        reversed[length++] = char('0' + units % 10);
+        units /= 10;
+    }
+    qsizetype written = 0;
+    if (std::signbit(value))
+        digits[written++] = '-';
+    while (length > 0)
+        digits[written++] = reversed[--length];
+    return written;
 }
 
 void writeNumber(double value, QString& text)

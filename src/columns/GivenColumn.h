@@ -41,7 +41,9 @@ qsizetype commonRows(std::span<const ColumnValues* const> columns);
 // The row's value as its cell's text, written over text.
 void writeCell(const ColumnValues& values, qsizetype row, QString& text);
 
-// A number as the shortest text that reads back as the same double; NaN as an empty cell.
+// A number as the text of its fewest decimals that reads back as the same double ("74.25"), or,
+// where that takes more than a measurement has or an exponent, the shortest text that does
+// ("1e-30"); NaN as an empty cell.
 void writeNumber(double value, QString& text);
 
 // The same in ASCII into digits, which has room for any double; returns the text's length.

@@ -6,6 +6,7 @@
 #include "commands/EquationCommands.h"
 
 #include <QTest>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -48,6 +49,11 @@ void ColumnsTest::numberAsItsCell_data()
     QTest::addColumn<QString>("cell");
     QTest::newRow("whole") << 60.0 << u"60"_s;
     QTest::newRow("the shortest text that reads back") << 0.1 << u"0.1"_s;
+    QTest::newRow("decimals of a measurement") << 74.25 << u"74.25"_s;
+    QTest::newRow("below one") << 0.05 << u"0.05"_s;
+    QTest::newRow("a large whole number, without an exponent") << 100000.0 << u"100000"_s;
+    QTest::newRow("more decimals than a measurement has") << 0.1 + 0.2 << u"0.30000000000000004"_s;
+    QTest::newRow("very large, with an exponent") << 1e300 << u"1e+300"_s;
     QTest::newRow("tiny, with an exponent") << 1e-30 << u"1e-30"_s;
     QTest::newRow("negative zero") << -0.0 << u"-0"_s;
     QTest::newRow("missing: an empty cell")
@@ -62,6 +68,9 @@ void ColumnsTest::numberAsItsCell()
     QString text = u"longer text before"_s;
     writeNumber(value, text);
     QCOMPARE(text, cell);
+    // The text reads back as the value itself.
+    if (!cell.isEmpty() && std::isfinite(value))
+        QCOMPARE(std::bit_cast<quint64>(text.toDouble()), std::bit_cast<quint64>(value));
 }
 
 void ColumnsTest::rowsAreTheCommandsOutcomes()
