@@ -39,7 +39,7 @@ bool isMissing(py::handle value)
 }
 
 // One value as a CSV cell would hold it: a text as it is, a yes-or-no choice as 1 or 0, a number
-// as the shortest text that reads back as it; nothing for None, NaN and pandas' NA.
+// as writeNumber writes it; nothing for None, NaN and pandas' NA.
 QString cellOf(py::handle value)
 {
     if (isMissing(value))
