@@ -138,6 +138,26 @@ extern "C" SEXP clcrBatch(SEXP columnNames, SEXP columns, SEXP ownColumns)
     END_RCPP
 }
 
+// Each command's function and its parameters in order, those it does without marked: what the
+// package's R functions are held to.
+extern "C" SEXP clcrFunctions()
+{
+    BEGIN_RCPP
+    Rcpp::List functions;
+    for (const EquationCommand* command : equationCommands()) {
+        Rcpp::CharacterVector names;
+        Rcpp::LogicalVector optional;
+        for (const CommandInput* input : parametersOf(*command)) {
+            names.push_back(nameOf(input->input).column.toString().toStdString());
+            optional.push_back(input->need == Need::Optional);
+        }
+        optional.attr("names") = names;
+        functions[functionNameOf(*command).toStdString()] = optional;
+    }
+    return functions;
+    END_RCPP
+}
+
 extern "C" void R_init_clcr(DllInfo* library)
 {
     // R's table of routines takes every routine as a function of no arguments, and calls it with
@@ -147,6 +167,7 @@ extern "C" void R_init_clcr(DllInfo* library)
     static const R_CallMethodDef routines[] = {
         {"clcrCalculate", reinterpret_cast<DL_FUNC>(&clcrCalculate), 3},
         {"clcrBatch", reinterpret_cast<DL_FUNC>(&clcrBatch), 3},
+        {"clcrFunctions", reinterpret_cast<DL_FUNC>(&clcrFunctions), 0},
         {nullptr, nullptr, 0},
     };
 #pragma GCC diagnostic pop

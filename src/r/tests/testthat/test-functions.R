@@ -33,3 +33,15 @@ test_that("arguments that do not fit", {
     expect_error(cockcroft_gault(c(60, 70), c(50, 60, 70), 0.8, "M"), "differ in length")
     expect_error(clcr_batch(data.frame(age = 60)), "equation")
 })
+
+test_that("every command has its function, with the command's inputs as its arguments", {
+    commands <- .Call(clcr:::clcrFunctions)
+    exported <- setdiff(getNamespaceExports("clcr"), "clcr_batch")
+    expect_setequal(exported, names(commands))
+    for (name in names(commands)) {
+        arguments <- formals(getExportedValue("clcr", name))
+        expect_identical(names(arguments), names(commands[[name]]), label = name)
+        optional <- vapply(arguments, is.null, logical(1))
+        expect_identical(unname(optional), unname(commands[[name]]), label = name)
+    }
+})
