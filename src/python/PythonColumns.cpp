@@ -38,8 +38,16 @@ bool isMissing(py::handle value)
     return value.is_none() || value.is(pandasMissing);
 }
 
+bool isNumber(py::handle value)
+{
+    static const py::object numpyNumber = py::module_::import("numpy").attr("number");
+    return py::isinstance<py::float_>(value) || py::isinstance<py::int_>(value) ||
+           py::isinstance(value, numpyNumber);
+}
+
 // One value as a CSV cell would hold it: a text as it is, a yes-or-no choice as 1 or 0, a number
-// as writeNumber writes it; nothing for None, NaN and pandas' NA.
+// as writeNumber writes it, anything else (a date) as its str(); nothing for None, NaN and
+// pandas' NA.
 QString cellOf(py::handle value)
 {
     if (isMissing(value))
@@ -48,6 +56,8 @@ QString cellOf(py::handle value)
         return fromPython(value);
     if (isYesOrNo(value))
         return value.cast<bool>() ? u"1"_s : u"0"_s;
+    if (!isNumber(value))
+        return fromPython(py::str(value));
     QString text;
     writeNumber(py::cast<double>(value), text);
     return text;
@@ -229,7 +239,7 @@ py::object batchOf(const py::object& frame)
         if (kept >= 0)
             values =
                 iloc[py::make_tuple(py::slice(py::none(), py::none(), py::none()), py::int_(kept))]
-                    .attr("to_numpy")();
+                    .attr("array");
         else if (i == results.messageColumn)
             values = textColumn(results.messages);
         else if (i == results.warningsColumn)

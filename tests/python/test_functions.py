@@ -56,6 +56,21 @@ class FunctionsTest(unittest.TestCase):
         # A figure that is a word and that the row does not give is None.
         self.assertEqual(list(result["recommended_weight"]), [None, None, None])
 
+    def test_batch_keeps_the_frames_own_columns(self):
+        frame = pd.DataFrame({
+            "id": pd.array([7, None], dtype="Int64"),
+            "visit": pd.to_datetime(["2026-01-05", "2026-02-01"]),
+            "equation": ["jelliffe", "sanaka"],
+            "age": [60, None], "weight": np.array([50, 48], dtype=np.float32),
+            "creatinine": [0.8, 0.9], "albumin": [None, 3.5], "sex": ["M", "F"]},
+            index=["a", "b"])
+        result = clcr.batch(frame)
+        self.assertEqual(list(result.index), ["a", "b"])
+        pd.testing.assert_frame_equal(result[frame.columns], frame)
+        self.assertEqual(list(result["message"]), ["", ""])
+        # A weight held in single precision is the weight typed.
+        self.assertEqual(result["clcr_ml_min"][0], clcr.jelliffe(60, 50, 0.8, "M")["clcr_ml_min"][0])
+
     def test_arguments_that_do_not_fit(self):
         with self.assertRaises(TypeError):
             clcr.cockcroft_gault(60, 50, 0.8)
