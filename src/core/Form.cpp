@@ -1,9 +1,9 @@
 #include "core/Form.h"
 
-#include "core/ExactDecimal.h"
 #include "core/StringFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +30,26 @@ bool isPossibleValue(double number)
     return number > 0.0 && std::isfinite(number);
 }
 
+namespace {
+
+// 10 to the n, exactly: from the table where it is a double of its own (as pow gives it there),
+// since every figure of every calculation asks.
+double powerOfTen(int n)
+{
+    static constexpr std::array<double, 23> powers = [] {
+        std::array<double, 23> table{};
+        double power = 1.0;
+        for (double& entry : table) {
+            entry = power;
+            power *= 10.0;
+        }
+        return table;
+    }();
+    return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : std::pow(10.0, n);
+}
+
+} // namespace
+
 ValueProblem problemOf(const FigureValue& value)
 {
     if (value.number <= 0.0)
@@ -41,7 +61,7 @@ ValueProblem problemOf(const FigureValue& value)
     const NumberPattern pattern = value.row->pattern;
     const int integerDigits =
         longestShownFigure - pattern.decimals - (pattern.decimals > 0 ? 1 : 0);
-    if (shownComparedWith(value.number, pattern, exactlyScaled(1, integerDigits, false)) >= 0)
+    if (shownComparedWith(value.number, pattern, powerOfTen(integerDigits)) >= 0)
         return ValueProblem::TooLong;
     return ValueProblem::None;
 }

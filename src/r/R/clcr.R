@@ -22,6 +22,10 @@ paediatric_egfr <- function(age, sex, months = NULL, height = NULL, creatinine =
                             cystatin_c = NULL, beta2_microglobulin = NULL, weight = NULL)
     calculate("paediatric_egfr", as.list(environment()))
 
+measured_clearance <- function(urine_creatinine, urine_volume, creatinine, collection_hours = NULL,
+                               height = NULL, weight = NULL)
+    calculate("measured_clearance", as.list(environment()))
+
 # A column as the native routine takes it: numbers (a choice TRUE/FALSE as 1/0), or the distinct
 # texts with each row's code, -1 where there is none.
 column_of <- function(values) {

@@ -10,8 +10,7 @@ test_that("clcr_batch gives the batch's columns and cells for every command's ro
 
 test_that("each function gives its rows of the batch", {
     file <- generated_file(1)
-    functions <- list(cockcroft_gault = cockcroft_gault, jelliffe = jelliffe, sanaka = sanaka,
-                      paediatric = paediatric, egfr = egfr, paediatric_egfr = paediatric_egfr)
+    functions <- sapply(names(.Call(clcr:::clcrFunctions)), getExportedValue, ns = "clcr")
     for (name in names(functions)) {
         rows <- file$cells$equation == gsub("_", "-", name)
         expect_gt(sum(rows), 100)
