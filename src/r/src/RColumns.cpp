@@ -43,17 +43,20 @@ ColumnValues valuesOf(SEXP column)
     return given;
 }
 
-// The texts, row by row; where none is, the empty text, or NA for a figure that is a word.
+// The texts, row by row; where none is, the empty text, or NA for a figure that is a word. The
+// distinct texts are held in a vector of their own while the column is made, which protects them
+// from R's collector.
 Rcpp::CharacterVector textColumn(const DistinctTexts& texts, bool noneIsMissing)
 {
-    std::vector<SEXP> distinct;
-    for (const QString& text : texts.texts())
-        distinct.push_back(Rf_mkCharCE(text.toUtf8().constData(), CE_UTF8));
+    Rcpp::CharacterVector distinct(texts.texts().size());
+    for (qsizetype i = 0; i < texts.texts().size(); ++i)
+        distinct[i] = Rf_mkCharCE(texts.texts()[i].toUtf8().constData(), CE_UTF8);
     if (noneIsMissing)
-        distinct.front() = NA_STRING;
-    Rcpp::CharacterVector column(R_xlen_t(texts.codes().size()));
-    for (R_xlen_t row = 0; row < column.size(); ++row)
-        column[row] = distinct[std::size_t(texts.codes()[std::size_t(row)])];
+        distinct[0] = NA_STRING;
+    const std::vector<std::int32_t>& codes = texts.codes();
+    Rcpp::CharacterVector column(R_xlen_t(codes.size()));
+    for (std::size_t row = 0; row < codes.size(); ++row)
+        column[R_xlen_t(row)] = distinct[codes[row]];
     return column;
 }
 
