@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Debian packages the set-up installs, each named once in one of the two lists. Sourced by
-# setup.sh; tests/build/package-lists.sh checks that no package is named twice.
+# The Debian packages the set-up installs, each named once in one of the lists. Sourced by
+# setup.sh and windows.sh; tests/build/package-lists.sh checks that no package is named twice.
 
 # What building and running the program needs: scripts/run.sh installs these alone.
 program_packages=(
@@ -19,6 +19,8 @@ test_packages=(
     # The font tests compare the program's font with this one.
     fonts-noto-cjk
     libbenchmark-dev
+    # The exact reference the project's pow, exp and log are checked against.
+    libmpfr-dev
     # The locales the number and program tests run under.
     locales
     # The package test: dpkg-shlibdeps names the libraries the program links, file finds them.
@@ -34,4 +36,18 @@ test_packages=(
     python3-distributed
     # The R package, built by R CMD INSTALL (make) on Rcpp, and tested with testthat.
     r-base-core make r-cran-rcpp r-cran-testthat
+    # pdftotext, pdfinfo and pdftoppm, which read the printed record's PDF back.
+    poppler-utils
+)
+
+# What the Windows build needs besides both (scripts/windows.sh): the mingw-w64 cross compilers
+# with posix threads, Wine to run the tests and the program, the tools that fetch and unpack Qt's
+# source, and zip for the package.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    wine wine64
+    xz-utils
+    zip unzip
+    # The screenshot of the window under Wine, from the X server's frame buffer.
+    netpbm
 )

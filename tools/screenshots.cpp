@@ -1,18 +1,24 @@
-// Renders the main window's four pages, the eGFR window and the paediatric eGFR window, each with a
-// worked example calculated, to PNG files for the documentation. Run it through
-// scripts/screenshots.sh.
+// Renders the main window's four pages, the eGFR window, the paediatric eGFR window, the measured
+// clearance window and the eGFR course window, each with a worked example calculated, to PNG files
+// for the documentation. Run it through scripts/screenshots.sh.
 
 #include "PageTables.h"
 #include "app/App.h"
+#include "controls/EntryTable.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/EgfrControlNames.h"
+#include "windows/EgfrTrendControlNames.h"
+#include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceControlNames.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/PaediatricEgfrControlNames.h"
 #include "windows/PaediatricEgfrWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <cstdio>
@@ -36,10 +42,11 @@ void press(Window& window, QStringView name)
 
 using Typed = std::initializer_list<std::pair<QStringView, QString>>;
 
-// Clicks the choice, types each field's text and presses the calculate button.
+// Clicks the choice, where there is one, types each field's text and presses the calculate button.
 void calculate(Window& window, QStringView choice, Typed typed, QStringView calculateButton)
 {
-    press(window, choice);
+    if (!choice.isEmpty())
+        press(window, choice);
     for (const auto& [field, text] : typed)
         RuntimeControlReference<QLineEdit>(window, field)->setText(text);
     press(window, calculateButton);
@@ -116,5 +123,36 @@ int main(int argc, char** argv)
                {k::B2MGkegfr, u"1.6"_s},
                {k::BWkegfr, u"33"_s}},
               k::KegfrCalcButton);
-    return save(paediatric, "paediatric-egfr") ? 0 : 1;
+    if (!save(paediatric, "paediatric-egfr"))
+        return 1;
+
+    // The measured clearance window: a day's collection of a woman of 158 cm and 52.5 kg.
+    namespace m = measuredClearanceControl;
+    window.measuredClearanceMenu_Action();
+    MeasuredClearanceWindow& measured = *window.measuredClearance();
+    calculate(measured, {},
+              {{m::UCRccr, u"85.3"_s},
+               {m::UVccr, u"1230"_s},
+               {m::SCccr, u"0.92"_s},
+               {m::HTccr, u"158"_s},
+               {m::BWccr, u"52.5"_s}},
+              m::CcrCalcButton);
+    if (!save(measured, "measured-clearance"))
+        return 1;
+
+    // The eGFR course window: a woman born in 1950, five dates pasted from a laboratory report,
+    // cystatin C on three of them.
+    namespace t = egfrTrendControl;
+    window.egfrTrendMenu_Action();
+    EgfrTrendWindow& trend = *window.egfrTrend();
+    press(trend, t::FemaleButtonTrend);
+    RuntimeControlReference<QLineEdit>(trend, t::BIRTHtrend)->setText(u"昭和25年4月1日"_s);
+    QGuiApplication::clipboard()->setText(u"2021/4/1\t0.78\n令和4年4月1日\t0.85\t0.95\n"
+                                          u"2023/4/1\t0.98\t1.10\n2023/10/2\t1.05\n"
+                                          u"2024/4/1\t1.21\t1.32\n"_s);
+    auto* table = RuntimeControlReference<EntryTable>(trend, t::TrendTable);
+    table->setCurrentCell(0, 0);
+    table->paste();
+    press(trend, t::TrendCalcButton);
+    return save(trend, "egfr-trend") ? 0 : 1;
 }

@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstring>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -92,6 +96,13 @@ bool displayMissing(int argc, char** argv)
 bool prepareToStart(int argc, char** argv)
 {
     holdClosedStandardDescriptors(ClosedDescriptors::Silent);
+#ifdef Q_OS_WIN
+    // Started from Explorer, the console program was given a console of its own, which the
+    // window has no use for; one it shares with cmd.exe stays.
+    DWORD processes[2];
+    if (::GetConsoleProcessList(processes, 2) == 1)
+        ::FreeConsole();
+#endif
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     if (!isSet("XDG_RUNTIME_DIR"))
         passOn = qInstallMessageHandler(&withoutRuntimeFolderNote);

@@ -48,12 +48,6 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
         writeMessage(errors, u"clcr: "_s + problem);
         return exitStatus::trouble;
     };
-    for (const TextEncoding encoding : {inputEncoding, outputEncoding}) {
-        if (!TextCodec::isAvailable(encoding))
-            return trouble(
-                u"this system cannot convert %1: its C library's iconv has no CP932"_s.arg(
-                    labelOf(encoding)));
-    }
     CsvReader reader(input, inputEncoding);
     // A read that failed ends the input as its end does; it must not pass for that end.
     const auto readFailed = [&input] {

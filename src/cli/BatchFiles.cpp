@@ -4,23 +4,94 @@
 
 #include <QFile>
 #include <cerrno>
-#include <fcntl.h>
 #include <optional>
+
+#ifdef Q_OS_WIN
+#include "core/WindowsFiles.h"
+#include <io.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<struct stat> statusOf(const QIODevice& device)
+int descriptorOf(const QIODevice& device)
 {
     const auto* file = qobject_cast<const QFileDevice*>(&device);
+    return file ? file->handle() : -1;
+}
+
+std::unique_ptr<QFile> fileOf(int descriptor, QString& problem)
+{
+    auto file = std::make_unique<QFile>();
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        problem = file->errorString();
+        ::close(descriptor);
+        return nullptr;
+    }
+    return file;
+}
+
+#ifdef Q_OS_WIN
+
+std::optional<WindowsFileIdentity> identityOf(const QIODevice& device)
+{
+    const int descriptor = descriptorOf(device);
+    return descriptor < 0 ? std::nullopt : windowsFileIdentity(descriptor);
+}
+
+#else
+
+std::optional<struct stat> statusOf(const QIODevice& device)
+{
+    const int descriptor = descriptorOf(device);
     struct stat status = {};
-    if (!file || file->handle() < 0 || ::fstat(file->handle(), &status) != 0)
+    if (descriptor < 0 || ::fstat(descriptor, &status) != 0)
         return std::nullopt;
     return status;
 }
 
+#endif
+
 } // namespace
+
+#ifdef Q_OS_WIN
+
+std::unique_ptr<QFile> openBatchInput(QStringView name, QString& problem)
+{
+    // Windows gives the name in wide characters: it is opened by them.
+    unsigned long error = 0;
+    const int descriptor = openWindowsFile(name.toString(), Links::Followed, error);
+    if (descriptor < 0) {
+        problem = qt_error_string(int(error));
+        return nullptr;
+    }
+    if (windowsFileKind(descriptor) == WindowsFileKind::Folder) {
+        problem = u"Is a directory"_s;
+        ::close(descriptor);
+        return nullptr;
+    }
+    return fileOf(descriptor, problem);
+}
+
+bool isSameRegularFile(const QIODevice& input, const QIODevice& output)
+{
+    // The volume and the file's index; a console or a pipe has neither.
+    const std::optional<WindowsFileIdentity> read = identityOf(input);
+    return read && read == identityOf(output);
+}
+
+bool isTerminal(const QIODevice& device)
+{
+    const int descriptor = descriptorOf(device);
+    return descriptor >= 0 && isWindowsConsole(descriptor);
+}
+
+#else
 
 std::unique_ptr<QFile> openBatchInput(QStringView name, QString& problem)
 {
@@ -35,13 +106,7 @@ std::unique_ptr<QFile> openBatchInput(QStringView name, QString& problem)
         ::close(descriptor);
         return nullptr;
     }
-    auto file = std::make_unique<QFile>();
-    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        problem = file->errorString();
-        ::close(descriptor);
-        return nullptr;
-    }
-    return file;
+    return fileOf(descriptor, problem);
 }
 
 bool isSameRegularFile(const QIODevice& input, const QIODevice& output)
@@ -55,6 +120,8 @@ bool isSameRegularFile(const QIODevice& input, const QIODevice& output)
 
 bool isTerminal(const QIODevice& device)
 {
-    const auto* file = qobject_cast<const QFileDevice*>(&device);
-    return file && file->handle() >= 0 && ::isatty(file->handle()) == 1;
+    const int descriptor = descriptorOf(device);
+    return descriptor >= 0 && ::isatty(descriptor) == 1;
 }
+
+#endif

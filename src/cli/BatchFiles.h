@@ -12,8 +12,9 @@ class QIODevice;
 // cannot be opened or is a folder.
 std::unique_ptr<QFile> openBatchInput(QStringView name, QString& problem);
 
-// True when both devices are one and the same regular file, by device and inode: also through
-// ">>" or a link. A batch that wrote into the file it reads would read its own output without end.
+// True when both devices are one and the same regular file, by device and inode (on Windows by
+// volume and file index): also through ">>" or a link. A batch that wrote into the file it reads
+// would read its own output without end.
 bool isSameRegularFile(const QIODevice& input, const QIODevice& output);
 
 // True when the device is a terminal, where text can move the cursor, recolour or clear it.

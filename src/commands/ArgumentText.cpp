@@ -1,5 +1,11 @@
 #include "commands/ArgumentText.h"
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+#endif
+
 namespace {
 
 constexpr char16_t keptByteBase = 0xDC00;
@@ -90,6 +96,23 @@ QByteArray argumentBytes(QStringView text)
     return bytes;
 }
 
+#ifdef Q_OS_WIN
+
+QStringList argumentsOf(int, char**)
+{
+    // Windows gives the arguments in wide characters; argv has them in the ANSI code page, where
+    // a Japanese name is lost.
+    int count = 0;
+    wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    QStringList arguments;
+    for (int i = 0; wide && i < count; ++i)
+        arguments.append(QString::fromWCharArray(wide[i]));
+    ::LocalFree(wide);
+    return arguments;
+}
+
+#else
+
 QStringList argumentsOf(int argc, char** argv)
 {
     QStringList arguments;
@@ -97,6 +120,8 @@ QStringList argumentsOf(int argc, char** argv)
         arguments.append(argumentText(argv[i]));
     return arguments;
 }
+
+#endif
 
 std::optional<uchar> keptByte(QChar c)
 {

@@ -17,7 +17,11 @@
 #include <cmath>
 #include <vector>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+#include "core/WindowsFiles.h"
+#include <io.h>
+#include <windows.h>
+#else
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -281,7 +285,7 @@ TextEncoding encodingOf(const QByteArray& bytes)
 {
     const QByteArrayView text =
         bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
-    if (text.isValidUtf8() || !TextCodec::isAvailable(TextEncoding::ShiftJis))
+    if (text.isValidUtf8())
         return TextEncoding::Utf8;
     return TextEncoding::ShiftJis;
 }
@@ -337,7 +341,20 @@ QStringList eachOnce(const DoseDrug& drug, QString DoseBand::*text)
     return list;
 }
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_WIN
+QString openProblem(unsigned long error)
+{
+    switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+        return u"ファイルがありません"_s;
+    case ERROR_ACCESS_DENIED:
+        return u"ファイルを読む権限がありません"_s;
+    default:
+        return u"開けません：%1"_s.arg(qt_error_string(int(error)));
+    }
+}
+#else
 QString openProblem(int error)
 {
     switch (error) {
@@ -504,28 +521,30 @@ DoseTableReading readDoseTable(QIODevice& device, const QString& fileName)
 
 DoseTableReading readDoseTableFile(const QString& path)
 {
-    QFile file;
-#ifdef Q_OS_UNIX
-    // Without waiting, so that a named pipe in the table's place cannot hang the window.
+    // Without waiting, so that a named pipe or a device in the table's place cannot hang the
+    // window.
+#ifdef Q_OS_WIN
+    unsigned long error = 0;
+    const int descriptor = openWindowsFile(path, Links::Followed, error);
+    if (descriptor < 0)
+        return QList<DoseTableFault>{{0, openProblem(error)}};
+    const bool regular = windowsFileKind(descriptor) == WindowsFileKind::RegularFile;
+#else
     const int descriptor =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return QList<DoseTableFault>{{0, openProblem(errno)}};
     struct stat status = {};
-    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool regular = ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode);
+#endif
+    if (!regular) {
         ::close(descriptor);
         return QList<DoseTableFault>{{0, u"通常のファイルではありません"_s}};
     }
+    QFile file;
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
         return QList<DoseTableFault>{{0, u"開けません：%1"_s.arg(file.errorString())}};
     }
-#else
-    if (!QFileInfo(path).isFile())
-        return QList<DoseTableFault>{{0, u"通常のファイルではありません"_s}};
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QList<DoseTableFault>{{0, u"開けません：%1"_s.arg(file.errorString())}};
-#endif
     return readDoseTable(file, path);
 }

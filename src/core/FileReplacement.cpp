@@ -2,7 +2,7 @@
 
 #include <QFile>
 
-#ifdef Q_OS_UNIX
+#ifndef Q_OS_WIN
 
 #include <QRandomGenerator>
 
@@ -389,41 +389,193 @@ bool FileReplacement::commit(QString* problem)
 
 #else
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include "core/WindowsFiles.h"
 
-// Elsewhere QSaveFile does the work: it writes beside the file and renames it into place.
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+using namespace Qt::StringLiterals;
+
+// On Windows the new content goes to a temporary file beside the file, which ReplaceFileW then
+// puts in its place in one step, keeping the old file's attributes and access. A link (a reparse
+// point) in the file's place is never followed, and a name that is a device, a pipe or a folder
+// is refused: only a regular file is replaced or read.
+namespace {
+
+constexpr int temporarySuffixLength = 6;
+constexpr char16_t letters[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr int letterCount = int(std::size(letters)) - 1;
+constexpr int temporaryNameTries = 100;
+
+const wchar_t* wide(const QString& text)
+{
+    return reinterpret_cast<const wchar_t*>(text.utf16());
+}
+
+bool isTemporaryOf(const QString& entry, const QString& name)
+{
+    if (entry.size() != name.size() + 1 + temporarySuffixLength ||
+        !entry.startsWith(name, Qt::CaseInsensitive) || entry.at(name.size()) != u'.')
+        return false;
+    const QString suffix = entry.right(temporarySuffixLength);
+    return std::all_of(suffix.cbegin(), suffix.cend(), [](QChar c) {
+        return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    });
+}
+
+QString temporaryNameFor(const QString& path)
+{
+    QString result = path + u'.';
+    for (int i = 0; i < temporarySuffixLength; ++i)
+        result += QChar(letters[QRandomGenerator::global()->bounded(letterCount)]);
+    return result;
+}
+
+// What stands at path: nothing (ERROR_FILE_NOT_FOUND in error), a regular file, or anything else.
+enum class Standing { Nothing, RegularFile, Folder, Other, Unknown };
+Standing standingAt(const QString& path, unsigned long& error)
+{
+    const int descriptor = openWindowsFile(path, Links::Opened, error);
+    if (descriptor < 0)
+        return error == ERROR_FILE_NOT_FOUND ? Standing::Nothing : Standing::Unknown;
+    const WindowsFileKind kind = windowsFileKind(descriptor);
+    ::close(descriptor);
+    switch (kind) {
+    case WindowsFileKind::RegularFile:
+        return Standing::RegularFile;
+    case WindowsFileKind::Folder:
+        return Standing::Folder;
+    default:
+        return Standing::Other;
+    }
+}
+
+void removeStrayTemporaries(const QString& path)
+{
+    const QFileInfo info(path);
+    WIN32_FIND_DATAW found = {};
+    const QString pattern = QDir::toNativeSeparators(path) + u".*"_s;
+    const HANDLE search = ::FindFirstFileW(wide(pattern), &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return;
+    do {
+        const QString entry = QString::fromWCharArray(found.cFileName);
+        if (!isTemporaryOf(entry, info.fileName()) ||
+            (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)))
+            continue;
+        // A save in progress holds its file open without sharing its deletion, so this fails
+        // for it and removes only what an interrupted save left.
+        ::DeleteFileW(wide(QDir::toNativeSeparators(info.dir().filePath(entry))));
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+}
+
+void tell(QString* problem, const QString& why)
+{
+    if (problem)
+        *problem = why;
+}
+
+} // namespace
+
 struct FileReplacement::State {
-    QSaveFile file;
-    explicit State(const QString& path)
-        : file(path)
+    QString path;
+    QString temporaryPath;
+    bool replacing = false;
+    int temporary = -1;
+    QFile device;
+
+    ~State()
     {
+        closeTemporary();
+        if (!temporaryPath.isEmpty())
+            ::DeleteFileW(wide(temporaryPath));
+    }
+
+    bool closeTemporary()
+    {
+        if (temporary < 0)
+            return true;
+        device.close();
+        const bool closed = ::close(temporary) == 0;
+        temporary = -1;
+        return closed;
     }
 };
 
 std::unique_ptr<FileReplacement> FileReplacement::begin(const QString& path, QString* problem)
 {
+    const auto refused = [problem](const QString& why) {
+        tell(problem, why);
+        return std::unique_ptr<FileReplacement>();
+    };
     if (path.isEmpty())
-        return nullptr;
-    auto state = std::make_unique<State>(path);
-    // Never fall back to writing the old file in place, which a failed save would leave broken.
-    state->file.setDirectWriteFallback(false);
-    if (!state->file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (problem)
-            *problem = state->file.errorString();
-        return nullptr;
+        return refused(qt_error_string(ERROR_FILE_NOT_FOUND));
+    if (path.endsWith(u'/') || path.endsWith(u'\\'))
+        return refused(u"Is a directory"_s);
+    auto state = std::make_unique<State>();
+    state->path = QDir::toNativeSeparators(path);
+    unsigned long error = 0;
+    switch (standingAt(state->path, error)) {
+    case Standing::Nothing:
+        break;
+    case Standing::RegularFile:
+        state->replacing = true;
+        break;
+    case Standing::Folder:
+        return refused(u"Is a directory"_s);
+    case Standing::Other:
+        return refused(u"not a regular file of your own"_s);
+    case Standing::Unknown:
+        return refused(qt_error_string(int(error)));
     }
+    for (int tries = 0; tries < temporaryNameTries && state->temporary < 0; ++tries) {
+        const QString candidate = temporaryNameFor(state->path);
+        // Not shared for deletion while it is written, so that another run's clean-up leaves it.
+        const HANDLE handle = ::CreateFileW(wide(candidate), GENERIC_WRITE, FILE_SHARE_READ,
+                                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            if (::GetLastError() == ERROR_FILE_EXISTS)
+                continue;
+            return refused(qt_error_string(int(::GetLastError())));
+        }
+        state->temporary = _open_osfhandle(intptr_t(handle), _O_WRONLY | _O_BINARY);
+        if (state->temporary < 0) {
+            ::CloseHandle(handle);
+            ::DeleteFileW(wide(candidate));
+            return refused(qt_error_string(ERROR_TOO_MANY_OPEN_FILES));
+        }
+        state->temporaryPath = candidate;
+    }
+    if (state->temporary < 0)
+        return refused(qt_error_string(ERROR_FILE_EXISTS));
     return std::unique_ptr<FileReplacement>(new FileReplacement(std::move(state)));
+}
+
+std::unique_ptr<FileReplacement> FileReplacement::beginNamed(const QByteArray& name,
+                                                             QString* problem)
+{
+    return begin(QString::fromUtf8(name), problem);
 }
 
 std::unique_ptr<QFile> FileReplacement::openCurrent(const QString& path)
 {
-    // Only a regular file: opening a named pipe or a device would block or never end.
-    if (!QFileInfo(path).isFile())
+    if (path.isEmpty())
         return nullptr;
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly))
+    unsigned long error = 0;
+    const int descriptor = openWindowsFile(QDir::toNativeSeparators(path), Links::Opened, error);
+    if (descriptor < 0)
         return nullptr;
+    auto file = std::make_unique<QFile>();
+    if (windowsFileKind(descriptor) != WindowsFileKind::RegularFile ||
+        !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return nullptr;
+    }
     return file;
 }
 
@@ -431,41 +583,67 @@ bool FileReplacement::write(const QByteArray& bytes)
 {
     if (!isOpen())
         return false;
-    if (state->file.write(bytes) == bytes.size())
+    if (device().write(bytes) == bytes.size())
         return true;
     discard();
     return false;
 }
 
-std::unique_ptr<FileReplacement> FileReplacement::beginNamed(const QByteArray& name,
-                                                             QString* problem)
-{
-    return begin(QFile::decodeName(name), problem);
-}
-
 QIODevice& FileReplacement::device()
 {
-    return state->file;
+    if (!state->device.isOpen())
+        state->device.open(state->temporary, QIODevice::WriteOnly | QIODevice::Unbuffered,
+                           QFileDevice::DontCloseHandle);
+    return state->device;
 }
 
+// Windows ends a console program without a signal a handler could clean up after; the next save
+// removes what such a run left.
 void FileReplacement::removeOnTermination() {}
 
 void FileReplacement::discard()
 {
-    if (state)
-        state->file.cancelWriting();
     state.reset();
 }
 
 bool FileReplacement::commit(QString* problem)
 {
-    if (!isOpen())
+    if (!isOpen()) {
+        tell(problem, u"the new content was not written"_s);
         return false;
-    const bool committed = state->file.commit();
-    if (!committed && problem)
-        *problem = state->file.errorString();
+    }
+    const auto failed = [this, problem](unsigned long error) {
+        tell(problem, qt_error_string(int(error)));
+        discard();
+        return false;
+    };
+    // The content reaches the disk before the name does.
+    if (!::FlushFileBuffers(HANDLE(_get_osfhandle(state->temporary))))
+        return failed(::GetLastError());
+    if (!state->closeTemporary())
+        return failed(ERROR_WRITE_FAULT);
+    // What stands there now is checked again: a link or a device put in the file's place
+    // meanwhile is refused, not replaced.
+    unsigned long error = 0;
+    const Standing now = standingAt(state->path, error);
+    bool placed = false;
+    if (now == Standing::RegularFile) {
+        placed = ::ReplaceFileW(wide(state->path), wide(state->temporaryPath), nullptr,
+                                REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr);
+    } else if (now == Standing::Nothing && !state->replacing) {
+        placed =
+            ::MoveFileExW(wide(state->temporaryPath), wide(state->path), MOVEFILE_WRITE_THROUGH);
+    } else {
+        tell(problem, u"not a regular file of your own"_s);
+        discard();
+        return false;
+    }
+    if (!placed)
+        return failed(::GetLastError());
+    state->temporaryPath.clear();
+    removeStrayTemporaries(state->path);
     state.reset();
-    return committed;
+    return true;
 }
 
 #endif

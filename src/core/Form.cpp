@@ -1,5 +1,6 @@
 #include "core/Form.h"
 
+#include "core/RoundedMath.h"
 #include "core/StringFormat.h"
 
 #include <algorithm>
@@ -45,7 +46,7 @@ double powerOfTen(int n)
         }
         return table;
     }();
-    return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : std::pow(10.0, n);
+    return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : roundedPow(10.0, n);
 }
 
 } // namespace

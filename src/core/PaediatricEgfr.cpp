@@ -1,9 +1,9 @@
 #include "core/PaediatricEgfr.h"
 
+#include "core/RoundedMath.h"
 #include "core/RuntimePow.h"
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -33,7 +33,7 @@ double referenceCreatinine(Sex sex, double height)
 
 double youngChildFactor(double ageInMonths)
 {
-    const double logarithm = std::log(ageInMonths);
+    const double logarithm = roundedLog(ageInMonths);
     const double scaled = 0.107 * logarithm;
     return scaled + 0.656;
 }

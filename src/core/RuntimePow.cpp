@@ -1,8 +1,9 @@
 #include "core/RuntimePow.h"
 
-#include <cmath>
+#include "core/RoundedMath.h"
 
 double RuntimePow(double base, double exponent)
 {
-    return std::pow(base, exponent);
+    // The project's own pow, the same in the last bit on every system.
+    return roundedPow(base, exponent);
 }

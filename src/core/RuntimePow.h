@@ -1,4 +1,4 @@
 #pragma once
 
-// base raised to the power exponent, in double precision.
+// base raised to the power exponent, in double precision, correctly rounded (roundedPow).
 double RuntimePow(double base, double exponent);

@@ -1,88 +1,126 @@
 #include "core/TextCodec.h"
 
 #include "core/AsciiText.h"
+#include "core/Cp932Table.h"
 #include "core/Utf8Text.h"
 
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <iconv.h>
+#include <memory>
 
 namespace {
 
-// iconv's name of Windows' Shift_JIS, and the form the converted text passes through.
-constexpr char codePage932[] = "CP932";
-constexpr char utf8Name[] = "UTF-8";
-const iconv_t noConverter = iconv_t(-1);
+constexpr char16_t noCharacter = 0;
+constexpr char16_t replacementCharacter = 0xFFFD;
+constexpr uchar firstHalfWidthKatakana = 0xA1;
+constexpr uchar lastHalfWidthKatakana = 0xDF;
+constexpr char16_t halfWidthKatakanaBase = 0xFF61;
 
-// How many bytes the UTF-8 character that starts with lead takes, at most left.
-std::size_t utf8Length(uchar lead, std::size_t left)
+// The index of a lead byte's row in the table, or -1 for a byte that leads no code.
+int leadIndex(uchar lead)
 {
-    const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    return std::min(length, left);
+    if (lead >= 0x81 && lead <= 0x9F)
+        return lead - 0x81;
+    if (lead >= 0xE0 && lead <= 0xFC)
+        return lead - 0xE0 + 0x1F;
+    return -1;
 }
 
-// The bytes converted by converter, appended to output; where a piece of the input cannot be
-// converted, it is skipped (skipped(its bytes, how many are left) says how many bytes it takes),
-// stands in the output as substitute, and clean is set to false.
-template <class Skipped>
-void appendConverted(QByteArray& output, iconv_t converter, QByteArrayView input,
-                     QByteArrayView substitute, Skipped skipped, bool& clean)
+int trailIndex(uchar trail)
 {
-    // Four bytes of output for each byte of input hold any character of either side, and a
-    // substitute for each byte that is none.
-    const qsizetype start = output.size();
-    output.resize(start + input.size() * 4 + 4);
-    char* in = const_cast<char*>(input.data());
-    std::size_t inLeft = std::size_t(input.size());
-    char* out = output.data() + start;
-    std::size_t outLeft = std::size_t(output.size() - start);
-    ::iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    while (inLeft > 0 && ::iconv(converter, &in, &inLeft, &out, &outLeft) == std::size_t(-1)) {
-        if (errno == E2BIG || outLeft < std::size_t(substitute.size())) {
-            const qsizetype written = out - output.data();
-            output.resize(output.size() * 2);
-            out = output.data() + written;
-            outLeft = std::size_t(output.size() - written);
-            continue;
+    if (trail >= 0x40 && trail <= 0x7E)
+        return trail - 0x40;
+    if (trail >= 0x80 && trail <= 0xFC)
+        return trail - 0x80 + 0x3F;
+    return -1;
+}
+
+uchar leadOfIndex(std::size_t index)
+{
+    return uchar(index < 0x1F ? 0x81 + index : 0xE0 + index - 0x1F);
+}
+
+uchar trailOfIndex(std::size_t index)
+{
+    return uchar(index < 0x3F ? 0x40 + index : 0x80 + index - 0x3F);
+}
+
+// The NEC-selected IBM rows, which Windows never writes where a character has another code.
+bool isNecSelectedRow(quint16 code)
+{
+    return code >= 0xED00 && code <= 0xEEFF;
+}
+
+// Each UTF-16 character's code in code page 932, 0 for none: built once from the table.
+class Cp932Encoding {
+public:
+    Cp932Encoding()
+    {
+        for (char16_t c = 0; c < 0x80; ++c)
+            codes[c] = c;
+        for (uchar byte = firstHalfWidthKatakana; byte <= lastHalfWidthKatakana; ++byte)
+            codes[halfWidthKatakanaBase + byte - firstHalfWidthKatakana] = byte;
+        for (std::size_t lead = 0; lead < cp932LeadCount; ++lead) {
+            for (std::size_t trail = 0; trail < cp932TrailCount; ++trail) {
+                const char16_t character = cp932DoubleByteTable[lead * cp932TrailCount + trail];
+                if (character == noCharacter)
+                    continue;
+                const auto code = quint16(leadOfIndex(lead) << 8 | trailOfIndex(trail));
+                quint16& kept = codes[character];
+                if (kept == 0 || (isNecSelectedRow(kept) && !isNecSelectedRow(code)))
+                    kept = code;
+            }
         }
-        // EILSEQ, or EINVAL for a character cut off at the end.
-        clean = false;
-        std::memcpy(out, substitute.data(), std::size_t(substitute.size()));
-        out += substitute.size();
-        outLeft -= std::size_t(substitute.size());
-        const std::size_t skip = skipped(uchar(*in), inLeft);
-        in += skip;
-        inLeft -= skip;
     }
-    output.truncate(out - output.data());
+
+    quint16 codeOf(char16_t character) const { return codes[character]; }
+
+private:
+    std::array<quint16, 0x10000> codes{};
+};
+
+const Cp932Encoding& cp932Encoding()
+{
+    static const auto encoding = std::make_unique<Cp932Encoding>();
+    return *encoding;
+}
+
+// The character of the code page 932 bytes at the start of bytes and how many bytes it takes;
+// U+FFFD and 1 where they are no character.
+std::pair<char16_t, qsizetype> cp932Character(QByteArrayView bytes)
+{
+    const auto lead = uchar(bytes.front());
+    if (lead < 0x80)
+        return {char16_t(lead), 1};
+    if (lead >= firstHalfWidthKatakana && lead <= lastHalfWidthKatakana)
+        return {char16_t(halfWidthKatakanaBase + lead - firstHalfWidthKatakana), 1};
+    const int row = leadIndex(lead);
+    const int column = bytes.size() > 1 ? trailIndex(uchar(bytes[1])) : -1;
+    if (row < 0 || column < 0)
+        return {replacementCharacter, 1};
+    const char16_t character =
+        cp932DoubleByteTable[std::size_t(row) * cp932TrailCount + std::size_t(column)];
+    if (character == noCharacter)
+        return {replacementCharacter, 1};
+    return {character, 2};
+}
+
+QString decodedCp932(QByteArrayView bytes, bool& valid)
+{
+    QString text;
+    text.reserve(bytes.size());
+    while (!bytes.isEmpty()) {
+        const auto [character, length] = cp932Character(bytes);
+        // U+FFFD has no code in the page, so it stands only for a byte that is no character.
+        if (character == replacementCharacter)
+            valid = false;
+        text.append(QChar(character));
+        bytes = bytes.sliced(length);
+    }
+    return text;
 }
 
 } // namespace
-
-struct TextCodec::Converters {
-    iconv_t decoder = noConverter;
-    iconv_t encoder = noConverter;
-
-    Converters()
-        : decoder(::iconv_open(utf8Name, codePage932))
-        , encoder(::iconv_open(codePage932, utf8Name))
-    {
-    }
-    ~Converters()
-    {
-        for (const iconv_t converter : {decoder, encoder}) {
-            if (converter != noConverter)
-                ::iconv_close(converter);
-        }
-    }
-    Converters(const Converters&) = delete;
-    Converters& operator=(const Converters&) = delete;
-
-    bool areOpen() const { return decoder != noConverter && encoder != noConverter; }
-};
 
 std::optional<TextEncoding> textEncodingNamed(QStringView option)
 {
@@ -102,32 +140,20 @@ QStringView labelOf(TextEncoding encoding)
 TextCodec::TextCodec(TextEncoding encoding)
     : encoding(encoding)
 {
-    if (encoding == TextEncoding::ShiftJis)
-        converters = std::make_unique<Converters>();
 }
 
-TextCodec::~TextCodec() = default;
-
-bool TextCodec::isAvailable(TextEncoding encoding)
-{
-    return encoding != TextEncoding::ShiftJis || Converters().areOpen();
-}
-
-bool TextCodec::appendUtf8(QByteArrayView bytes, QByteArray& utf8)
+bool TextCodec::appendUtf8(QByteArrayView bytes, QByteArray& utf8) const
 {
     if (encoding == TextEncoding::Utf8) {
         utf8.append(bytes);
         return bytes.isValidUtf8();
     }
-    if (!converters->areOpen())
-        return false;
     bool valid = true;
-    const auto oneByte = [](uchar, std::size_t) { return std::size_t(1); };
-    appendConverted(utf8, converters->decoder, bytes, "\xEF\xBF\xBD", oneByte, valid);
+    utf8.append(decodedCp932(bytes, valid).toUtf8());
     return valid;
 }
 
-QString TextCodec::decode(QByteArrayView bytes, bool& valid)
+QString TextCodec::decode(QByteArrayView bytes, bool& valid) const
 {
     // Both encodings hold ASCII as it is, and most cells are nothing else.
     if (isAsciiText(bytes))
@@ -137,32 +163,37 @@ QString TextCodec::decode(QByteArrayView bytes, bool& valid)
             valid = false;
         return utf8Text(bytes);
     }
-    QByteArray utf8;
-    if (!appendUtf8(bytes, utf8))
-        valid = false;
-    return utf8Text(utf8);
+    return decodedCp932(bytes, valid);
 }
 
-QByteArray TextCodec::encode(QStringView text, bool& complete)
+QByteArray TextCodec::encode(QStringView text, bool& complete) const
 {
     if (isAsciiText(text))
         return text.toLatin1();
-    QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QByteArray utf8Bytes = toUtf8.encode(text);
-    if (toUtf8.hasError())
-        complete = false;
-    if (encoding == TextEncoding::Utf8)
-        return utf8Bytes;
-    if (!converters->areOpen()) {
-        complete = false;
-        return {};
+    if (encoding == TextEncoding::Utf8) {
+        QStringEncoder toUtf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        QByteArray bytes = toUtf8.encode(text);
+        if (toUtf8.hasError())
+            complete = false;
+        return bytes;
     }
+    const Cp932Encoding& codes = cp932Encoding();
     QByteArray bytes;
-    appendConverted(bytes, converters->encoder, utf8Bytes, "?", &utf8Length, complete);
-    // A code that reads back as another character stands for this one only in iconv's table
-    // (U+301C as 0x8160, which reads as U+FF5E): the text would change.
-    bool valid = true;
-    if (complete && decode(bytes, valid) != text)
-        complete = false;
+    bytes.reserve(text.size() * 2);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // A character beyond U+FFFF (a surrogate pair) has no code; it is one "?".
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        const quint16 code = text[i].isSurrogate() ? 0 : codes.codeOf(text[i].unicode());
+        if (code == 0 && text[i] != QChar(0)) {
+            complete = false;
+            bytes += '?';
+        } else if (code > 0xFF) {
+            bytes += char(code >> 8);
+            bytes += char(code & 0xFF);
+        } else {
+            bytes += char(code);
+        }
+    }
     return bytes;
 }

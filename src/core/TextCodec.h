@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringView>
 #include <array>
-#include <memory>
 #include <optional>
 
 // The encodings a CSV file may come in and go out in.
@@ -32,34 +31,26 @@ QStringView labelOf(TextEncoding encoding);
 // Text to and from the bytes of one encoding, where nothing is ever changed silently: a byte that
 // is no character, or a character the encoding has no code of its own for, is reported.
 //
-// Shift_JIS is converted by the C library's iconv as code page 932, the table Windows itself uses.
-// Its NEC and IBM rows give some characters two codes (0xED40 and 0xFA5C are both U+7E8A), so a
-// code read and written again may come out as the other one; a cell that must keep its bytes is
-// written from the bytes it was read from (CsvReader::Record::cells).
+// Shift_JIS is Windows' code page 932, converted by one table kept in the source
+// (src/core/Cp932Table.cpp), so that every system reads and writes the same bytes. Its NEC and
+// IBM rows give some characters two codes (0xED40 and 0xFA5C are both U+7E8A): a character is
+// written as Windows writes it, by its lowest code outside the NEC-selected rows 0xED and 0xEE,
+// so a code read and written again may come out as the other one; a cell that must keep its
+// bytes is written from the bytes it was read from (CsvReader::Record::cells).
 class TextCodec {
 public:
     explicit TextCodec(TextEncoding encoding);
-    ~TextCodec();
-    TextCodec(const TextCodec&) = delete;
-    TextCodec& operator=(const TextCodec&) = delete;
-
-    // False where the system has no converter for the encoding (a C library without code page
-    // 932); nothing is then decoded or encoded.
-    static bool isAvailable(TextEncoding encoding);
 
     // The text the bytes hold. valid is set to false when a byte is no character there; each such
     // byte reads as U+FFFD.
-    QString decode(QByteArrayView bytes, bool& valid);
+    QString decode(QByteArrayView bytes, bool& valid) const;
     // The same text in UTF-8, appended to utf8: UTF-8 as it is (and checked), Shift_JIS
     // converted; false when a byte is no character there.
-    bool appendUtf8(QByteArrayView bytes, QByteArray& utf8);
-    // The text's bytes. complete is set to false when a character has no code of its own there
-    // (it would read back as another character, or as none): it is written as the encoding's
-    // nearest code, or as "?".
-    QByteArray encode(QStringView text, bool& complete);
+    bool appendUtf8(QByteArrayView bytes, QByteArray& utf8) const;
+    // The text's bytes. complete is set to false when a character has no code of its own there:
+    // it is written as "?".
+    QByteArray encode(QStringView text, bool& complete) const;
 
 private:
-    struct Converters;
     TextEncoding encoding;
-    std::unique_ptr<Converters> converters;
 };

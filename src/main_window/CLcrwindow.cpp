@@ -13,7 +13,9 @@
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
 #include "windows/DoseWindow.h"
+#include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrWindow.h"
@@ -67,13 +69,26 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"paediatricEgfrMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
+    connect(Menu::instance()->item(u"measuredClearanceMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { measuredClearanceMenu_Action(); }); });
+    connect(Menu::instance()->item(u"egfrTrendMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { egfrTrendMenu_Action(); }); });
+    // Enabled while the eGFR course window shows a course.
+    QAction* saveChart = Menu::instance()->item(u"saveChartMenu"_s);
+    saveChart->setEnabled(false);
+    connect(saveChart, &QAction::triggered, this,
+            [this] { runGuarded([this] { saveChartMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseTableMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseTableMenu_Action(); }); });
-    // Always enabled, so that its shortcut always answers: with the record, or with a message.
+    // Always enabled, so that their shortcuts always answer: with the record, or with a message.
     connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
+    connect(Menu::instance()->item(u"FilePrint"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { FilePrint_Action(); }); });
+    connect(Menu::instance()->item(u"FileSavePdf"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { FileSavePdf_Action(); }); });
 }
 
 void CLcrwindow::makePages(std::initializer_list<int> panelPages)

@@ -5,7 +5,9 @@
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
 #include "windows/DoseWindow.h"
+#include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrWindow.h"
@@ -107,6 +109,8 @@ FormWindow* CLcrwindow::activeFormWindow() const
 {
     for (FormWindow* window : {static_cast<FormWindow*>(egfrWindow.get()),
                                static_cast<FormWindow*>(paediatricEgfrWindow.get()),
+                               static_cast<FormWindow*>(measuredClearanceWindow.get()),
+                               static_cast<FormWindow*>(egfrTrendWindow.get()),
                                static_cast<FormWindow*>(doseWindow.get())}) {
         if (window && window->isActiveWindow())
             return window;
@@ -126,14 +130,21 @@ void CLcrwindow::keepRecord(Page page, const QString& record, const QList<RenalV
     publishPageResult(page, record, values);
 }
 
-void CLcrwindow::EditCopyResult_Action()
+QString CLcrwindow::recordInFront()
 {
-    if (const QString record = shownRecord(); !record.isEmpty())
-        QGuiApplication::clipboard()->setText(record);
-    else if (FormWindow* window = activeFormWindow())
+    if (QString record = shownRecord(); !record.isEmpty())
+        return record;
+    if (FormWindow* window = activeFormWindow())
         window->answerNothingToCopy();
     else
         sayNothingToCopy(pageAlerts[pageIndex(shownPage())]);
+    return {};
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = recordInFront(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()
@@ -163,6 +174,33 @@ void CLcrwindow::paediatricEgfrMenu_Action()
         followRecordOf(*paediatricEgfrWindow);
     }
     paediatricEgfrWindow->present();
+}
+
+void CLcrwindow::measuredClearanceMenu_Action()
+{
+    if (!measuredClearanceWindow) {
+        measuredClearanceWindow = std::make_unique<MeasuredClearanceWindow>();
+        followRecordOf(*measuredClearanceWindow);
+    }
+    measuredClearanceWindow->present();
+}
+
+void CLcrwindow::egfrTrendMenu_Action()
+{
+    if (!egfrTrendWindow) {
+        egfrTrendWindow = std::make_unique<EgfrTrendWindow>();
+        // Its course is no current result: the dose window does not follow it.
+        connect(egfrTrendWindow.get(), &EgfrTrendWindow::courseChanged, this, [this] {
+            Menu::instance()->item(u"saveChartMenu"_s)->setEnabled(egfrTrendWindow->showsCourse());
+        });
+    }
+    egfrTrendWindow->present();
+}
+
+void CLcrwindow::saveChartMenu_Action()
+{
+    if (egfrTrendWindow)
+        egfrTrendWindow->saveChart();
 }
 
 void CLcrwindow::followRecordOf(const FormWindow& window)

@@ -1,5 +1,6 @@
 #include "windows/Menu.h"
 
+#include "controls/EntryTable.h"
 #include "controls/NumbField.h"
 #include "core/NilObjectException.h"
 #include "windows/MenuShortcutPriority.h"
@@ -33,6 +34,10 @@ struct MenuRow {
 constexpr MenuRow menuRows[] = {
     {Row::Title, u"", u"ファイル", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"doseTableMenu", u"投与量表を開く...", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"saveChartMenu", u"画像として保存...", Qt::Key_unknown, QAction::NoRole},
+    {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"FilePrint", u"印刷...", Qt::Key_P, QAction::NoRole},
+    {Row::Item, u"FileSavePdf", u"PDFとして保存...", Qt::Key_unknown, QAction::NoRole},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"FileQuit", u"終了", Qt::Key_Q, QAction::QuitRole},
     {Row::Title, u"", u"編集", Qt::Key_unknown, QAction::NoRole},
@@ -49,6 +54,9 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"egfrMenu", u"推算GFR（日本人）...", Qt::Key_E, QAction::NoRole},
     {Row::Item, u"paediatricEgfrMenu", u"小児eGFR（日本人）...", Qt::Key_E, QAction::NoRole,
      Qt::ShiftModifier},
+    {Row::Item, u"measuredClearanceMenu", u"実測CCr（蓄尿）...", Qt::Key_M, QAction::NoRole,
+     Qt::ShiftModifier},
+    {Row::Item, u"egfrTrendMenu", u"eGFRの推移...", Qt::Key_T, QAction::NoRole, Qt::ShiftModifier},
     {Row::Item, u"doseMenu", u"腎機能別投与量...", Qt::Key_D, QAction::NoRole, Qt::ShiftModifier},
 };
 
@@ -74,6 +82,8 @@ struct EditCommand {
     const char16_t* name;
     void (*run)(QLineEdit&);
     bool (*available)(const QLineEdit&);
+    // What it does in a table of entries with the focus; nullptr where it does nothing there.
+    void (*runInTable)(EntryTable&) = nullptr;
 };
 
 constexpr EditCommand editCommands[] = {
@@ -81,7 +91,8 @@ constexpr EditCommand editCommands[] = {
      [](const QLineEdit& field) { return editable(field) && field.isUndoAvailable(); }},
     {u"EditCut", [](QLineEdit& field) { field.cut(); },
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
-    {u"EditCopy", [](QLineEdit& field) { field.copy(); }, hasSelection},
+    {u"EditCopy", [](QLineEdit& field) { field.copy(); }, hasSelection,
+     [](EntryTable& table) { table.copy(); }},
     // A numeric field takes a paste by its own rule.
     {u"EditPaste",
      [](QLineEdit& field) {
@@ -90,7 +101,8 @@ constexpr EditCommand editCommands[] = {
          else
              field.paste();
      },
-     [](const QLineEdit& field) { return editable(field) && clipboardOffersText(); }},
+     [](const QLineEdit& field) { return editable(field) && clipboardOffersText(); },
+     [](EntryTable& table) { table.paste(); }},
     // del() alone would take the character after the cursor when nothing is selected.
     {u"EditClear", [](QLineEdit& field) { field.del(); },
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
@@ -99,6 +111,11 @@ constexpr EditCommand editCommands[] = {
 QLineEdit* focusedField()
 {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+EntryTable* focusedTable()
+{
+    return qobject_cast<EntryTable*>(QApplication::focusWidget());
 }
 
 } // namespace
@@ -167,6 +184,11 @@ void Menu::bindCommands()
     // the field refuses the key (a read-only field and paste); the check keeps them at that.
     for (const EditCommand& command : editCommands) {
         connect(item(QString::fromUtf16(command.name)), &QAction::triggered, this, [&command] {
+            if (EntryTable* table = focusedTable()) {
+                if (command.runInTable)
+                    command.runInTable(*table);
+                return;
+            }
             QLineEdit* field = focusedField();
             if (field && command.available(*field))
                 command.run(*field);
@@ -183,8 +205,11 @@ void Menu::bindCommands()
 void Menu::updateEditItems()
 {
     QLineEdit* field = focusedField();
+    const bool inTable = focusedTable();
     for (const EditCommand& command : editCommands)
-        item(QString::fromUtf16(command.name))->setEnabled(field && command.available(*field));
+        item(QString::fromUtf16(command.name))
+            ->setEnabled(inTable ? command.runInTable != nullptr
+                                 : field && command.available(*field));
 }
 
 void Menu::enableEditItems()
