@@ -18,6 +18,7 @@ PYBIND11_MODULE(_clcr, module)
     pybind11::list functions;
     for (const EquationCommand* command : equationCommands())
         functions.append(defineEquationFunction(module, *command));
+    functions.append(defineTrendFunction(module));
     functions.append(defineBatchFunction(module));
     module.attr("functions") = functions;
 }

@@ -13,3 +13,6 @@ pybind11::str defineEquationFunction(pybind11::module_& module, const EquationCo
 // Defines batch(frame): a pandas DataFrame's rows, as the CSV batch computes a file's.
 // Returns its name.
 pybind11::str defineBatchFunction(pybind11::module_& module);
+
+// Defines egfr_slope(date, creatinine, sex, …): a patient's eGFR course. Returns its name.
+pybind11::str defineTrendFunction(pybind11::module_& module);

@@ -3,6 +3,7 @@
 
 #include "columns/ColumnCalculation.h"
 #include "columns/TableCalculation.h"
+#include "columns/TrendCalculation.h"
 #include "commands/EquationCommands.h"
 
 #include <QTest>
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void columnsThatDoNotFit();
     void wordsAndRepeatedTexts();
     void tableAsTheBatch();
+    void courseAsEgfrSlope();
 };
 
 void ColumnsTest::numberAsItsCell_data()
@@ -185,6 +187,36 @@ void ColumnsTest::tableAsTheBatch()
 
     const std::vector<TableColumn> noEquation{{u"age"_s, 60.0}};
     QCOMPARE(calculateTable(noEquation).problem, u"the header names no \"equation\" column"_s);
+}
+
+void ColumnsTest::courseAsEgfrSlope()
+{
+    const CodedCells dates{{u"2024-01-01"_s, u"2024-07-01"_s, u"2025-01-01"_s}, {0, 1, 2}};
+    const std::vector<double> creatinine{1.0, 1.1, 1.2};
+    TrendInputs inputs{dates,  std::span<const double>(creatinine), std::nullopt, u"M"_s, {},
+                       u"60"_s};
+    const TrendResults course = calculateTrend(inputs);
+    QVERIFY(course.problem.isEmpty() && course.message.isEmpty());
+    const auto figure = [&course](Figure wanted) {
+        return std::ranges::find_if(
+                   course.figures,
+                   [wanted](const FigureColumn& column) { return column.row().figure == wanted; })
+            ->numbers()[0];
+    };
+    // eGFRcreat 59.9, 54.0 and 48.8 over a year, as egfr-slope gives them.
+    QCOMPARE(figure(Figure::TrendValueCount), 3.0);
+    QCOMPARE(figure(Figure::EgfrSlope), -11.1);
+    QVERIFY(course.warnings.startsWith(u"注意："));
+
+    const std::vector<double> failing{1.0, 0.0, 1.2};
+    inputs.creatinine = std::span<const double>(failing);
+    QCOMPARE(calculateTrend(inputs).message,
+             u"row 2, creatinine: 血清Cr値を正しく入力して下さい"_s);
+    inputs.sex = u"x"_s;
+    QCOMPARE(calculateTrend(inputs).message, u"unknown sex \"x\""_s);
+    const std::vector<double> two{1.0, 1.1};
+    inputs.creatinine = std::span<const double>(two);
+    QVERIFY(!calculateTrend(inputs).problem.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(ColumnsTest)

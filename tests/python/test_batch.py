@@ -137,7 +137,8 @@ class BatchTest(unittest.TestCase):
 
 def equation_functions():
     return {name: getattr(clcr, name) for name in dir(clcr)
-            if callable(getattr(clcr, name)) and name != "batch" and not name.startswith("_")}
+            if callable(getattr(clcr, name)) and name not in ("batch", "egfr_slope")
+            and not name.startswith("_")}
 
 
 def parameters_of(function):

@@ -26,6 +26,17 @@ measured_clearance <- function(urine_creatinine, urine_volume, creatinine, colle
                                height = NULL, weight = NULL)
     calculate("measured_clearance", as.list(environment()))
 
+# A patient's eGFR course as `clcr egfr-slope` computes it: the eGFR at each date (Date, or texts as
+# 2024-04-01, 2024/4/1, 令和6年4月1日) with cystatin C where given, the age from the birth date or
+# the age at the first date; one row of the course's figures, slope_note, message and warnings.
+egfr_slope <- function(date, creatinine, sex, birth_date = NULL, age_at_first = NULL,
+                       cystatin_c = NULL) {
+    text <- function(value) if (is.null(value) || is.na(value)) "" else as.character(value)
+    as_frame(.Call(clcrTrend, column_of(as.character(date)), column_of(creatinine),
+                   if (is.null(cystatin_c)) NULL else column_of(cystatin_c), text(sex),
+                   text(birth_date), text(age_at_first)))
+}
+
 # A column as the native routine takes it: numbers (a choice TRUE/FALSE as 1/0), or the distinct
 # texts with each row's code, -1 where there is none.
 column_of <- function(values) {

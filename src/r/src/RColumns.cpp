@@ -4,6 +4,7 @@
 
 #include "columns/ColumnCalculation.h"
 #include "columns/TableCalculation.h"
+#include "columns/TrendCalculation.h"
 
 #include <Rcpp.h>
 
@@ -141,6 +142,33 @@ extern "C" SEXP clcrBatch(SEXP columnNames, SEXP columns, SEXP ownColumns)
     END_RCPP
 }
 
+// A patient's course: the dates, the creatinine and the cystatin C (NULL: none) as column_of makes
+// them, the sex, the birth date and the age at the first date as texts.
+extern "C" SEXP clcrTrend(SEXP dates, SEXP creatinine, SEXP cystatinC, SEXP sex, SEXP birthDate,
+                          SEXP ageAtFirst)
+{
+    BEGIN_RCPP
+    TrendInputs inputs{valuesOf(dates),
+                       valuesOf(creatinine),
+                       std::nullopt,
+                       fromR(STRING_ELT(sex, 0)),
+                       fromR(STRING_ELT(birthDate, 0)),
+                       fromR(STRING_ELT(ageAtFirst, 0))};
+    if (!Rf_isNull(cystatinC))
+        inputs.cystatinC = valuesOf(cystatinC);
+    const TrendResults results = calculateTrend(inputs);
+    if (!results.problem.isEmpty())
+        Rcpp::stop(results.problem.toStdString());
+    Rcpp::List frame;
+    for (const FigureColumn& column : results.figures)
+        frame[column.row().key.toString().toStdString()] = figureColumn(column);
+    frame["slope_note"] = Rcpp::String(results.slopeNote.toStdString(), CE_UTF8);
+    frame["message"] = Rcpp::String(results.message.toStdString(), CE_UTF8);
+    frame["warnings"] = Rcpp::String(results.warnings.toStdString(), CE_UTF8);
+    return frame;
+    END_RCPP
+}
+
 // Each command's function and its parameters in order, those it does without marked: what the
 // package's R functions are held to.
 extern "C" SEXP clcrFunctions()
@@ -171,6 +199,7 @@ extern "C" void R_init_clcr(DllInfo* library)
         {"clcrCalculate", reinterpret_cast<DL_FUNC>(&clcrCalculate), 3},
         {"clcrBatch", reinterpret_cast<DL_FUNC>(&clcrBatch), 3},
         {"clcrFunctions", reinterpret_cast<DL_FUNC>(&clcrFunctions), 0},
+        {"clcrTrend", reinterpret_cast<DL_FUNC>(&clcrTrend), 6},
         {nullptr, nullptr, 0},
     };
 #pragma GCC diagnostic pop

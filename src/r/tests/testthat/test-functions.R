@@ -36,7 +36,7 @@ test_that("arguments that do not fit", {
 
 test_that("every command has its function, with the command's inputs as its arguments", {
     commands <- .Call(clcr:::clcrFunctions)
-    exported <- setdiff(getNamespaceExports("clcr"), "clcr_batch")
+    exported <- setdiff(getNamespaceExports("clcr"), c("clcr_batch", "egfr_slope"))
     expect_setequal(exported, names(commands))
     for (name in names(commands)) {
         arguments <- formals(getExportedValue("clcr", name))
@@ -44,4 +44,20 @@ test_that("every command has its function, with the command's inputs as its argu
         optional <- vapply(arguments, is.null, logical(1))
         expect_identical(unname(optional), unname(commands[[name]]), label = name)
     }
+})
+
+test_that("egfr_slope gives the course's figures, as the command does", {
+    course <- egfr_slope(as.Date(c("2024-01-01", "2024-07-01", "2025-01-01")), c(1.0, 1.1, 1.2),
+                         "M", age_at_first = 60)
+    expect_equal(nrow(course), 1)
+    expect_identical(course$values, 3)
+    expect_identical(course$years, 1)
+    # eGFRcreat 59.9, 54.0 and 48.8 a year apart, as `clcr egfr-slope` gives them.
+    expect_identical(course$egfr_slope, -11.1)
+    expect_identical(c(course$egfr_slope_ci_lower, course$egfr_slope_ci_upper), c(-16.6, -5.5))
+    expect_identical(course$message, "")
+    expect_match(course$warnings, "急速な低下")
+    failed <- egfr_slope(c("2024-01-01", "2024-06-01"), c("1.0", "x"), "M", age_at_first = 50)
+    expect_identical(failed$message, "row 2, creatinine: 血清Cr値を正しく入力して下さい")
+    expect_true(is.na(failed$egfr_slope))
 })
