@@ -2,6 +2,7 @@
 
 #include "controls/Guard.h"
 #include "core/PastedCells.h"
+#include "core/PastedNumber.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -133,8 +134,13 @@ int EntryTable::paste()
         const int row = firstRow + written;
         if (row >= rowCount())
             break;
-        for (int i = 0; i < int(cells.size()) && firstColumn + i < entryColumns; ++i)
-            item(row, firstColumn + i)->setText(cells[i]);
+        for (int i = 0; i < int(cells.size()) && firstColumn + i < entryColumns; ++i) {
+            const int column = firstColumn + i;
+            item(row, column)
+                ->setText(numberColumns.contains(column)
+                              ? pastedNumber(cells[i], {}).value_or(cells[i])
+                              : cells[i]);
+        }
         ++written;
     }
     writing = wasWriting;

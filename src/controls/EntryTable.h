@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringList>
 #include <QTableWidget>
 
@@ -16,6 +17,10 @@ public:
     // Its columns, by their headings: the first entryColumns take typing, the others show
     // results; rowCount rows, empty.
     void setColumns(const QStringList& headings, int entryColumns, int rowCount);
+    // Entry columns of numbers: a pasted cell there is taken as a numeric field takes a paste
+    // (pastedNumber: "1.02 mg/dL" gives 1.02), or as it stands where it holds no plain number, so
+    // that the check names it.
+    void setNumberColumns(const QList<int>& columns) { numberColumns = columns; }
     int entryColumnCount() const { return entryColumns; }
 
     QString cellText(int row, int column) const;
@@ -56,6 +61,7 @@ private:
     void clearChosenCells();
 
     int entryColumns = 0;
+    QList<int> numberColumns;
     // While cells are written by the program rather than by the user.
     bool writing = false;
 };

@@ -63,6 +63,7 @@ void EgfrTrendWindow::findControls()
     for (const auto& column : tableColumns)
         headings << column.heading.toString();
     table->setColumns(headings, entryColumns, trendMaximumRows);
+    table->setNumberColumns({CreatinineColumn, CystatinColumn});
     for (int column = 0; column < int(tableColumns.size()); ++column)
         table->setColumnWidth(column, tableColumns[std::size_t(column)].width);
     table->verticalHeader()->setDefaultSectionSize(20);

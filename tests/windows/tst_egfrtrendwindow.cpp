@@ -285,6 +285,13 @@ void EgfrTrendWindowTest::pastedRowsFromASpreadsheet()
     QCOMPARE(column(Creatinine, 3), (QStringList{u"0.78"_s, u"1.0"_s, u"1.0"_s}));
     QCOMPARE(column(Cystatin, 3), (QStringList{{}, u"1.2"_s, u"1.10"_s}));
     QCOMPARE(column(Date, 1), QStringList{u"2021/4/1"_s});
+    // A report's units and full-width digits: the number taken, as a numeric field takes it; a
+    // text that is no number stays, for the check to name.
+    pasteIntoCell(u"2024/4/1\t１．２１ mg/dL\t1.32mg/L\n2024/5/1\t0.9-1.1\n"_s, 3, Date);
+    QCOMPARE(table()->cellText(3, Creatinine), u"1.21"_s);
+    QCOMPARE(table()->cellText(3, Cystatin), u"1.32"_s);
+    QCOMPARE(table()->cellText(4, Creatinine), u"0.9-1.1"_s);
+    QVERIFY(chartView()->chart().points.isEmpty());
 }
 
 void EgfrTrendWindowTest::pasteBeyondTheLastRowIsSaid()
