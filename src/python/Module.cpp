@@ -2,7 +2,9 @@
 // package's own): one function per equation, each computing columns of patients (numbers, texts,
 // numpy arrays, pandas Series) by the equation's own command, a pandas DataFrame out; and batch.
 
-#include "python/PythonColumns.h"
+#include "python/BatchFunction.h"
+#include "python/EquationFunctions.h"
+#include "python/TrendFunction.h"
 
 #include <pybind11/pybind11.h>
 
