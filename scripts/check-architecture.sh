@@ -3,9 +3,9 @@
 # from its own sources, and a file includes only from its own folder and those listed before it in
 # src/CMakeLists.txt (the folder order), so that the arrows between folders run one way. A folder
 # that only some may use is named in used_only_by: the command line, which stands right after the
-# commands and painting in the order, is used by the application alone; the commands (the equations
-# on texts and a batch's rows) by any folder after them, and by the bindings. The folders before
-# controls link no Qt Widgets.
+# commands and painting in the order, is used by the application alone; the commands (the
+# equations on texts and a batch's rows) by any folder after them, and by the bindings. The folders
+# before controls link no Qt Widgets.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 

@@ -8,7 +8,6 @@
 #include "cli/TextOutput.h"
 #include "core/CsvReader.h"
 
-#include <QBuffer>
 #include <QFileDevice>
 #include <QIODevice>
 #include <algorithm>
@@ -20,7 +19,7 @@ namespace {
 
 // The input the parts in flight hold at most, all threads together: little memory, and a run
 // stopped by its first failed write has read little more than it wrote.
-constexpr qsizetype inputInFlight = 256 * 1024;
+constexpr qsizetype inputInFlight = 128 * 1024;
 // The input a part holds at least before it is handed on: enough rows that handing it on costs
 // little beside them.
 constexpr qsizetype smallestPart = 4 * 1024;
@@ -29,9 +28,7 @@ constexpr qsizetype smallestPart = 4 * 1024;
 // false once a write failed.
 bool writePart(BatchPart& part, RecordWriter& records, TextEncoding inputEncoding)
 {
-    QBuffer device(&part.input);
-    device.open(QIODevice::ReadOnly);
-    CsvReader reader(device, inputEncoding, part.linesBefore);
+    CsvReader reader(part.input, inputEncoding, part.linesBefore);
     while (const CsvReader::Record* record = reader.next()) {
         if (!records.write(*record, part.counts))
             return false;
@@ -102,7 +99,10 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
             auto partRecords = std::make_shared<RecordWriter>(*gathering, *layout, inputEncoding,
                                                               outputEncoding, toTerminal);
             return BatchParts::Work([gathering, partRecords, inputEncoding](BatchPart& part) {
+                // Room for the output at once, as the rows of a file most often make it.
+                gathering->reserve(4 * part.input.size() + 4096);
                 writePart(part, *partRecords, inputEncoding);
+                part.input = {};
                 part.output = gathering->takeGathered();
             });
         };

@@ -21,7 +21,6 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -386,12 +385,12 @@ int runCommandLine(int argc, char** argv)
     // A chart is drawn with fonts, which take Qt Gui's application object; on the offscreen
     // platform, so that drawing one needs no display either.
     std::unique_ptr<QCoreApplication> application;
-    if (drawsChart(arguments)) {
+    if (drawsChart(arguments) && chartDrawing().makeApplication) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // What Qt Gui says of its setting-up (no runtime folder, the platform's limits) is none
         // of the command's output; its failures still end the run, said.
         qInstallMessageHandler(quietUnlessFailing);
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        application.reset(chartDrawing().makeApplication(argc, argv));
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -153,9 +153,18 @@ bool CsvWriter::writeWritten(QByteArrayView bytes)
     return !device || gathered < flushLength || flush();
 }
 
+void CsvWriter::reserve(qsizetype bytes)
+{
+    if (pending.size() - gathered < bytes)
+        pending.resize(gathered + bytes);
+}
+
 QByteArray CsvWriter::takeGathered()
 {
-    QByteArray taken = pending.first(gathered);
+    // Handed on whole, rather than copied: the room is made anew for the next.
+    QByteArray taken;
+    taken.swap(pending);
+    taken.resize(gathered);
     gathered = 0;
     return taken;
 }

@@ -37,6 +37,8 @@ public:
     bool write(QByteArrayView firstFields, qsizetype count, std::span<const Field> fields);
     // Writes out what is gathered; false when the device took not all of it, then or before.
     bool flush();
+    // Room for that many bytes more than are gathered, made at once.
+    void reserve(qsizetype bytes);
     // What is gathered, which is then no longer.
     QByteArray takeGathered();
     // Bytes already written as CSV, after what is gathered.

@@ -50,10 +50,20 @@ void strayCarriageReturn(CsvReader::Record& record)
 
 } // namespace
 
-CsvReader::CsvReader(QIODevice& device, TextEncoding encoding, qint64 linesBefore)
-    : device(device)
+CsvReader::CsvReader(QIODevice& device, TextEncoding encoding)
+    : device(&device)
     , encoding(encoding)
     , codec(encoding)
+{
+}
+
+CsvReader::CsvReader(const QByteArray& bytes, TextEncoding encoding, qint64 linesBefore)
+    : encoding(encoding)
+    , codec(encoding)
+    // Shared, not copied: the buffer is only written where a device is read into it.
+    , buffer(bytes)
+    , filled(bytes.size())
+    , inputEnded(true)
     , linesRead(linesBefore)
 {
 }
@@ -71,7 +81,7 @@ bool CsvReader::readBlock()
     }
     if (buffer.size() - filled < blockLength)
         buffer.resize(filled + blockLength);
-    const qint64 read = device.read(buffer.data() + filled, blockLength);
+    const qint64 read = device->read(buffer.data() + filled, blockLength);
     if (read <= 0) {
         inputEnded = true;
         return false;
@@ -94,7 +104,7 @@ std::optional<CsvReader::Line> CsvReader::readLine()
             line.begin = position;
             // The length with the line end, as the record's limit counts it.
             line.tooLong = dropped || newline + 1 - position > maximumRecordLength;
-            line.endSize = newline > position && buffer[newline - 1] == '\r' ? 2 : 1;
+            line.endSize = newline > position && buffer.constData()[newline - 1] == '\r' ? 2 : 1;
             line.textEnd = newline + 1 - line.endSize;
             position = newline + 1;
             break;

@@ -51,10 +51,12 @@ public:
         bool isAsciiCell(std::size_t cell) const { return ascii || asciiCells[qsizetype(cell)]; }
     };
 
-    // A UTF-8 byte-order mark at the start is read and set aside. linesBefore: the lines of the
-    // file before the device's first, for a part of a file read on its own, where the lines are
-    // counted from there and no byte-order mark is looked for.
-    CsvReader(QIODevice& device, TextEncoding encoding, qint64 linesBefore = 0);
+    // A UTF-8 byte-order mark at the start is read and set aside.
+    CsvReader(QIODevice& device, TextEncoding encoding);
+    // The bytes as the whole input, read where they are: a part of a file read on its own, after
+    // linesBefore lines of the file, from which its lines are counted; no byte-order mark is looked
+    // for.
+    CsvReader(const QByteArray& bytes, TextEncoding encoding, qint64 linesBefore);
 
     // The next record; nullptr at the end of the input. Lines that hold nothing at all between
     // records are skipped.
@@ -77,7 +79,7 @@ public:
     // next record alone, as nextRaw gives it. line is the first line's; the lines with nothing
     // between records are among the bytes.
     std::optional<RawRecord> nextRecords(qsizetype most);
-    // The physical lines read so far, those before the device's first included.
+    // The physical lines read so far, those before the input's first included.
     qint64 linesSoFar() const { return linesRead; }
 
     bool startedWithByteOrderMark() const { return byteOrderMark; }
@@ -124,7 +126,8 @@ private:
     // is no character.
     bool convert(std::size_t column, QByteArrayView cell);
 
-    QIODevice& device;
+    // None for bytes given whole.
+    QIODevice* device = nullptr;
     TextEncoding encoding;
     TextCodec codec;
     // The input from kept on: the record being read, then what follows it.

@@ -33,8 +33,8 @@ bool isPossibleValue(double number)
 
 namespace {
 
-// 10 to the n, exactly: from the table where it is a double of its own (as pow gives it there),
-// since every figure of every calculation asks.
+// 10 to the n, exactly: from the table where it is a double of its own (as roundedPow gives it
+// there), since every figure of every calculation asks.
 double powerOfTen(int n)
 {
     static constexpr std::array<double, 23> powers = [] {
