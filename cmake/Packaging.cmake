@@ -1,12 +1,16 @@
-# The Debian package, made by `cpack -G DEB` in the build folder from the same install rules as
-# `cmake --install`.
+# The Debian packages, made by `cpack -G DEB` in the build folder from the same install rules as
+# `cmake --install`: clcr, the program, and with the bindings python3-clcr, the Python module.
 set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL program)
+if(CLCR_BINDINGS)
+    list(APPEND CPACK_COMPONENTS_ALL python)
+endif()
 set(CPACK_PACKAGE_NAME clcr)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "CLcr project")
 set(CPACK_PACKAGE_CONTACT "CLcr project")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "creatinine clearance and Japanese eGFR calculator for clinicians (Japanese)")
+set(clcr_summary "creatinine clearance and Japanese eGFR calculator for clinicians (Japanese)")
 set(CPACK_PACKAGE_DESCRIPTION
     "CLcr estimates a patient's creatinine clearance in mL/min and in L/hr from
 routine data by four published equations: Cockcroft and Gault, Jelliffe,
@@ -20,6 +24,11 @@ from a timed urine collection. Every result prints, or saves as an A4 PDF,
 with its entries and warnings. Its user interface is in Japanese; the
 same calculations run on the command line and over CSV files. A guide in
 Japanese and the README are in /usr/share/doc/clcr.")
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_NAME clcr)
+# Each package's description starts with its own summary: none common to both, which the
+# generator would put before each.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
+set(CPACK_DEBIAN_PROGRAM_DESCRIPTION "${clcr_summary}\n${CPACK_PACKAGE_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The build keeps its debugging information; the package does not.
 set(CPACK_STRIP_FILES ON)
@@ -42,6 +51,27 @@ else()
         "libqt6widgets6 (>= 6.4)" "libqt6gui6 (>= 6.4)" "libqt6core6 (>= 6.4)"
         "libc6 (>= 2.34)" "libstdc++6 (>= 11)" "libgcc-s1 (>= 3.0)")
 endif()
-list(JOIN clcr_depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN clcr_depends ", " CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS)
+
+# The Python module: built for one version of Python 3, whose numpy and pandas it uses; the
+# libraries it links are named by dpkg-shlibdeps as the program's are.
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME python3-clcr)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(clcr_python_depends
+    "python3 (>= ${CLCR_PYTHON_VERSION}~)" "python3 (<< ${CLCR_NEXT_PYTHON_VERSION})"
+    python3-numpy python3-pandas)
+if(NOT DPKG_SHLIBDEPS)
+    list(APPEND clcr_python_depends "libqt6core6 (>= 6.4)" "libc6 (>= 2.34)"
+        "libstdc++6 (>= 11)" "libgcc-s1 (>= 3.0)")
+endif()
+list(JOIN clcr_python_depends ", " CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS)
+set(CPACK_DEBIAN_PYTHON_DESCRIPTION
+    "creatinine clearance and Japanese eGFR for Python (numpy, pandas)
+The Python module clcr computes the CLcr calculator's equations over numpy
+arrays, pandas Series and DataFrames: Cockcroft and Gault, Jelliffe, Sanaka,
+the paediatric clearance, the Japanese Society of Nephrology's adult eGFR and
+the Japanese paediatric eGFR, each row checked, computed, rounded and warned
+of by the program's own code, as its CSV batch computes them. clcr.batch
+computes a DataFrame with the CSV batch's columns; it runs on Dask's workers.")
 
 include(CPack)

@@ -4,14 +4,14 @@
 # window's response, the equations alone, the command line's CSV batch (against polars and DuckDB
 # on 10⁷ generated rows, on all processors and on one thread; the file of every equation against
 # the Cockcroft-Gault file, Shift_JIS against UTF-8, memory at 10⁷ rows against 10⁴), a single
-# command against a Qt Core program, and the Japanese font's coverage. Prints one Markdown table,
-# then the machine it ran on.
+# command against a Qt Core program, the Python module's functions on numpy arrays, and the
+# Japanese font's coverage. Prints one Markdown table, then the machine it ran on.
 #
 # CLCR_BENCH_RUNS (default 40) start-ups of each program per platform, CLCR_BENCH_CLICKS (default
 # 10000) clicks on each page.
 set -euo pipefail
 # The build's own output goes to standard error, so that standard output is the table.
-export CLCR_CMAKE_OPTIONS="${CLCR_CMAKE_OPTIONS:-} -DCLCR_BENCHMARKS=ON"
+export CLCR_CMAKE_OPTIONS="${CLCR_CMAKE_OPTIONS:-} -DCLCR_BENCHMARKS=ON -DCLCR_BINDINGS=ON"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >&2
 bench="$build/bench"
 
@@ -43,13 +43,15 @@ done
 export DISPLAY=":$(head -n 1 "$display_file")"
 
 echo "Running: start-up (${runs} runs of each program per platform), memory when mapped," \
-    "response (${clicks} clicks per page), equations, CSV batch, fonts" >&2
+    "response (${clicks} clicks per page), equations, CSV batch, Python module, fonts" >&2
 # Each program prints a table; the header is kept from the first one only.
 "$bench/clcr-bench-startup" --runs "$runs" --platform offscreen --platform xcb
 "$bench/clcr-bench-mapped" --runs "$runs" | tail -n +3
 "$bench/clcr-bench-response" --clicks "$clicks" 2>/dev/null | tail -n +3
 "$bench/clcr-bench-equations" --summary-table 2>/dev/null | tail -n +3
 "$bench/clcr-bench-batch" | tail -n +3
+python=$(sed -n 's/^Python_EXECUTABLE:FILEPATH=//p' "$build/CMakeCache.txt")
+PYTHONPATH="$build/python" "$python" "$root/bench/bindings.py"
 fonts_status=0
 "$bench/clcr-bench-fonts" 2>/dev/null | tail -n +3 || fonts_status=$?
 

@@ -30,6 +30,12 @@ test_packages=(
     xvfb xauth openbox x11-utils xdotool libx11-dev dbus at-spi2-core
     # script, which gives the command-line tests a terminal of their own.
     bsdutils
+    # The Python module, built for Debian's Python with pybind11, and what its tests and the
+    # cluster test use: numpy, pandas, Dask and its distributed scheduler.
+    python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pandas python3-dask
+    python3-distributed
+    # The R package, built by R CMD INSTALL (make) on Rcpp, and tested with testthat.
+    r-base-core make r-cran-rcpp r-cran-testthat
     # pdftotext, pdfinfo and pdftoppm, which read the printed record's PDF back.
     poppler-utils
 )

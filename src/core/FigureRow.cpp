@@ -8,6 +8,11 @@ const FigureRow* rowOf(std::span<const FigureRow> rows, Figure figure)
     return found == rows.end() ? nullptr : &*found;
 }
 
+bool isWordFigure(const FigureRow& row)
+{
+    return row.pattern.minIntegerDigits == 0 && row.pattern.decimals == 0;
+}
+
 QString figureText(const FigureValue& value)
 {
     if (!value.word.isEmpty())

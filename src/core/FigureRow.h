@@ -24,6 +24,9 @@ struct FigureRow {
     QStringView accessibleName;
 };
 
+// Whether the row's figure is a word (a GFR category) rather than a number: it has no pattern.
+bool isWordFigure(const FigureRow& row);
+
 // The row of the figure among rows; nullptr when they have none.
 const FigureRow* rowOf(std::span<const FigureRow> rows, Figure figure);
 

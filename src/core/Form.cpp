@@ -1,6 +1,7 @@
 #include "core/Form.h"
 
 #include "core/RoundedMath.h"
+#include "core/StringFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -61,7 +62,7 @@ ValueProblem problemOf(const FigureValue& value)
     const NumberPattern pattern = value.row->pattern;
     const int integerDigits =
         longestShownFigure - pattern.decimals - (pattern.decimals > 0 ? 1 : 0);
-    if (shownValue(value.number, pattern) >= powerOfTen(integerDigits))
+    if (shownComparedWith(value.number, pattern, powerOfTen(integerDigits)) >= 0)
         return ValueProblem::TooLong;
     return ValueProblem::None;
 }

@@ -173,6 +173,15 @@ double shownValue(double value, NumberPattern pattern)
     return StringVal(QLatin1StringView(text.data(), qsizetype(text.size())));
 }
 
+std::partial_ordering shownComparedWith(double value, NumberPattern pattern, double limit)
+{
+    if (value <= limit - 1.0)
+        return std::partial_ordering::less;
+    if (value >= limit + 1.0)
+        return std::partial_ordering::greater;
+    return shownValue(value, pattern) <=> limit;
+}
+
 QString StringFormat(double value, NumberPattern pattern)
 {
     std::string text;

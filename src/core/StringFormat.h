@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <compare>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,3 +50,8 @@ void appendFormatted(std::string& text, double value, NumberPattern pattern);
 // digits shown looks at. Worked out from the digits themselves, without the text, where they are
 // few enough to be read exactly.
 double shownValue(double value, NumberPattern pattern);
+
+// shownValue compared with limit, a whole number. Rounding the last shown digit moves a value by
+// half a unit at most: a value a whole unit or more from the limit is on its side, and only one
+// closer is rounded to see.
+std::partial_ordering shownComparedWith(double value, NumberPattern pattern, double limit);

@@ -139,7 +139,7 @@ std::optional<QString> highEstimate(std::span<const FigureValue> figures)
 {
     const bool high = std::ranges::any_of(figures, [](const FigureValue& value) {
         return value.word.isEmpty() && isRenalFunction(*value.row) &&
-               shownValue(value.number, value.row->pattern) > highestLikelyEstimate;
+               shownComparedWith(value.number, value.row->pattern, highestLikelyEstimate) > 0;
     });
     if (high)
         return u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;

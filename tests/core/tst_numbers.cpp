@@ -126,6 +126,8 @@ private Q_SLOTS:
     void stringFormat_data() { addStringFormatRows(); }
     void stringFormat();
     void stringFormatRejectsOtherPatterns();
+    void shownComparedWithLimit_data();
+    void shownComparedWithLimit();
 
     void sameResultsUnderOtherLocales_data();
     void sameResultsUnderOtherLocales();
@@ -234,6 +236,37 @@ void NumbersTest::stringFormat()
 void NumbersTest::stringFormatRejectsOtherPatterns()
 {
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, StringFormat(1.0, u"#,##0.0"));
+}
+
+void NumbersTest::shownComparedWithLimit_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("limit");
+    QTest::addColumn<int>("side");
+    QTest::newRow("far below") << 150.0 << 1 << 200.0 << -1;
+    QTest::newRow("a whole unit below") << 199.0 << 1 << 200.0 << -1;
+    QTest::newRow("below, rounding up to it") << 199.96 << 1 << 200.0 << 0;
+    QTest::newRow("above, rounding down to it") << 200.04 << 1 << 200.0 << 0;
+    QTest::newRow("just above, rounding up") << 200.05 << 1 << 200.0 << 1;
+    QTest::newRow("a whole unit above") << 201.0 << 1 << 200.0 << 1;
+    QTest::newRow("no decimals, a half below") << 99999.5 << 0 << 100000.0 << 0;
+    QTest::newRow("two decimals, just below") << 99.994 << 2 << 100.0 << -1;
+    QTest::newRow("two decimals, rounding up to it") << 99.996 << 2 << 100.0 << 0;
+}
+
+// The side of the limit the value's shown text is on, as the text itself read again says.
+void NumbersTest::shownComparedWithLimit()
+{
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, limit);
+    QFETCH(int, side);
+    const NumberPattern read{1, decimals};
+    const double shown = StringVal(StringFormat(value, read));
+    QCOMPARE(shown < limit ? -1 : shown > limit ? 1 : 0, side);
+    const std::partial_ordering compared = shownComparedWith(value, read, limit);
+    QCOMPARE(compared < 0 ? -1 : compared > 0 ? 1 : 0, side);
 }
 
 void NumbersTest::sameResultsUnderOtherLocales_data()

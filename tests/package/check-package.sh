@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# check-package.sh <cpack> <build folder> <version> <scratch folder> <source folder>
-# Builds the Debian package from the build folder, checks its control fields and contents,
+# check-package.sh <cpack> <build folder> <version> <scratch folder> <source folder> [<python>]
+# Builds the Debian packages from the build folder (with the Python module's, python3-clcr, when
+# the Python it is built for is given), checks their control fields and contents,
 # unpacks it into a scratch root, validates the desktop integration and the documentation there
 # and runs the unpacked program, which must give the package's version and, started outside a
 # desktop session, print nothing. On a CI machine, as root, it also installs the package, runs /usr/bin/clcr and removes
@@ -12,6 +13,7 @@ build=$2
 version=$3
 scratch=$4
 source=$5
+python=${6:-}
 app_id=io.github.clcr.Calculator
 preference_name=Varnel15初期設定
 # 100.0 as a big-endian double, twice.
@@ -174,17 +176,58 @@ run_program() {
 }
 run_program "$root/usr/bin/clcr" "$scratch/config-unpacked"
 
+# The Python module's package: its fields, the package in the interpreter's path under /usr, and
+# the module unpacked computing there.
+python_deb="$scratch/out/python3-clcr_${version}_$arch.deb"
+if [ -n "$python" ]; then
+    if [ ! -s "$python_deb" ]; then
+        fail "no package $(basename "$python_deb")"
+    else
+        dpkg-deb --info "$python_deb"
+        python_field() { dpkg-deb --field "$python_deb" "$1"; }
+        [ "$(python_field Package)" = python3-clcr ] || fail "the Python package is not python3-clcr"
+        [ "$(python_field Version)" = "$version" ] || fail "python3-clcr is not $version"
+        [ "$(python_field Section)" = python ] || fail "python3-clcr is not in the section python"
+        python_depends=$(python_field Depends | sed 's/[,|]/\n/g' | sed 's/(.*)//; s/^ *//; s/ *$//')
+        for package in python3 python3-numpy python3-pandas libqt6core6; do
+            grep -qx -- "$package" <<<"$python_depends" || fail "python3-clcr does not depend on $package"
+        done
+        packages=$("$python" -c 'import sys; print(f"usr/lib/python{sys.version_info[0]}.{sys.version_info[1]}/dist-packages")')
+        dpkg-deb --contents "$python_deb" >"$scratch/python-contents"
+        cat "$scratch/python-contents"
+        grep -q " \./$packages/clcr/__init__\.py\$" "$scratch/python-contents" ||
+            fail "python3-clcr has no /$packages/clcr/__init__.py"
+        grep -q " \./$packages/clcr/_clcr\..*\.so\$" "$scratch/python-contents" ||
+            fail "python3-clcr has no native module in /$packages/clcr"
+        awk '$NF !~ /^\.\/usr\//' "$scratch/python-contents" | grep . && fail "python3-clcr has files outside /usr"
+        python_root="$scratch/python-root"
+        dpkg -x "$python_deb" "$python_root"
+        computed=$(cd / && PYTHONPATH="$python_root/$packages" "$python" -c \
+            'import clcr; print(clcr.__version__, clcr.cockcroft_gault(60, 50, 0.8, "M")["clcr_ml_min"][0])')
+        [ "$computed" = "$version 69.4" ] || fail "the unpacked Python module gives \"$computed\""
+    fi
+fi
+
 # The machine's own package manager, only on a CI machine: it changes the system.
 if [ "${CI:-}" = true ] && [ "$(id -u)" -eq 0 ]; then
+    python_debs=()
+    [ -n "$python" ] && [ -s "$python_deb" ] && python_debs=("$python_deb")
     if dpkg-query -W -f='${Status}' clcr 2>/dev/null | grep -q 'install ok installed'; then
         fail "clcr is already installed on this machine; not replacing it"
+    elif dpkg-query -W -f='${Status}' python3-clcr 2>/dev/null | grep -q 'install ok installed'; then
+        fail "python3-clcr is already installed on this machine; not replacing it"
     else
-        trap 'apt-get remove -y clcr >/dev/null 2>&1 || true' EXIT
+        trap 'apt-get remove -y clcr python3-clcr >/dev/null 2>&1 || true' EXIT
         export DEBIAN_FRONTEND=noninteractive
-        if apt-get install -y -q "$deb"; then
+        if apt-get install -y -q "$deb" ${python_debs[@]+"${python_debs[@]}"}; then
             [ "$(dpkg-query -W -f='${Version}' clcr)" = "$version" ] || fail "installed clcr is not $version"
             run_program /usr/bin/clcr "$scratch/config-installed"
-            apt-get remove -y -q clcr || fail "apt-get remove clcr"
+            if [ ${#python_debs[@]} -gt 0 ]; then
+                computed=$(cd / && env -u PYTHONPATH "$python" -c \
+                    'import clcr; print(clcr.__file__.startswith("/usr/lib/"), clcr.sanaka(60, 4, 1, "M")["message"][0] == "")')
+                [ "$computed" = "True True" ] || fail "the installed Python module gives \"$computed\""
+            fi
+            apt-get remove -y -q clcr ${python_debs[@]+python3-clcr} || fail "apt-get remove clcr"
             [ ! -e /usr/bin/clcr ] || fail "/usr/bin/clcr is left after the removal"
             [ ! -e "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is left after the removal"
         else

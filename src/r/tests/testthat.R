@@ -1,0 +1,4 @@
+library(testthat)
+library(clcr)
+
+test_check("clcr")
