@@ -15,7 +15,9 @@ body surface area. Two further windows give the Japanese Society of
 Nephrology's adult eGFR from creatinine and cystatin C, with the body surface
 area, Cockcroft and Gault by the actual, ideal and adjusted body weight and
 CKD-EPI 2021 for comparison, and the Japanese paediatric eGFR from creatinine,
-cystatin C and beta2-microglobulin. Its user interface is in Japanese; the
+cystatin C and beta2-microglobulin; another, the creatinine clearance measured
+from a timed urine collection. Every result prints, or saves as an A4 PDF,
+with its entries and warnings. Its user interface is in Japanese; the
 same calculations run on the command line and over CSV files. A guide in
 Japanese and the README are in /usr/share/doc/clcr.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

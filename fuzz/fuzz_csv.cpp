@@ -20,6 +20,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QRegularExpression>
 #include <array>
 #include <vector>
 
@@ -261,7 +262,11 @@ void shiftJisSaysWhatUtf8Says(const QByteArray& bytes, const std::vector<ReadRec
     require(inUtf8.size() == inShiftJis.size(), "both outputs have every row",
             [&] { return u"%1 and %2"_s.arg(inUtf8.size()).arg(inShiftJis.size()); });
     const QStringList& header = inUtf8.front().fields;
-    const qsizetype message = header.lastIndexOf(u"message"_s);
+    // The message column as the batch finds it: trimmed, in any case.
+    const auto messageColumn = std::ranges::find_if(header, [](const QString& name) {
+        return name.trimmed().compare(u"message", Qt::CaseInsensitive) == 0;
+    });
+    const qsizetype message = messageColumn == header.end() ? -1 : messageColumn - header.begin();
     TextCodec codec(TextEncoding::ShiftJis);
     for (std::size_t row = 1; row < inUtf8.size(); ++row) {
         const QStringList& utf8 = inUtf8[row].fields;
@@ -274,13 +279,17 @@ void shiftJisSaysWhatUtf8Says(const QByteArray& bytes, const std::vector<ReadRec
         const QString refusal = u"Shift_JISで表せない文字があります：列 "_s;
         if (shiftJis.value(message).startsWith(refusal) &&
             !utf8.value(message).startsWith(refusal)) {
-            // The column by its name as the message shows it.
+            // The column by its name as the message shows it, or by its place after the name.
             const QString column = shiftJis[message].mid(refusal.size());
+            static const QRegularExpression place(u"（(\\d+)列目）$"_s);
+            const QRegularExpressionMatch placed = place.match(column);
             const auto named = std::ranges::find_if(header, [&column](const QString& name) {
                 return withControlsEscaped(name.trimmed()) == column;
             });
-            const qsizetype at = named == header.end() ? -1 : named - header.begin();
-            require(at >= 0 && writtenText(codec, utf8[at]) != utf8[at],
+            const qsizetype at = placed.hasMatch()       ? placed.captured(1).toLongLong() - 1
+                                 : named == header.end() ? -1
+                                                         : named - header.begin();
+            require(at >= 0 && at < utf8.size() && writtenText(codec, utf8[at]) != utf8[at],
                     "a row is refused for a column whose text Shift_JIS cannot write", detail);
             continue;
         }

@@ -62,7 +62,7 @@ done
 ordinary_words=(BSA Alb Ht)
 mapfile -t control_names < <(sed -n 's/^inline constexpr QStringView [A-Za-z0-9_]* = u"\([^"]*\)";$/\1/p' \
     main_window/ControlNames.h windows/EgfrControlNames.h windows/PaediatricEgfrControlNames.h \
-    windows/DoseControlNames.h)
+    windows/DoseControlNames.h windows/MeasuredClearanceControlNames.h)
 [ "${#control_names[@]}" -gt 100 ] || fail "the control names could not be read"
 for name in "${control_names[@]}"; do
     [[ " ${ordinary_words[*]} " == *" $name "* ]] && continue

@@ -30,6 +30,8 @@ test_packages=(
     xvfb xauth openbox x11-utils xdotool libx11-dev dbus at-spi2-core
     # script, which gives the command-line tests a terminal of their own.
     bsdutils
+    # pdftotext, pdfinfo and pdftoppm, which read the printed record's PDF back.
+    poppler-utils
 )
 
 # What the Windows build needs besides both (scripts/windows.sh): the mingw-w64 cross compilers

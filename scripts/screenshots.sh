@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the program and renders the README's screenshots of the four pages and of the eGFR window
+# Builds the program and renders the README's screenshots of the four pages and of the windows
 # into docs/screenshots, at normal density and, for the high-density example, at twice the scale.
 set -euo pipefail
 export CLCR_CMAKE_OPTIONS="${CLCR_CMAKE_OPTIONS:-} -DCLCR_SCREENSHOTS=ON"

@@ -1,5 +1,6 @@
-// Renders the main window's four pages, the eGFR window and the paediatric eGFR window, each with a
-// worked example calculated, to PNG files for the documentation. Run it through
+// Renders the main window's four pages, the eGFR window, the paediatric eGFR window and the
+// measured clearance window, each with a worked example calculated, to PNG files for the
+// documentation. Run it through
 // scripts/screenshots.sh.
 
 #include "PageTables.h"
@@ -8,6 +9,8 @@
 #include "main_window/CLcrwindow.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceControlNames.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/PaediatricEgfrControlNames.h"
 #include "windows/PaediatricEgfrWindow.h"
 
@@ -36,10 +39,11 @@ void press(Window& window, QStringView name)
 
 using Typed = std::initializer_list<std::pair<QStringView, QString>>;
 
-// Clicks the choice, types each field's text and presses the calculate button.
+// Clicks the choice, where there is one, types each field's text and presses the calculate button.
 void calculate(Window& window, QStringView choice, Typed typed, QStringView calculateButton)
 {
-    press(window, choice);
+    if (!choice.isEmpty())
+        press(window, choice);
     for (const auto& [field, text] : typed)
         RuntimeControlReference<QLineEdit>(window, field)->setText(text);
     press(window, calculateButton);
@@ -116,5 +120,19 @@ int main(int argc, char** argv)
                {k::B2MGkegfr, u"1.6"_s},
                {k::BWkegfr, u"33"_s}},
               k::KegfrCalcButton);
-    return save(paediatric, "paediatric-egfr") ? 0 : 1;
+    if (!save(paediatric, "paediatric-egfr"))
+        return 1;
+
+    // The measured clearance window: a day's collection of a woman of 158 cm and 52.5 kg.
+    namespace m = measuredClearanceControl;
+    window.measuredClearanceMenu_Action();
+    MeasuredClearanceWindow& measured = *window.measuredClearance();
+    calculate(measured, {},
+              {{m::UCRccr, u"85.3"_s},
+               {m::UVccr, u"1230"_s},
+               {m::SCccr, u"0.92"_s},
+               {m::HTccr, u"158"_s},
+               {m::BWccr, u"52.5"_s}},
+              m::CcrCalcButton);
+    return save(measured, "measured-clearance") ? 0 : 1;
 }

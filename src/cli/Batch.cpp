@@ -34,9 +34,16 @@ constexpr QStringView warningsColumn = u"warnings";
 constexpr QStringView warningSeparator = u" / ";
 
 // Why a row is not computed when a text of its column cannot be written in the output encoding.
-QString unwritableMessage(TextEncoding encoding, const QString& column)
+// The column by its name; by its place as well where no name or another column's names it.
+QString unwritableMessage(TextEncoding encoding, const QStringList& header, qsizetype column)
 {
-    return u"%1で表せない文字があります：列 %2"_s.arg(labelOf(encoding), column.trimmed());
+    const QString name = header[column].trimmed();
+    const bool ownName =
+        !name.isEmpty() && std::ranges::count_if(header, [&](const QString& other) {
+                               return other.trimmed() == name;
+                           }) == 1;
+    const QString named = ownName ? name : u"%1（%2列目）"_s.arg(name).arg(column + 1);
+    return u"%1で表せない文字があります：列 %2"_s.arg(labelOf(encoding), named);
 }
 
 // Where each column the program knows stands in the input's rows, and where the results and the
@@ -188,7 +195,7 @@ public:
         if (unwritable >= 0)
             return Outcome::failed(
                 Outcome::Failure::Request,
-                unwritableMessage(outputEncoding, layout.outputHeader[unwritable]));
+                unwritableMessage(outputEncoding, layout.outputHeader, unwritable));
         // A row of empty cells, as spreadsheets save below the data, asks for nothing.
         if (std::ranges::all_of(record.cells, &QByteArrayView::isEmpty))
             return {};
@@ -469,7 +476,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
     outputCells.of(*header, unwritableName);
     if (unwritableName >= 0)
         return trouble(u"line %1: %2"_s.arg(header->line)
-                           .arg(unwritableMessage(outputEncoding, headerNames[unwritableName])));
+                           .arg(unwritableMessage(outputEncoding, headerNames, unwritableName)));
     for (qsizetype column = layout->width; column < layout->outputHeader.size(); ++column)
         outputCells.place(column, layout->outputHeader[column]);
     if (!outputCells.write())
@@ -501,7 +508,7 @@ int runBatch(QIODevice& input, QIODevice& output, QIODevice& errors, TextEncodin
             const qsizetype column = messageFits ? layout->warnings : layout->message;
             outcome =
                 Outcome::failed(Outcome::Failure::Request,
-                                unwritableMessage(outputEncoding, layout->outputHeader[column]));
+                                unwritableMessage(outputEncoding, layout->outputHeader, column));
             message = outputCells.text(outcome.message, messageFits);
             warnings.clear();
         }

@@ -116,7 +116,9 @@ QString optionsOf(const EquationCommand& equation)
 {
     QStringList options;
     for (const CommandInput& input : equation.inputs) {
-        const QString option = u"--"_s + nameOf(input.input).option.toString();
+        QString option = u"--"_s + nameOf(input.input).option.toString();
+        if (!input.whenLeftOut.isEmpty())
+            option += u' ' + input.whenLeftOut.toString();
         options.append(input.need == Need::Optional ? u'[' + option + u']' : option);
     }
     return options.join(u' ');

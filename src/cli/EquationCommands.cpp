@@ -5,6 +5,7 @@
 #include "core/CockcroftGaultForm.h"
 #include "core/EgfrForm.h"
 #include "core/JelliffeForm.h"
+#include "core/MeasuredClearanceForm.h"
 #include "core/PaediatricEgfrForm.h"
 #include "core/PaediatricForm.h"
 #include "core/SanakaForm.h"
@@ -19,9 +20,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The form's entries as the patient's texts give them, each input into the entry it fills; an
-// input not given is an empty entry. The entries show the patient's own characters, copying none
-// (a batch fills them row after row): they are computed from while the patient stands, and kept
-// by nothing.
+// input not given is an empty entry, or the text its field starts with. The entries show the
+// patient's own characters, copying none (a batch fills them row after row): they are computed from
+// while the patient stands, and kept by nothing.
 template <class Entries>
 Entries entriesOf(const Patient& patient, std::span<const CommandInput> inputs)
 {
@@ -31,7 +32,9 @@ Entries entriesOf(const Patient& patient, std::span<const CommandInput> inputs)
         if (input.entry == noEntry)
             continue;
         const QString& text = patient.text(input.input);
-        entries[Entry(input.entry)] = QString::fromRawData(text.constData(), text.size());
+        entries[Entry(input.entry)] = !input.whenLeftOut.isEmpty() && isEmptyEntry(text)
+                                          ? literalText(input.whenLeftOut)
+                                          : QString::fromRawData(text.constData(), text.size());
     }
     return entries;
 }
@@ -156,6 +159,18 @@ constexpr std::array<CommandInput, 8> paediatricEgfrInputs{{
     {Input::Weight, fills(PaediatricEgfrEntry::Weight), Need::Optional},
 }};
 
+// The urine and the serum; the hours of a day's collection unless others are given; height and
+// weight for the area, the weight alone for the excretion per kg.
+constexpr std::array<CommandInput, 6> measuredClearanceInputs{{
+    {Input::UrineCreatinine, fills(MeasuredClearanceEntry::UrineCreatinine)},
+    {Input::UrineVolume, fills(MeasuredClearanceEntry::UrineVolume)},
+    {Input::CollectionHours, fills(MeasuredClearanceEntry::CollectionHours), Need::Optional,
+     usualCollectionHours},
+    {Input::Creatinine, fills(MeasuredClearanceEntry::Creatinine)},
+    {Input::Height, fills(MeasuredClearanceEntry::Height), Need::Optional},
+    {Input::Weight, fills(MeasuredClearanceEntry::Weight), Need::Optional},
+}};
+
 constexpr EquationCommand cockcroftGaultCommand{
     u"cockcroft-gault", u"Cockcroft & Gault (factor for women 0.85 unless --female-factor 0.80)",
     cockcroftGaultInputs, cockcroftGaultForm.figures, [](const Patient& patient, Detail detail) {
@@ -198,9 +213,20 @@ constexpr EquationCommand paediatricEgfrCommand{
         return commandOutcome(paediatricEgfrForm, paediatricEgfrInputs, patient, detail);
     }};
 
-constexpr std::array<const EquationCommand*, 6> commands{
-    &cockcroftGaultCommand, &jelliffeCommand, &sanakaCommand,
-    &paediatricCommand,     &egfrCommand,     &paediatricEgfrCommand,
+constexpr EquationCommand measuredClearanceCommand{
+    u"measured-clearance",
+    u"Creatinine clearance measured from a timed urine collection, with the GFR from it (× 0.715) "
+    u"and the creatinine excreted a day; with height and weight also per 1.73 m², with the weight "
+    u"also per kg",
+    measuredClearanceInputs, measuredClearanceForm.figures,
+    [](const Patient& patient, Detail detail) {
+        return commandOutcome(measuredClearanceForm, measuredClearanceInputs, patient, detail);
+    }};
+
+constexpr std::array<const EquationCommand*, 7> commands{
+    &cockcroftGaultCommand,    &jelliffeCommand, &sanakaCommand,
+    &paediatricCommand,        &egfrCommand,     &paediatricEgfrCommand,
+    &measuredClearanceCommand,
 };
 
 // The result columns of the files written so far, in their places.

@@ -28,6 +28,9 @@ struct CommandInput {
     Input input;
     int entry = noEntry;
     Need need = Need::Required;
+    // What an optional input left out (or empty) fills its entry with, as the window's field
+    // starts; empty for an entry that starts empty.
+    QStringView whenLeftOut = {};
 };
 
 struct EquationCommand {

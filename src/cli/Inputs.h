@@ -17,6 +17,9 @@ enum class Input {
     RoundUpCreatinine,
     Months,
     Beta2Microglobulin,
+    UrineCreatinine,
+    UrineVolume,
+    CollectionHours,
 };
 
 struct InputName {
@@ -31,7 +34,7 @@ struct InputName {
     QStringView description;
 };
 
-inline constexpr std::array<InputName, 11> inputNames{{
+inline constexpr std::array<InputName, 14> inputNames{{
     {Input::Age, u"age", u"age", u"年齢", u"years", u"Age in years."},
     {Input::Sex, u"sex", u"sex", u"性別", u"sex",
      u"Sex: male or female (also M/F, 男/女, 男性/女性, 男児/女児)."},
@@ -56,6 +59,12 @@ inline constexpr std::array<InputName, 11> inputNames{{
      u"Months past the whole years of the age, 0 to 11 (none when left out)."},
     {Input::Beta2Microglobulin, u"beta2-microglobulin", u"beta2_microglobulin", u"β2MG", u"mg/L",
      u"Serum β2-microglobulin in mg/L."},
+    {Input::UrineCreatinine, u"urine-creatinine", u"urine_creatinine", u"尿中Cr", u"mg/dL",
+     u"Creatinine of the collected urine in mg/dL."},
+    {Input::UrineVolume, u"urine-volume", u"urine_volume", u"尿量", u"mL",
+     u"Volume of the collected urine in mL."},
+    {Input::CollectionHours, u"hours", u"collection_hours", u"蓄尿時間", u"hours",
+     u"Hours the urine was collected over, 1 to 48 (24 when left out)."},
 }};
 
 // Whether the command line's option of the input is given alone, without a value.

@@ -201,11 +201,11 @@ void Window::fitScreen()
                            frameGeometry().bottom() - geometry().bottom());
     // Before a window manager has framed the window its frame is unknown: fitted again once it
     // is framed (it moves then), and moved up if its foot is off the screen.
-    const QSize room = area.size().shrunkBy(margins);
+    const QSize space = area.size().shrunkBy(margins);
     const int menuHeight =
         shownMenuBar && !shownMenuBar->isNativeMenuBar() ? shownMenuBar->sizeHint().height() : 0;
     const QSize whole = contentArea->size() + QSize(0, menuHeight);
-    const bool fits = whole.width() <= room.width() && whole.height() <= room.height();
+    const bool fits = whole.width() <= space.width() && whole.height() <= space.height();
     if (fits) {
         if (!scroller)
             return;
@@ -239,10 +239,10 @@ void Window::fitScreen()
     }
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     QSize size = whole;
-    if (size.height() > room.height())
-        size = {size.width() + bar, room.height()};
-    if (size.width() > room.width())
-        size = {room.width(), std::min(size.height() + bar, room.height())};
+    if (size.height() > space.height())
+        size = {size.width() + bar, space.height()};
+    if (size.width() > space.width())
+        size = {space.width(), std::min(size.height() + bar, space.height())};
     setFixedSize(size);
     keepFootOnScreen();
 }

@@ -30,4 +30,9 @@ enum class Figure {
     EgfrBeta2MicroglobulinMlPerMin,
     ActualWeightPercentOfIdeal,
     RecommendedDosingWeight,
+    MeasuredClearanceMlPerMin,
+    MeasuredClearancePerStandardBsa,
+    GfrFromMeasuredClearance,
+    CreatinineExcretionPerDay,
+    CreatinineExcretionPerKgPerDay,
 };

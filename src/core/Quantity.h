@@ -17,6 +17,11 @@ inline constexpr Quantity creatinine{u"血清クレアチニン値を入力し�
 inline constexpr Quantity albumin{u"血清アルブミン値を入力して下さい",
                                   u"血清アルブミン値を入力して下さい"};
 inline constexpr Quantity height{u"身長を入力して下さい", u"身長を正しく入力して下さい"};
+inline constexpr Quantity urineCreatinine{u"尿中Cr値を入力して下さい",
+                                          u"尿中Cr値を正しく入力して下さい"};
+inline constexpr Quantity urineVolume{u"尿量を入力して下さい", u"尿量を正しく入力して下さい"};
+inline constexpr Quantity collectionHours{u"蓄尿時間を入力して下さい",
+                                          u"蓄尿時間を正しく入力して下さい"};
 } // namespace quantity
 
 // What a calculation says when its entries passed their checks and still gave no estimate that

@@ -20,7 +20,8 @@ constexpr unsigned scopeBit(WarningScope scope)
 constexpr unsigned adults = scopeBit(WarningScope::Adult);
 constexpr unsigned children = scopeBit(WarningScope::Paediatric);
 constexpr unsigned childrensEgfr = scopeBit(WarningScope::PaediatricEgfr);
-constexpr unsigned everyone = adults | children | childrensEgfr;
+constexpr unsigned measured = scopeBit(WarningScope::MeasuredClearance);
+constexpr unsigned everyone = adults | children | childrensEgfr | measured;
 
 struct RangeWarning {
     Measure measure;
@@ -35,10 +36,10 @@ struct RangeWarning {
 // The creatinine's text writes the Greek mu (U+03BC): the micro sign (U+00B5) has no code in
 // Shift_JIS, and a CSV file written in it would show "?".
 // clang-format off
-constexpr std::array<RangeWarning, 17> rangeTable{{
+constexpr std::array<RangeWarning, 21> rangeTable{{
     {Measure::Age,        Side::Above, 120.0, u"注意：年齢が120歳を超えています"},
     {Measure::Age,        Side::Below, 18.0,  u"注意：18歳未満です（小児には小児の式を使って下さい）"},
-    {Measure::Creatinine, Side::Above, 20.0,  u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）", adults | children},
+    {Measure::Creatinine, Side::Above, 20.0,  u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）", adults | children | measured},
     // A child's creatinine in μmol/L is below the adults' limit.
     {Measure::Creatinine, Side::Above, 5.0,   u"注意：血清Cr値が5 mg/dLを超えています（μmol/Lの値ではありませんか）", childrensEgfr},
     {Measure::Creatinine, Side::Below, 0.1,   u"注意：血清Cr値が0.1 mg/dL未満です"},
@@ -55,6 +56,12 @@ constexpr std::array<RangeWarning, 17> rangeTable{{
     {Measure::CystatinC,  Side::Below, 0.3,   u"注意：シスタチンCが0.3 mg/L未満です（単位を確認して下さい）"},
     {Measure::Beta2Microglobulin, Side::Below, 0.5,  u"注意：β2ミクログロブリンが0.5〜20 mg/Lの範囲にありません（単位と血清の値か確認して下さい）"},
     {Measure::Beta2Microglobulin, Side::Above, 20.0, u"注意：β2ミクログロブリンが0.5〜20 mg/Lの範囲にありません（単位と血清の値か確認して下さい）"},
+    // A collection that missed a voiding, or took in another day's, is the commonest fault of a
+    // measured clearance.
+    {Measure::UrineVolumePerDay, Side::Below, 400.0, u"注意：1日尿量が400〜5000 mLの範囲にありません（蓄尿の不足・過剰はありませんか）"},
+    {Measure::UrineVolumePerDay, Side::Above, 5000.0, u"注意：1日尿量が400〜5000 mLの範囲にありません（蓄尿の不足・過剰はありませんか）"},
+    {Measure::CreatinineExcretionPerKg, Side::Below, 10.0, u"注意：尿中Cr排泄量が10〜30 mg/kg/日の範囲にありません（蓄尿が不完全ではありませんか）"},
+    {Measure::CreatinineExcretionPerKg, Side::Above, 30.0, u"注意：尿中Cr排泄量が10〜30 mg/kg/日の範囲にありません（蓄尿が不完全ではありませんか）"},
 }};
 // clang-format on
 

@@ -18,7 +18,18 @@
 // field takes. The result is still shown.
 
 // The quantities a warning looks at.
-enum class Measure { Age, Creatinine, Weight, Height, Albumin, CystatinC, Beta2Microglobulin };
+enum class Measure {
+    Age,
+    Creatinine,
+    Weight,
+    Height,
+    Albumin,
+    CystatinC,
+    Beta2Microglobulin,
+    // What a timed urine collection gives, scaled to a day: mL/day, and mg/kg/day of creatinine.
+    UrineVolumePerDay,
+    CreatinineExcretionPerKg,
+};
 
 struct MeasuredValue {
     Measure measure;
@@ -27,8 +38,8 @@ struct MeasuredValue {
 
 // Whose values they are: some limits are those of an adult's values (Cockcroft & Gault, Jelliffe,
 // Sanaka, the adults' eGFR), and some those of the ranges the children's eGFR equations were made
-// for, which also depend on the sex.
-enum class WarningScope { Adult, Paediatric, PaediatricEgfr };
+// for, which also depend on the sex; a measured clearance may be a child's or an adult's.
+enum class WarningScope { Adult, Paediatric, PaediatricEgfr, MeasuredClearance };
 
 struct WarnedPatient {
     WarningScope scope;

@@ -14,6 +14,7 @@
 #include "main_window/EventBindings.h"
 #include "windows/DoseWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrWindow.h"
@@ -67,13 +68,19 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { egfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"paediatricEgfrMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
+    connect(Menu::instance()->item(u"measuredClearanceMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { measuredClearanceMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseTableMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseTableMenu_Action(); }); });
-    // Always enabled, so that its shortcut always answers: with the record, or with a message.
+    // Always enabled, so that their shortcuts always answer: with the record, or with a message.
     connect(Menu::instance()->item(u"EditCopyResult"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { EditCopyResult_Action(); }); });
+    connect(Menu::instance()->item(u"FilePrint"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { FilePrint_Action(); }); });
+    connect(Menu::instance()->item(u"FileSavePdf"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { FileSavePdf_Action(); }); });
 }
 
 void CLcrwindow::makePages(std::initializer_list<int> panelPages)

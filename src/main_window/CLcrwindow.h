@@ -21,6 +21,7 @@ class BevelButton;
 class DoseWindow;
 class EgfrWindow;
 class FormWindow;
+class MeasuredClearanceWindow;
 class Mini;
 class PaediatricEgfrWindow;
 class PagePanel;
@@ -43,7 +44,14 @@ public:
     void egfrMenu_Action();
     // Opens the paediatric eGFR window, or brings it to the front; it lives as long as this window.
     void paediatricEgfrMenu_Action();
+    // Opens the measured clearance window, or brings it to the front; it lives as long as this
+    // window.
+    void measuredClearanceMenu_Action();
     void EditCopyResult_Action();
+    // The record of the page or window in front through the system's print dialog, or into a
+    // PDF file the user names; without a current result, as 結果をコピー answers.
+    void FilePrint_Action();
+    void FileSavePdf_Action();
     // Opens the dose window, or brings it to the front; it lives as long as this window.
     void doseMenu_Action();
     // Asks for a dose table and opens it.
@@ -79,14 +87,17 @@ public:
     EgfrWindow* egfr() const { return egfrWindow.get(); }
     // The paediatric eGFR window, once the menu has opened it.
     PaediatricEgfrWindow* paediatricEgfr() const { return paediatricEgfrWindow.get(); }
+    // The measured clearance window, once the menu has opened it.
+    MeasuredClearanceWindow* measuredClearance() const { return measuredClearanceWindow.get(); }
     // The dose window, once the menu has opened it.
     DoseWindow* dose() const { return doseWindow.get(); }
     // The renal function of the patient calculated last, which the dose window matches on.
     const CurrentRenalFunction& currentRenalFunction() const { return renalFunction; }
     const DoseTableSession& doseTableSession() const { return doseTables; }
 
-    // The record of the last calculation the page on show shows, or of the eGFR, the paediatric
-    // eGFR or the dose window while it is the active window; empty when it shows none.
+    // The record of the last calculation the page on show shows, or of the calculation window
+    // (eGFR, paediatric eGFR, measured clearance, dose) while it is the active window; empty when
+    // it shows none.
     QString shownRecord() const;
 
     // The page on show.
@@ -133,6 +144,11 @@ private:
     void keepRecord(Page page, const QString& record, const QList<RenalValue>& values = {});
     // The calculation window the user works in, if it is one of them rather than this one.
     FormWindow* activeFormWindow() const;
+    // The record of the page or window in front; where it shows no current result, it says so,
+    // with a beep, and the record is empty.
+    QString recordInFront();
+    // Where a dialog of the File menu stands: over the window in front.
+    QWidget* dialogParent();
     // The dose window follows what the window shows.
     void followRecordOf(const FormWindow& window);
     // The table the last run used, opened again once the window is on the screen.
@@ -159,6 +175,7 @@ private:
     std::unique_ptr<Mini> miniWindow;
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;
+    std::unique_ptr<MeasuredClearanceWindow> measuredClearanceWindow;
     // Made pages of the panel, outsidePanel first.
     std::array<bool, mainWindowPages.size() + 1> pageMade{};
     bool restScheduled = false;

@@ -6,6 +6,7 @@
 #include "windows/AboutDialog.h"
 #include "windows/DoseWindow.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrWindow.h"
@@ -107,6 +108,7 @@ FormWindow* CLcrwindow::activeFormWindow() const
 {
     for (FormWindow* window : {static_cast<FormWindow*>(egfrWindow.get()),
                                static_cast<FormWindow*>(paediatricEgfrWindow.get()),
+                               static_cast<FormWindow*>(measuredClearanceWindow.get()),
                                static_cast<FormWindow*>(doseWindow.get())}) {
         if (window && window->isActiveWindow())
             return window;
@@ -126,14 +128,21 @@ void CLcrwindow::keepRecord(Page page, const QString& record, const QList<RenalV
     publishPageResult(page, record, values);
 }
 
-void CLcrwindow::EditCopyResult_Action()
+QString CLcrwindow::recordInFront()
 {
-    if (const QString record = shownRecord(); !record.isEmpty())
-        QGuiApplication::clipboard()->setText(record);
-    else if (FormWindow* window = activeFormWindow())
+    if (QString record = shownRecord(); !record.isEmpty())
+        return record;
+    if (FormWindow* window = activeFormWindow())
         window->answerNothingToCopy();
     else
         sayNothingToCopy(pageAlerts[pageIndex(shownPage())]);
+    return {};
+}
+
+void CLcrwindow::EditCopyResult_Action()
+{
+    if (const QString record = recordInFront(); !record.isEmpty())
+        QGuiApplication::clipboard()->setText(record);
 }
 
 bool CLcrwindow::aboutMenu_Action()
@@ -163,6 +172,15 @@ void CLcrwindow::paediatricEgfrMenu_Action()
         followRecordOf(*paediatricEgfrWindow);
     }
     paediatricEgfrWindow->present();
+}
+
+void CLcrwindow::measuredClearanceMenu_Action()
+{
+    if (!measuredClearanceWindow) {
+        measuredClearanceWindow = std::make_unique<MeasuredClearanceWindow>();
+        followRecordOf(*measuredClearanceWindow);
+    }
+    measuredClearanceWindow->present();
 }
 
 void CLcrwindow::followRecordOf(const FormWindow& window)

@@ -112,6 +112,13 @@ void FormWindow::answerNothingToCopy()
     sayNothingToCopy(alertLine);
 }
 
+qreal FormWindow::printedPictureHeight(qreal) const
+{
+    return 0;
+}
+
+void FormWindow::paintPrintedPicture(QPainter&, const QRectF&) const {}
+
 void FormWindow::keepRecord(const QString& record, const QList<RenalValue>& values)
 {
     shownRecord = record;

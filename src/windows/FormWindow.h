@@ -15,6 +15,8 @@
 #include <span>
 
 class QAbstractButton;
+class QPainter;
+class QRectF;
 class StaticText;
 
 // What a calculation window is made from: its title, the size of its content, its control
@@ -47,6 +49,11 @@ public:
     const QList<RenalValue>& renalValues() const { return shownValues; }
     // 結果をコピー while the window shows no result: its alert line says so, with a beep.
     virtual void answerNothingToCopy();
+
+    // A picture the printed record shows below its text (a chart); none unless the window has
+    // one. The height it takes on a page of that width, 0 for none, and the drawing in rect.
+    virtual qreal printedPictureHeight(qreal width) const;
+    virtual void paintPrintedPicture(QPainter& painter, const QRectF& rect) const;
 
 Q_SIGNALS:
     void recordChanged();

@@ -34,6 +34,9 @@ constexpr MenuRow menuRows[] = {
     {Row::Title, u"", u"ファイル", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"doseTableMenu", u"投与量表を開く...", Qt::Key_unknown, QAction::NoRole},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"FilePrint", u"印刷...", Qt::Key_P, QAction::NoRole},
+    {Row::Item, u"FileSavePdf", u"PDFとして保存...", Qt::Key_unknown, QAction::NoRole},
+    {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"FileQuit", u"終了", Qt::Key_Q, QAction::QuitRole},
     {Row::Title, u"", u"編集", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"EditUndo", u"取り消し", Qt::Key_Z, QAction::NoRole},
@@ -48,6 +51,8 @@ constexpr MenuRow menuRows[] = {
     {Row::Title, u"", u"計算", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"egfrMenu", u"推算GFR（日本人）...", Qt::Key_E, QAction::NoRole},
     {Row::Item, u"paediatricEgfrMenu", u"小児eGFR（日本人）...", Qt::Key_E, QAction::NoRole,
+     Qt::ShiftModifier},
+    {Row::Item, u"measuredClearanceMenu", u"実測CCr（蓄尿）...", Qt::Key_M, QAction::NoRole,
      Qt::ShiftModifier},
     {Row::Item, u"doseMenu", u"腎機能別投与量...", Qt::Key_D, QAction::NoRole, Qt::ShiftModifier},
 };

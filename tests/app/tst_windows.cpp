@@ -13,6 +13,8 @@
 #include "windows/AboutDialog.h"
 #include "windows/EgfrControlNames.h"
 #include "windows/EgfrWindow.h"
+#include "windows/MeasuredClearanceControlNames.h"
+#include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
 #include "windows/Mini.h"
 #include "windows/PaediatricEgfrControlNames.h"
@@ -545,28 +547,38 @@ FormWindow* calculationWindow(const CLcrwindow& window, const QString& item)
 {
     if (item == u"egfrMenu")
         return window.egfr();
+    if (item == u"measuredClearanceMenu")
+        return window.measuredClearance();
     return window.paediatricEgfr();
 }
 
-// The 計算 menu's items: the item, the keys pressed with Ctrl, the window's class, its title and
-// its first field.
+// The 計算 menu's items: the item, the keys pressed with Ctrl, the window's class, its title, its
+// first field and its alert line.
 void calculationItems()
 {
     QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("key");
     QTest::addColumn<bool>("shift");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("firstField");
-    QTest::newRow("推算GFR, Ctrl+E") << u"egfrMenu"_s << false << u"EgfrWindow"_s
-                                     << u"推算GFR（日本人）"_s << egfrControl::YEARegfr.toString();
+    QTest::addColumn<QString>("alert");
+    QTest::newRow("推算GFR, Ctrl+E")
+        << u"egfrMenu"_s << int(Qt::Key_E) << false << u"EgfrWindow"_s << u"推算GFR（日本人）"_s
+        << egfrControl::YEARegfr.toString() << egfrControl::EgfrAlart.toString();
     QTest::newRow("小児eGFR, Ctrl+Shift+E")
-        << u"paediatricEgfrMenu"_s << true << u"PaediatricEgfrWindow"_s << u"小児eGFR（日本人）"_s
-        << paediatricEgfrControl::YEARkegfr.toString();
+        << u"paediatricEgfrMenu"_s << int(Qt::Key_E) << true << u"PaediatricEgfrWindow"_s
+        << u"小児eGFR（日本人）"_s << paediatricEgfrControl::YEARkegfr.toString()
+        << paediatricEgfrControl::KegfrAlart.toString();
+    QTest::newRow("実測CCr, Ctrl+Shift+M")
+        << u"measuredClearanceMenu"_s << int(Qt::Key_M) << true << u"MeasuredClearanceWindow"_s
+        << u"実測CCr（蓄尿）"_s << measuredClearanceControl::UCRccr.toString()
+        << measuredClearanceControl::CcrAlart.toString();
 }
 
-void pressItemKeys(bool shift)
+void pressItemKeys(bool shift, int key)
 {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_E,
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
                     shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
 }
 
@@ -580,6 +592,7 @@ void WindowsTest::calculationItemOpensOneWindowAndRaisesIt_data()
 void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
 {
     QFETCH(QString, item);
+    QFETCH(int, key);
     QFETCH(bool, shift);
     QFETCH(QString, className);
     QFETCH(QString, title);
@@ -590,7 +603,7 @@ void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QVERIFY(!calculationWindow(*window, item));
 
-    pressItemKeys(shift);
+    pressItemKeys(shift, key);
     FormWindow* opened = calculationWindow(*window, item);
     QVERIFY(opened);
     QVERIFY(QTest::qWaitForWindowActive(opened));
@@ -613,7 +626,7 @@ void WindowsTest::calculationItemOpensOneWindowAndRaisesIt()
     // Open already: it comes to the front, and stays the only one.
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    pressItemKeys(shift);
+    pressItemKeys(shift, key);
     QVERIFY(QTest::qWaitForWindowActive(opened));
     QCOMPARE(windowsOfClass(className), QList<QWidget*>{opened});
     // The main window is as it was.
@@ -629,6 +642,7 @@ void WindowsTest::calculationWindowTakesTheMenuShortcuts_data()
 void WindowsTest::calculationWindowTakesTheMenuShortcuts()
 {
     QFETCH(QString, item);
+    QFETCH(int, key);
     QFETCH(bool, shift);
 
     openWindow();
@@ -643,7 +657,7 @@ void WindowsTest::calculationWindowTakesTheMenuShortcuts()
     QVERIFY(QTest::qWaitForWindowActive(opened));
     QSignalSpy quit(Menu::instance()->item(u"FileQuit"_s), &QAction::triggered);
     QSignalSpy reopen(Menu::instance()->item(item), &QAction::triggered);
-    pressItemKeys(shift);
+    pressItemKeys(shift, key);
     QCOMPARE(reopen.size(), 1);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(quit.size(), 1);
@@ -656,8 +670,7 @@ void WindowsTest::calculationWindowTakesTheMenuShortcuts()
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     QCOMPARE(clcr::test::beepCount(), beeps + 1);
-    const QString alert = item == u"egfrMenu" ? egfrControl::EgfrAlart.toString()
-                                              : paediatricEgfrControl::KegfrAlart.toString();
+    QFETCH(QString, alert);
     QCOMPARE(RuntimeControlReference<StaticText>(*opened, alert)->text(),
              u"コピーする計算結果がありません"_s);
     QCOMPARE(RuntimeControlReference<StaticText>(*window, u"cgAlart"_s)->text(), QString());
@@ -714,7 +727,7 @@ void WindowsTest::copyResultFollowsThePaediatricEgfrWindow()
 
     // Opened with its keys from the adults' window, the paediatric window computes the worked
     // boy of 10 years and copies its own record while it is the active window.
-    pressItemKeys(true);
+    pressItemKeys(true, Qt::Key_E);
     PaediatricEgfrWindow* paediatric = window->paediatricEgfr();
     QVERIFY(paediatric);
     QVERIFY(QTest::qWaitForWindowActive(paediatric));

@@ -3,9 +3,10 @@
 # starts the program and types a calculation with real keystrokes: the values, Tab from field to
 # field, 結果をコピー (Ctrl+Shift+C) before the calculation, which must copy nothing, Return, then
 # 結果をコピー again and Ctrl+Q. What another program pastes must be the result of what was typed. The calculation is the Cockcroft & Gault page's, or
-# ("paediatric-egfr") the paediatric eGFR window's, opened with Ctrl+Shift+E.
+# ("paediatric-egfr") the paediatric eGFR window's, opened with Ctrl+Shift+E, or
+# ("measured-clearance") the measured clearance window's, opened with Ctrl+Shift+M.
 #
-#   typed-calculation.sh PROGRAM CLIPBOARD_READER [cockcroft-gault|paediatric-egfr]
+#   typed-calculation.sh PROGRAM CLIPBOARD_READER [cockcroft-gault|paediatric-egfr|measured-clearance]
 # run under tests/support/with-window-manager.sh, which brings the window manager or none.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../support/waits.sh"
@@ -40,6 +41,14 @@ if [ "$calculation" = paediatric-egfr ]; then
     type_fields 10 "" " " 140 0.50 "" "" 33
     inputs="年齢 10 歳 0 か月、性別 男児、身長 140 cm、血清Cr値 (酵素法) 0.50 mg/dL、体重 33 kg"
     result="eGFRcreat (体表面積未補正) 67.9 mL/min"
+elif [ "$calculation" = measured-clearance ]; then
+    # Urine creatinine, volume, the hours (a day's, as the window starts), serum creatinine,
+    # height, weight.
+    xdotool key ctrl+shift+m
+    sleep 1
+    type_fields 85.3 1230 "" 0.92 158 52.5
+    inputs="尿中Cr値 85.3 mg/dL、尿量 1230 mL、蓄尿時間 24 時間、血清Cr値 0.92 mg/dL、身長 158 cm、体重 52.5 kg"
+    result="実測CCr 79.2 mL/min"
 else
     # The first page's first field has the focus.
     type_fields 60 50 0.8

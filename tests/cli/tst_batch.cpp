@@ -38,7 +38,12 @@ const QList<QByteArray> resultColumns{"clcr_ml_min",
                                       "egfr_b2mg",
                                       "egfr_b2mg_ml_min",
                                       "actual_weight_percent_of_ideal",
-                                      "recommended_weight"};
+                                      "recommended_weight",
+                                      "clcr_measured_ml_min",
+                                      "clcr_measured_per_173",
+                                      "gfr_from_clcr",
+                                      "creatinine_excretion_mg_day",
+                                      "creatinine_excretion_mg_kg_day"};
 
 using Figures = QList<std::pair<QByteArray, QByteArray>>;
 
@@ -205,6 +210,30 @@ void BatchTest::files_data()
                    {{"clcr_ml_min", "58.9"}, {"clcr_l_hr", "3.54"}, {"clcr_70kg_ml_min", "82.5"}}) +
                "\n"
         << QString() << 0;
+    // The measured clearance under its Japanese headers: an empty or absent 蓄尿時間 is a day's
+    // collection; a 72-hour one is refused.
+    const QByteArray measuredHeader = utf8(u"equation,尿中Cr,尿量,蓄尿時間,血清Cr値,体重"_s);
+    QTest::newRow("measured clearance, Japanese headers")
+        << measuredHeader + "\nmeasured-clearance,100,1500,,1.0,60\n"
+                            "measured-clearance,120,800,12,1.5,\n"
+                            "measured-clearance,100,1500,72,1.0,60\n"
+        << QStringList()
+        << outHeader(measuredHeader) + "\n" +
+               out("measured-clearance,100,1500,,1.0,60",
+                   {{"clcr_measured_ml_min", "104.2"},
+                    {"gfr_from_clcr", "74.5"},
+                    {"creatinine_excretion_mg_day", "1500"},
+                    {"creatinine_excretion_mg_kg_day", "25.0"}}) +
+               "\n" +
+               out("measured-clearance,120,800,12,1.5,",
+                   {{"clcr_measured_ml_min", "88.9"},
+                    {"gfr_from_clcr", "63.6"},
+                    {"creatinine_excretion_mg_day", "1920"}}) +
+               "\n" +
+               out("measured-clearance,100,1500,72,1.0,60", {},
+                   utf8(u"1〜48時間の蓄尿時間を入力して下さい"_s)) +
+               "\n"
+        << u"clcr: 1 of 3 rows have a message\n"_s << 1;
 
     // 男 is 92 6A and 女性 8F 97 90 AB in Shift_JIS; 田中 93 63 92 86; ① 87 40, one of the
     // characters Windows adds.
@@ -577,6 +606,10 @@ void BatchTest::fixtures_data()
         << u"utf-8-to-shift-jis.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
         << u"utf-8-to-shift-jis.expected.csv"_s
         << u"clcr: 4 of 6 rows have a message\nclcr: 1 of 6 rows have a warning\n"_s << 1;
+    // Two columns without a name: the one refused for is named by its place.
+    QTest::newRow("utf-8 written as shift_jis: an unnamed column named by its place")
+        << u"unnamed-columns.csv"_s << QStringList{u"--output-encoding"_s, u"shift_jis"_s}
+        << u"unnamed-columns.expected.csv"_s << u"clcr: 1 of 1 rows have a message\n"_s << 1;
     // The paediatric eGFR under its Japanese column names beside an adult eGFR row: the worked
     // values, each marker alone and all three, the checks, the sex required, a warning.
     QTest::newRow("paediatric eGFR, Japanese column names")

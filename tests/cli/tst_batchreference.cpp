@@ -59,6 +59,16 @@ const QList<InputTexts> inputTexts{
     {Input::RoundUpCreatinine, {QString(), u"0"_s, u"1"_s, u"yes"_s, u"No"_s}, {u"maybe"_s}},
     {Input::Months, {QString(), u"0"_s, u"3"_s, u"11"_s}, {u"12"_s, u"1.5"_s, u"x"_s}},
     {Input::Beta2Microglobulin, {QString(), u"2.0"_s, u"1.5"_s}, {u"x"_s, u"0"_s}},
+    // A day's collection in every way a field takes it, some incomplete (300 mL) or too much.
+    {Input::UrineCreatinine,
+     {u"100"_s, u"85.3"_s, u"１２０"_s, u"50"_s, u"1e2"_s},
+     {QString(), u"x"_s, u"0"_s}},
+    {Input::UrineVolume,
+     {u"1500"_s, u"1230"_s, u"300"_s, u"6000"_s, u" 800 "_s},
+     {QString(), u"-1"_s}},
+    {Input::CollectionHours,
+     {QString(), u"24"_s, u"12"_s, u"48"_s, u"1"_s, u"23.5"_s},
+     {u"0"_s, u"72"_s, u"0.5"_s, u"x"_s}},
 };
 
 const InputTexts plainNumbers{Input::Age, {u"1"_s, u"10"_s}, {QString(), u"x"_s}};
@@ -91,6 +101,12 @@ const QStringList everyMessage{
     u"シスタチンCを正しく入力して下さい"_s,
     u"β2ミクログロブリンを正しく入力して下さい"_s,
     u"性別を入力して下さい"_s,
+    u"尿中Cr値を入力して下さい"_s,
+    u"尿中Cr値を正しく入力して下さい"_s,
+    u"尿量を入力して下さい"_s,
+    u"尿量を正しく入力して下さい"_s,
+    u"蓄尿時間を正しく入力して下さい"_s,
+    u"1〜48時間の蓄尿時間を入力して下さい"_s,
     u"sex \""_s,
     u"female factor \""_s,
     u"round_up_creatinine \""_s,

@@ -39,8 +39,10 @@ const QByteArray computedPatients =
     "clcr_cg_ml_min,clcr_cg_jaffe_ml_min,bmi,ideal_weight,adjusted_weight,clcr_cg_ideal_ml_min,"
     "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,clcr_cg_adjusted_jaffe_ml_min,"
     "egfr_ckdepi2021,egfr_ckdepi2021_ml_min,reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
-    "actual_weight_percent_of_ideal,recommended_weight,message,warnings\n"
-    "cockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
+    "actual_weight_percent_of_ideal,recommended_weight,clcr_measured_ml_min,"
+    "clcr_measured_per_173,gfr_from_clcr,creatinine_excretion_mg_day,"
+    "creatinine_excretion_mg_kg_day,message,warnings\n"
+    "cockcroft-gault,M,60,50,0.8,69.4,4.17,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
 
 // The message of the check that the command's form fails for the values its options give:
 // "command --option=value --option value …".
@@ -426,6 +428,30 @@ void CommandLineTest::results_data()
                    u"体表面積 1.63 m²"_s, u"eGFRcreat (体表面積未補正) 93.7 mL/min"_s,
                    u"eGFRcys (体表面積未補正) 101.8 mL/min"_s,
                    u"eGFRβ2MG (体表面積未補正) 86.8 mL/min"_s});
+    // The measured clearance: a day's collection unless other hours are given, the area with
+    // height and weight, the excretion per kg with the weight.
+    const auto measured = [](const QStringList& options) {
+        return QStringList{u"measured-clearance"_s} + options;
+    };
+    const QString measuredTitle = u"実測CCr（蓄尿）"_s;
+    QTest::newRow("measured, hours left out")
+        << measured({u"--urine-creatinine=120"_s, u"--urine-volume=1200"_s, u"--creatinine=1.2"_s})
+        << record({measuredTitle,
+                   u"尿中Cr値 120 mg/dL、尿量 1200 mL、蓄尿時間 24 時間、血清Cr値 1.2 mg/dL"_s,
+                   u"実測CCr 83.3 mL/min"_s,
+                   u"GFR推定値 (0.715 × 実測CCr、CKD診療ガイド2012) 59.6 mL/min"_s,
+                   u"1日尿中Cr排泄量 1440 mg/日"_s});
+    QTest::newRow("measured, 12 hours with height and weight")
+        << measured({u"--urine-creatinine"_s, u"120"_s, u"--urine-volume"_s, u"800"_s, u"--hours"_s,
+                     u"12"_s, u"--creatinine"_s, u"1.5"_s, u"--height=170"_s, u"--weight=70"_s})
+        << record({measuredTitle,
+                   u"尿中Cr値 120 mg/dL、尿量 800 mL、蓄尿時間 12 時間、血清Cr値 1.5 mg/dL、"
+                   u"身長 170 cm、体重 70 kg"_s,
+                   u"実測CCr 88.9 mL/min"_s, u"体表面積 1.81 m²"_s,
+                   u"実測CCr (体表面積補正) 85.0 mL/min/1.73 m²"_s,
+                   u"GFR推定値 (0.715 × 実測CCr、CKD診療ガイド2012) 63.6 mL/min"_s,
+                   u"1日尿中Cr排泄量 1920 mg/日"_s,
+                   u"1日尿中Cr排泄量 (体重あたり) 27.4 mg/kg/日"_s});
 }
 
 void CommandLineTest::results()
@@ -570,6 +596,21 @@ void CommandLineTest::json_data()
                {u"warnings"_s,
                 QJsonArray{
                     u"注意：血清Cr値が5 mg/dLを超えています（μmol/Lの値ではありませんか）"_s}}};
+    QTest::newRow("measured, an incomplete collection")
+        << QStringList{u"measured-clearance"_s, u"--json"_s,     u"--urine-creatinine=100"_s,
+                       u"--urine-volume=300"_s, u"--hours=24"_s, u"--creatinine=1.0"_s,
+                       u"--weight=60"_s}
+        << QJsonObject{
+               {u"equation"_s, u"measured-clearance"_s},
+               {u"clcr_measured_ml_min"_s, u"20.8"_s},
+               {u"gfr_from_clcr"_s, u"14.9"_s},
+               {u"creatinine_excretion_mg_day"_s, u"300"_s},
+               {u"creatinine_excretion_mg_kg_day"_s, u"5.0"_s},
+               {u"warnings"_s,
+                QJsonArray{u"注意：1日尿量が400〜5000 mLの範囲にありません（蓄尿の不足・過剰は"
+                           u"ありませんか）"_s,
+                           u"注意：尿中Cr排泄量が10〜30 mg/kg/日の範囲にありません（蓄尿が不完全"
+                           u"ではありませんか）"_s}}};
 }
 
 void CommandLineTest::json()
@@ -608,6 +649,9 @@ void CommandLineTest::everyFigureHasAKeyAndAColumn_data()
         << QStringList{u"--sex=M"_s,          u"--age=15"_s,         u"--height=170"_s,
                        u"--creatinine=0.8"_s, u"--cystatin-c=0.9"_s, u"--beta2-microglobulin=1.8"_s,
                        u"--weight=55"_s};
+    QTest::newRow("measured-clearance")
+        << QStringList{u"--urine-creatinine=100"_s, u"--urine-volume=1500"_s, u"--creatinine=1.0"_s,
+                       u"--height=170"_s, u"--weight=60"_s};
 }
 
 void CommandLineTest::everyFigureHasAKeyAndAColumn()
@@ -624,7 +668,8 @@ void CommandLineTest::everyFigureHasAKeyAndAColumn()
     for (const FigureRow& figure : command->figures)
         keys << figure.key.toString();
     QStringList expected = keys + QStringList{u"equation"_s, u"warnings"_s};
-    if (name != u"paediatric")
+    if (std::ranges::find(command->inputs, Input::Sex, &CommandInput::input) !=
+        command->inputs.end())
         expected << u"sex"_s;
     QStringList given = object.keys();
     given.sort();
@@ -767,6 +812,20 @@ void CommandLineTest::failedChecks_data()
     QTest::newRow("kid egfr cystatin C 14") << kidEgfr({u"--age=10"_s, u"--cystatin-c=14"_s});
     QTest::newRow("kid egfr height 250.1")
         << kidEgfr({u"--age=18"_s, u"--cystatin-c=1"_s, u"--height=250.1"_s});
+    // The measured clearance, its checks in their order.
+    const auto measured = [](const QStringList& options) {
+        return QStringList{u"measured-clearance"_s, u"--urine-creatinine=100"_s,
+                           u"--urine-volume=1500"_s} +
+               options;
+    };
+    QTest::newRow("measured nothing given") << QStringList{u"measured-clearance"_s};
+    QTest::newRow("measured urine volume 0")
+        << QStringList{u"measured-clearance"_s, u"--urine-creatinine=100"_s, u"--urine-volume=0"_s,
+                       u"--creatinine=1"_s};
+    QTest::newRow("measured 72 hours") << measured({u"--hours=72"_s, u"--creatinine=1"_s});
+    QTest::newRow("measured serum creatinine not given") << measured({});
+    QTest::newRow("measured height without weight")
+        << measured({u"--creatinine=1"_s, u"--height=170"_s});
 }
 
 void CommandLineTest::failedChecks()
@@ -895,6 +954,8 @@ void CommandLineTest::helpAndVersion_data()
                        u"egfr --sex --age [--creatinine]"_s,
                        u"paediatric-egfr --sex --age [--months] [--height] [--creatinine] "
                        "[--cystatin-c] [--beta2-microglobulin] [--weight]"_s,
+                       u"measured-clearance --urine-creatinine --urine-volume [--hours 24] "
+                       "--creatinine [--height] [--weight]"_s,
                        u"batch FILE.csv"_s,
                        u"Exit status"_s};
     QTest::newRow("-h") << QStringList{u"-h"_s} << QStringList{u"Usage: "_s, u"sanaka"_s};
@@ -1007,8 +1068,10 @@ void CommandLineTest::realProgramWithoutDisplay_data()
                       "clcr_cg_ideal_jaffe_ml_min,clcr_cg_adjusted_ml_min,"
                       "clcr_cg_adjusted_jaffe_ml_min,egfr_ckdepi2021,egfr_ckdepi2021_ml_min,"
                       "reference_creatinine,egfr_b2mg,egfr_b2mg_ml_min,"
-                      "actual_weight_percent_of_ideal,recommended_weight,message,warnings\n"
-                      "paediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,,,,,,,,,,,,,,,,\n")
+                      "actual_weight_percent_of_ideal,recommended_weight,clcr_measured_ml_min,"
+                      "clcr_measured_per_173,gfr_from_clcr,creatinine_excretion_mg_day,"
+                      "creatinine_excretion_mg_kg_day,message,warnings\n"
+                      "paediatric,100,16,0.4,45.6,2.74,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\n")
         << QByteArray() << 0;
     QTest::newRow("version") << QStringList{u"--version"_s} << QByteArray() << versionLine.toUtf8()
                              << QByteArray() << 0;

@@ -1,6 +1,7 @@
 #include "core/CockcroftGaultForm.h"
 #include "core/EgfrForm.h"
 #include "core/JelliffeForm.h"
+#include "core/MeasuredClearanceForm.h"
 #include "core/PaediatricEgfrForm.h"
 #include "core/PaediatricForm.h"
 #include "core/SanakaForm.h"
@@ -18,13 +19,14 @@ struct FormFigures {
     std::span<const FigureRow> figures;
 };
 
-const std::array<FormFigures, 6> forms{{
+const std::array<FormFigures, 7> forms{{
     {"Cockcroft & Gault", cockcroftGaultForm.figures},
     {"Jelliffe", jelliffeForm.figures},
     {"Sanaka", sanakaForm.figures},
     {"paediatric", paediatricForm.figures},
     {"eGFR", egfrForm.figures},
     {"paediatric eGFR", paediatricEgfrForm.figures},
+    {"measured clearance", measuredClearanceForm.figures},
 }};
 
 } // namespace
@@ -62,12 +64,13 @@ void FiguresTest::everyFigureHasEveryWord()
         QVERIFY2(key.match(row.key).hasMatch(), qPrintable(name));
         QVERIFY2(!row.recordLabel.isEmpty(), qPrintable(name));
         QVERIFY2(!row.accessibleName.isEmpty(), qPrintable(row.key.toString()));
-        // A number shows decimals but a percentage; only the category and the recommended weight
-        // are words, without a unit.
+        // A number shows decimals but a percentage and the milligrams of a day's urine; only the
+        // category and the recommended weight are words, without a unit.
         const bool word =
             row.figure == Figure::GfrCategory || row.figure == Figure::RecommendedDosingWeight;
-        QCOMPARE(row.pattern.decimals == 0,
-                 word || row.figure == Figure::ActualWeightPercentOfIdeal);
+        QCOMPARE(row.pattern.decimals == 0, word ||
+                                                row.figure == Figure::ActualWeightPercentOfIdeal ||
+                                                row.figure == Figure::CreatinineExcretionPerDay);
         QCOMPARE(row.unit.isEmpty(), word);
     }
 }

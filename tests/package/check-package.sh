@@ -68,7 +68,7 @@ done
 # Every alternative of the Depends field, one a line, without versions.
 depends=$(field Depends | sed 's/[,|]/\n/g' | sed 's/(.*)//; s/^ *//; s/ *$//')
 depends_on() { grep -qx -- "$1" <<<"$depends"; }
-for package in libqt6widgets6 libqt6gui6 libqt6core6; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6; do
     depends_on "$package" || fail "no dependency on $package"
 done
 twice=$(sort <<<"$depends" | uniq -d)

@@ -166,9 +166,9 @@ void TestMenu::menuTitles()
     for (const QAction* title : menu->actions())
         titles.append(title->text());
     QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s, u"計算"_s}));
-    QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 3);
+    QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 6);
     QCOMPARE(editMenu()->actions().size(), 9);
-    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 3);
+    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 4);
 }
 
 void TestMenu::items_data()
@@ -186,8 +186,12 @@ void TestMenu::items_data()
     };
     row("dose table, first of the file menu", 0, 0, u"doseTableMenu"_s, u"投与量表を開く..."_s,
         QString(), QAction::NoRole);
-    row("separator before quit", 0, 1, QString(), QString(), QString(), {});
-    row("quit", 0, 2, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
+    row("separator before printing", 0, 1, QString(), QString(), QString(), {});
+    row("print", 0, 2, u"FilePrint"_s, u"印刷..."_s, u"Ctrl+P"_s, QAction::NoRole);
+    row("save as PDF, without a shortcut", 0, 3, u"FileSavePdf"_s, u"PDFとして保存..."_s, QString(),
+        QAction::NoRole);
+    row("separator before quit", 0, 4, QString(), QString(), QString(), {});
+    row("quit", 0, 5, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
     row("undo", 1, 0, u"EditUndo"_s, u"取り消し"_s, u"Ctrl+Z"_s, QAction::NoRole);
     row("first separator", 1, 1, QString(), QString(), QString(), {});
     row("cut", 1, 2, u"EditCut"_s, u"カット"_s, u"Ctrl+X"_s, QAction::NoRole);
@@ -203,7 +207,9 @@ void TestMenu::items_data()
         QAction::NoRole);
     row("paediatric eGFR window, under the adults'", 2, 1, u"paediatricEgfrMenu"_s,
         u"小児eGFR（日本人）..."_s, u"Ctrl+Shift+E"_s, QAction::NoRole);
-    row("dose window, last of the calculations", 2, 2, u"doseMenu"_s, u"腎機能別投与量..."_s,
+    row("measured clearance window, under the estimates", 2, 2, u"measuredClearanceMenu"_s,
+        u"実測CCr（蓄尿）..."_s, u"Ctrl+Shift+M"_s, QAction::NoRole);
+    row("dose window, last of the calculations", 2, 3, u"doseMenu"_s, u"腎機能別投与量..."_s,
         u"Ctrl+Shift+D"_s, QAction::NoRole);
 }
 
@@ -257,8 +263,11 @@ void TestMenu::itemLookup_data()
     QTest::newRow("about") << u"aboutMenu"_s << true;
     QTest::newRow("eGFR window") << u"egfrMenu"_s << true;
     QTest::newRow("paediatric eGFR window") << u"paediatricEgfrMenu"_s << true;
+    QTest::newRow("measured clearance window") << u"measuredClearanceMenu"_s << true;
     QTest::newRow("dose window") << u"doseMenu"_s << true;
     QTest::newRow("dose table") << u"doseTableMenu"_s << true;
+    QTest::newRow("print") << u"FilePrint"_s << true;
+    QTest::newRow("save as PDF") << u"FileSavePdf"_s << true;
     QTest::newRow("missing item") << u"EditRedo"_s << false;
     QTest::newRow("name in another case") << u"editpaste"_s << false;
     QTest::newRow("empty name of a separator") << QString() << false;
