@@ -1,4 +1,5 @@
 #include "BeepCount.h"
+#include "NotOnWindows.h"
 #include "PdfText.h"
 #include "WidgetTest.h"
 
@@ -84,7 +85,18 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(openWindow()); }
+    void init()
+    {
+        clcr::test::skipWhereNotApplicable({
+            {"pdfOfThePageInFront", "reads the PDF back with poppler's tools, Linux programs that "
+                                    "a Windows program cannot start"},
+            {"pdfOfTheWindowInFront", "reads the PDF back with poppler's tools, Linux programs "
+                                      "that a Windows program cannot start"},
+            {"printThroughThePrintDialog", "reads the PDF back with poppler's tools, Linux "
+                                           "programs that a Windows program cannot start"},
+        });
+        QVERIFY(openWindow());
+    }
     void cleanup()
     {
         closeWindow();

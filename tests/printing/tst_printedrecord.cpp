@@ -1,3 +1,4 @@
+#include "NotOnWindows.h"
 #include "PdfText.h"
 #include "WidgetTest.h"
 
@@ -80,6 +81,7 @@ private:
     }
 
 private Q_SLOTS:
+    void init();
     void recordReadsBackWhole();
     void pageIsA4WithTheProgramsName();
     void pictureIsDrawnBelowTheText();
@@ -88,6 +90,22 @@ private Q_SLOTS:
     void suggestedName_data();
     void suggestedName();
 };
+
+void PrintedRecordTest::init()
+{
+    clcr::test::skipWhereNotApplicable({
+        {"recordReadsBackWhole", "reads the PDF back with poppler's tools, Linux programs that a "
+                                 "Windows program cannot start"},
+        {"pageIsA4WithTheProgramsName", "reads the PDF back with poppler's tools, Linux programs "
+                                        "that a Windows program cannot start"},
+        {"pictureIsDrawnBelowTheText", "reads the PDF back with poppler's tools, Linux programs "
+                                       "that a Windows program cannot start"},
+        {"longRecordGoesOnOverPages", "reads the PDF back with poppler's tools, Linux programs "
+                                      "that a Windows program cannot start"},
+        {"unwritableFileLeavesNothingBehind", "reads the PDF back with poppler's tools, Linux "
+                                              "programs that a Windows program cannot start"},
+    });
+}
 
 void PrintedRecordTest::recordReadsBackWhole()
 {
