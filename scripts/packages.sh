@@ -42,6 +42,8 @@ windows_packages=(
     wine wine64
     xz-utils
     zip unzip
+    # The compiler cache of the Windows build, kept beside the Qt build.
+    ccache
     # The screenshot of the window under Wine, from the X server's frame buffer.
     netpbm
 )

@@ -36,7 +36,9 @@ host="${CLCR_HOST_BUILD_DIR:-$build/host}"
     cmake -S "$root" -B "$host" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$host" --target clcr clcr-rawpicture
 
-# The tests run under Wine through tests/support/wine.sh, in a Wine prefix of the build's own.
+# The tests run under Wine through tests/support/wine.sh, in a Wine prefix of the build's own. The
+# compiler cache lives with the Qt build, so that a build of code that barely changed is quick.
+export CCACHE_DIR="$windows_cache/ccache"
 emulator="$root/tests/support/wine.sh;$windows_qt;$build/windows/tests/wine-prefix"
 cmake -S "$root" -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
@@ -44,7 +46,8 @@ cmake -S "$root" -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCLCR_HOST_RAWPICTURE="$host/resources/clcr-rawpicture" \
     -DCLCR_HOST_PROGRAM="$host/src/app/clcr" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DBUILD_TESTING=ON >/dev/null
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DBUILD_TESTING=ON \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build/windows"
 
 # What cannot apply to Windows is listed as not run, each test with its reason.
