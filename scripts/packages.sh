@@ -44,6 +44,7 @@ windows_packages=(
     zip unzip
     # The compiler cache of the Windows build, kept beside the Qt build.
     ccache
-    # The screenshot of the window under Wine, from the X server's frame buffer.
-    netpbm
+    # The screenshot of the window under Wine, from the X server's frame buffer, and its
+    # clipboard read from outside.
+    netpbm xclip
 )
