@@ -7,9 +7,9 @@
 
 #include "SummaryTable.h"
 #include "app/App.h"
-#include "controls/FontBook.h"
 #include "main_window/CLcrwindow.h"
 #include "main_window/ControlTable.h"
+#include "painting/FontBook.h"
 #include "windows/AboutDialog.h"
 #include "windows/EgfrWindow.h"
 #include "windows/Menu.h"

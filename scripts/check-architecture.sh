@@ -3,7 +3,8 @@
 # from its own sources, and a file includes only from its own folder and those listed before it in
 # src/CMakeLists.txt (the folder order), so that the arrows between folders run one way. A folder
 # that only some may use is named in used_only_by: the command line, which stands right after core
-# in the order, is used by the application alone.
+# and painting in the order, is used by the application alone. The folders before controls link no
+# Qt Widgets.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
@@ -56,13 +57,25 @@ for i in "${!order[@]}"; do
     done < <(grep -rnoE '^#include "[^"]+/[^"]+"' "$folder" | sed -E 's/:#include "/:/; s/"$//')
 done
 
+# The folders before controls draw without widgets: the command line runs where there is no
+# display, and the chart it draws is the windows' own.
+for folder in "${order[@]}"; do
+    [ "$folder" = controls ] && break
+    grep -n 'Qt6::Widgets' "$folder/CMakeLists.txt" | grep -q . &&
+        fail "$folder/CMakeLists.txt links Qt6::Widgets: $folder comes before controls"
+    while IFS= read -r hit; do
+        fail "$hit includes Qt Widgets: $folder comes before controls"
+    done < <(grep -rnE '^#include <(QtWidgets/[^>]*|QWidget|QApplication)>' "$folder")
+done
+
 # The calculations and the command line know entries and figures, never which control shows them:
 # no literal there is a control's name. Some names are also plain abbreviations, which a label may
 # use as such.
 ordinary_words=(BSA Alb Ht)
 mapfile -t control_names < <(sed -n 's/^inline constexpr QStringView [A-Za-z0-9_]* = u"\([^"]*\)";$/\1/p' \
     main_window/ControlNames.h windows/EgfrControlNames.h windows/PaediatricEgfrControlNames.h \
-    windows/DoseControlNames.h windows/MeasuredClearanceControlNames.h)
+    windows/DoseControlNames.h windows/MeasuredClearanceControlNames.h \
+    windows/EgfrTrendControlNames.h)
 [ "${#control_names[@]}" -gt 100 ] || fail "the control names could not be read"
 for name in "${control_names[@]}"; do
     [[ " ${ordinary_words[*]} " == *" $name "* ]] && continue

@@ -1,13 +1,15 @@
-// Renders the main window's four pages, the eGFR window, the paediatric eGFR window and the
-// measured clearance window, each with a worked example calculated, to PNG files for the
-// documentation. Run it through
-// scripts/screenshots.sh.
+// Renders the main window's four pages, the eGFR window, the paediatric eGFR window, the measured
+// clearance window and the eGFR course window, each with a worked example calculated, to PNG files
+// for the documentation. Run it through scripts/screenshots.sh.
 
 #include "PageTables.h"
 #include "app/App.h"
+#include "controls/EntryTable.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
 #include "windows/EgfrControlNames.h"
+#include "windows/EgfrTrendControlNames.h"
+#include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
 #include "windows/MeasuredClearanceControlNames.h"
 #include "windows/MeasuredClearanceWindow.h"
@@ -16,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <cstdio>
@@ -134,5 +137,22 @@ int main(int argc, char** argv)
                {m::HTccr, u"158"_s},
                {m::BWccr, u"52.5"_s}},
               m::CcrCalcButton);
-    return save(measured, "measured-clearance") ? 0 : 1;
+    if (!save(measured, "measured-clearance"))
+        return 1;
+
+    // The eGFR course window: a woman born in 1950, five dates pasted from a laboratory report,
+    // cystatin C on three of them.
+    namespace t = egfrTrendControl;
+    window.egfrTrendMenu_Action();
+    EgfrTrendWindow& trend = *window.egfrTrend();
+    press(trend, t::FemaleButtonTrend);
+    RuntimeControlReference<QLineEdit>(trend, t::BIRTHtrend)->setText(u"昭和25年4月1日"_s);
+    QGuiApplication::clipboard()->setText(u"2021/4/1\t0.78\n令和4年4月1日\t0.85\t0.95\n"
+                                          u"2023/4/1\t0.98\t1.10\n2023/10/2\t1.05\n"
+                                          u"2024/4/1\t1.21\t1.32\n"_s);
+    auto* table = RuntimeControlReference<EntryTable>(trend, t::TrendTable);
+    table->setCurrentCell(0, 0);
+    table->paste();
+    press(trend, t::TrendCalcButton);
+    return save(trend, "egfr-trend") ? 0 : 1;
 }

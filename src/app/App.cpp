@@ -5,11 +5,11 @@
 #include "app/CompiledIconEngine.h"
 
 #include "app/TerminationSignals.h"
-#include "controls/FontBook.h"
 #include "controls/Guard.h"
 #include "core/ProgramInfo.h"
 #include "core/RuntimeBeep.h"
 #include "main_window/CLcrwindow.h"
+#include "painting/FontBook.h"
 #include "windows/Menu.h"
 
 #include <QDir>

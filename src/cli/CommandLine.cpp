@@ -6,6 +6,7 @@
 #include "cli/CheckedDevice.h"
 #include "cli/CommandParsing.h"
 #include "cli/DoseCommand.h"
+#include "cli/EgfrSlopeCommand.h"
 #include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutcomeOutput.h"
@@ -20,8 +21,10 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -60,7 +63,7 @@ QStringList optionsTakingValues()
     }
     for (const QCommandLineOption& option : {encodingOption, outputEncodingOption, outputOption})
         names.append(option.names());
-    for (const QCommandLineOption& option : doseOptions())
+    for (const QCommandLineOption& option : doseOptions() + egfrSlopeOptions())
         names.append(option.names());
     return names;
 }
@@ -79,7 +82,7 @@ QList<QCommandLineOption> allOptions()
     for (const InputName& name : inputNames)
         options.append(optionOf(name.input));
     options += {jsonOption, strictOption, encodingOption, outputEncodingOption, outputOption};
-    return options + doseOptions();
+    return options + doseOptions() + egfrSlopeOptions();
 }
 
 // The name of the option an argument gives, with one dash or two and without its value; empty
@@ -140,7 +143,8 @@ QString overview()
     text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis] "
             "[--output FILE]\n      one patient per row, with a header line naming the columns; - "
             "reads standard input\n"_s +
-            doseOverview() + u"\nWithout arguments, clcr opens its window.\n"_s + exitStatusText;
+            doseOverview() + egfrSlopeOverview() +
+            u"\nWithout arguments, clcr opens its window.\n"_s + exitStatusText;
     return text;
 }
 
@@ -197,7 +201,7 @@ QString fullHelp()
     }
     QCommandLineParser batch;
     setUpBatch(batch);
-    return text + u'\n' + batch.helpText() + u'\n' + doseHelp();
+    return text + u'\n' + batch.helpText() + u'\n' + doseHelp() + u'\n' + egfrSlopeHelp();
 }
 
 int runEquation(const EquationCommand& equation, const QStringList& arguments, QIODevice& output,
@@ -324,9 +328,17 @@ int runCommand(const QStringList& givenArguments, QIODevice& input, QIODevice& o
         return runBatchCommand(arguments, input, output, errors);
     if (command == doseCommand)
         return runDoseCommand(arguments, output, errors);
+    if (command == egfrSlopeCommand)
+        return runEgfrSlopeCommand(arguments, input, output, errors);
     if (const EquationCommand* equation = equationCommandNamed(command))
         return runEquation(*equation, arguments, output, errors);
     return usageError(overall, u"unknown command \"%1\""_s.arg(command), errors);
+}
+
+void quietUnlessFailing(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        qt_message_output(type, context, message);
 }
 
 } // namespace
@@ -348,7 +360,18 @@ int runCommandLine(int argc, char** argv)
     // A file the command opens never takes the place of a closed standard output or error, where
     // it would receive the results or the messages; writing them still fails.
     holdClosedStandardDescriptors(ClosedDescriptors::StillFailing);
-    QCoreApplication application(argc, argv);
+    // A chart is drawn with fonts, which take Qt Gui's application object; on the offscreen
+    // platform, so that drawing one needs no display either.
+    std::unique_ptr<QCoreApplication> application;
+    if (drawsChart(arguments)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // What Qt Gui says of its setting-up (no runtime folder, the platform's limits) is none
+        // of the command's output; its failures still end the run, said.
+        qInstallMessageHandler(quietUnlessFailing);
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(programName.toString());
     QCoreApplication::setApplicationVersion(programVersion.toString());
     StandardStreams streams;

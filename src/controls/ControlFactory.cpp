@@ -3,7 +3,7 @@
 #include "controls/BevelButton.h"
 #include "controls/Canvas.h"
 #include "controls/ControlRow.h"
-#include "controls/FontBook.h"
+#include "controls/EntryTable.h"
 #include "controls/InitialWordSelection.h"
 #include "controls/NumbField.h"
 #include "controls/PagePanel.h"
@@ -11,8 +11,10 @@
 #include "controls/ResultField.h"
 #include "controls/Shapes.h"
 #include "controls/StaticText.h"
+#include "controls/TrendChartView.h"
 #include "controls/Window.h"
 #include "core/FigureRow.h"
+#include "painting/FontBook.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -171,6 +173,14 @@ QWidget* createControl(const ControlRow& row, QWidget* parent)
     }
     case ControlKind::Table:
         return makeTable(row, parent);
+    case ControlKind::EntryTable: {
+        auto* table = withFont(new EntryTable(parent), row);
+        table->horizontalHeader()->setFont(table->font());
+        table->verticalHeader()->setFont(table->font());
+        return table;
+    }
+    case ControlKind::TrendChart:
+        return new TrendChartView(parent);
     case ControlKind::BevelButton: {
         auto* bevel = withFont(new BevelButton(parent), row);
         bevel->setCaption(row.text.toString());

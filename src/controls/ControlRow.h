@@ -28,6 +28,11 @@ enum class ControlKind {
     ListBox,
     // Rows of cells to read, not to edit; its columns' headings in the row's text, "\r" between.
     Table,
+    // Rows of cells to type into (EntryTable), its columns' headings in the row's text, "\r"
+    // between; the window says which take typing.
+    EntryTable,
+    // The chart of a patient's eGFR course (TrendChartView).
+    TrendChart,
 };
 
 // Looks a control may have.

@@ -23,6 +23,7 @@ bool takesTabStop(const ControlRow& row)
     case ControlKind::BevelButton:
     case ControlKind::ListBox:
     case ControlKind::Table:
+    case ControlKind::EntryTable:
         return true;
     default:
         return false;

@@ -1,6 +1,6 @@
 #include "controls/StaticText.h"
 
-#include "controls/FontBook.h"
+#include "painting/FontBook.h"
 
 using namespace Qt::StringLiterals;
 

@@ -35,4 +35,10 @@ enum class Figure {
     GfrFromMeasuredClearance,
     CreatinineExcretionPerDay,
     CreatinineExcretionPerKgPerDay,
+    TrendValueCount,
+    TrendYears,
+    EgfrChangePercent,
+    EgfrSlope,
+    EgfrSlopeLower,
+    EgfrSlopeUpper,
 };

@@ -72,6 +72,19 @@ constexpr double highestBodyMassIndex = 60.0;
 constexpr double lowestMarkerRatio = 0.7;
 constexpr double highestMarkerRatio = 1.3;
 
+// The falls from the first value warned of, the largest first: only the largest reached is said.
+struct FallWarning {
+    double percent;
+    QStringView text;
+};
+constexpr std::array<FallWarning, 2> fallTable{{
+    {40.0, u"注意：初回から40%以上低下しています"},
+    {30.0, u"注意：初回から30%以上低下しています"},
+}};
+constexpr double rapidDeclinePerYear = -5.0;
+constexpr QStringView rapidDeclineWarning =
+    u"注意：eGFRの低下が年5 mL/min/1.73m²を超えています（急速な低下）";
+
 bool outside(Side side, double value, double limit)
 {
     return side == Side::Above ? value > limit : value < limit;
@@ -136,4 +149,18 @@ std::optional<QString> highEstimate(std::span<const FigureValue> figures)
 QString incalculableWarning(QStringView estimate, QStringView marker)
 {
     return u"注意：%1が算出できない低値です（%2の値を確認して下さい）"_s.arg(estimate, marker);
+}
+
+QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope)
+{
+    QStringList warnings;
+    if (changePercent) {
+        const auto reached = std::ranges::find_if(
+            fallTable, [&](const FallWarning& fall) { return *changePercent <= -fall.percent; });
+        if (reached != fallTable.end())
+            warnings << reached->text.toString();
+    }
+    if (slope && *slope < rapidDeclinePerYear)
+        warnings << rapidDeclineWarning.toString();
+    return warnings;
 }

@@ -91,3 +91,8 @@ QString incalculableWarning(QStringView estimate, QStringView marker);
 inline constexpr double youngestFittedMonths = 3.0;
 inline constexpr QStringView youngerThanFittedWarning =
     u"注意：生後3か月未満です（2歳未満の補正係数Rは生後4か月以降のデータから求められています）";
+
+// What a patient's course says of the kidneys: a fall from the first eGFR of 40 % or more, else of
+// 30 % or more (the change as shown, in per cent), and a slope below −5 mL/min/1.73 m² a year (as
+// shown), KDIGO's rapid progression. Each nullopt where the course does not give it.
+QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope);

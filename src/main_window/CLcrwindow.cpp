@@ -13,6 +13,7 @@
 #include "main_window/ControlTable.h"
 #include "main_window/EventBindings.h"
 #include "windows/DoseWindow.h"
+#include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
 #include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
@@ -70,6 +71,13 @@ void CLcrwindow::CreateControls()
             [this] { runGuarded([this] { paediatricEgfrMenu_Action(); }); });
     connect(Menu::instance()->item(u"measuredClearanceMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { measuredClearanceMenu_Action(); }); });
+    connect(Menu::instance()->item(u"egfrTrendMenu"_s), &QAction::triggered, this,
+            [this] { runGuarded([this] { egfrTrendMenu_Action(); }); });
+    // Enabled while the eGFR course window shows a course.
+    QAction* saveChart = Menu::instance()->item(u"saveChartMenu"_s);
+    saveChart->setEnabled(false);
+    connect(saveChart, &QAction::triggered, this,
+            [this] { runGuarded([this] { saveChartMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseMenu"_s), &QAction::triggered, this,
             [this] { runGuarded([this] { doseMenu_Action(); }); });
     connect(Menu::instance()->item(u"doseTableMenu"_s), &QAction::triggered, this,

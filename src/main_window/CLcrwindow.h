@@ -19,6 +19,7 @@
 
 class BevelButton;
 class DoseWindow;
+class EgfrTrendWindow;
 class EgfrWindow;
 class FormWindow;
 class MeasuredClearanceWindow;
@@ -52,6 +53,10 @@ public:
     // PDF file the user names; without a current result, as 結果をコピー answers.
     void FilePrint_Action();
     void FileSavePdf_Action();
+    // Opens the eGFR course window, or brings it to the front; it lives as long as this window.
+    void egfrTrendMenu_Action();
+    // Saves the eGFR course window's chart as an image.
+    void saveChartMenu_Action();
     // Opens the dose window, or brings it to the front; it lives as long as this window.
     void doseMenu_Action();
     // Asks for a dose table and opens it.
@@ -89,6 +94,8 @@ public:
     PaediatricEgfrWindow* paediatricEgfr() const { return paediatricEgfrWindow.get(); }
     // The measured clearance window, once the menu has opened it.
     MeasuredClearanceWindow* measuredClearance() const { return measuredClearanceWindow.get(); }
+    // The eGFR course window, once the menu has opened it.
+    EgfrTrendWindow* egfrTrend() const { return egfrTrendWindow.get(); }
     // The dose window, once the menu has opened it.
     DoseWindow* dose() const { return doseWindow.get(); }
     // The renal function of the patient calculated last, which the dose window matches on.
@@ -96,8 +103,8 @@ public:
     const DoseTableSession& doseTableSession() const { return doseTables; }
 
     // The record of the last calculation the page on show shows, or of the calculation window
-    // (eGFR, paediatric eGFR, measured clearance, dose) while it is the active window; empty when
-    // it shows none.
+    // (eGFR, paediatric eGFR, measured clearance, eGFR course, dose) while it is the active
+    // window; empty when it shows none.
     QString shownRecord() const;
 
     // The page on show.
@@ -176,6 +183,7 @@ private:
     std::unique_ptr<EgfrWindow> egfrWindow;
     std::unique_ptr<PaediatricEgfrWindow> paediatricEgfrWindow;
     std::unique_ptr<MeasuredClearanceWindow> measuredClearanceWindow;
+    std::unique_ptr<EgfrTrendWindow> egfrTrendWindow;
     // Made pages of the panel, outsidePanel first.
     std::array<bool, mainWindowPages.size() + 1> pageMade{};
     bool restScheduled = false;

@@ -5,6 +5,7 @@
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
 #include "windows/DoseWindow.h"
+#include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
 #include "windows/MeasuredClearanceWindow.h"
 #include "windows/Menu.h"
@@ -109,6 +110,7 @@ FormWindow* CLcrwindow::activeFormWindow() const
     for (FormWindow* window : {static_cast<FormWindow*>(egfrWindow.get()),
                                static_cast<FormWindow*>(paediatricEgfrWindow.get()),
                                static_cast<FormWindow*>(measuredClearanceWindow.get()),
+                               static_cast<FormWindow*>(egfrTrendWindow.get()),
                                static_cast<FormWindow*>(doseWindow.get())}) {
         if (window && window->isActiveWindow())
             return window;
@@ -181,6 +183,24 @@ void CLcrwindow::measuredClearanceMenu_Action()
         followRecordOf(*measuredClearanceWindow);
     }
     measuredClearanceWindow->present();
+}
+
+void CLcrwindow::egfrTrendMenu_Action()
+{
+    if (!egfrTrendWindow) {
+        egfrTrendWindow = std::make_unique<EgfrTrendWindow>();
+        // Its course is no current result: the dose window does not follow it.
+        connect(egfrTrendWindow.get(), &EgfrTrendWindow::courseChanged, this, [this] {
+            Menu::instance()->item(u"saveChartMenu"_s)->setEnabled(egfrTrendWindow->showsCourse());
+        });
+    }
+    egfrTrendWindow->present();
+}
+
+void CLcrwindow::saveChartMenu_Action()
+{
+    if (egfrTrendWindow)
+        egfrTrendWindow->saveChart();
 }
 
 void CLcrwindow::followRecordOf(const FormWindow& window)

@@ -1,7 +1,7 @@
 #include "printing/PrintedRecord.h"
 
-#include "controls/FontBook.h"
 #include "core/ProgramInfo.h"
+#include "painting/FontBook.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,5 +1,6 @@
 #include "windows/Menu.h"
 
+#include "controls/EntryTable.h"
 #include "controls/NumbField.h"
 #include "core/NilObjectException.h"
 #include "windows/MenuShortcutPriority.h"
@@ -33,6 +34,7 @@ struct MenuRow {
 constexpr MenuRow menuRows[] = {
     {Row::Title, u"", u"ファイル", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"doseTableMenu", u"投与量表を開く...", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"saveChartMenu", u"画像として保存...", Qt::Key_unknown, QAction::NoRole},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"FilePrint", u"印刷...", Qt::Key_P, QAction::NoRole},
     {Row::Item, u"FileSavePdf", u"PDFとして保存...", Qt::Key_unknown, QAction::NoRole},
@@ -54,6 +56,7 @@ constexpr MenuRow menuRows[] = {
      Qt::ShiftModifier},
     {Row::Item, u"measuredClearanceMenu", u"実測CCr（蓄尿）...", Qt::Key_M, QAction::NoRole,
      Qt::ShiftModifier},
+    {Row::Item, u"egfrTrendMenu", u"eGFRの推移...", Qt::Key_T, QAction::NoRole, Qt::ShiftModifier},
     {Row::Item, u"doseMenu", u"腎機能別投与量...", Qt::Key_D, QAction::NoRole, Qt::ShiftModifier},
 };
 
@@ -79,6 +82,8 @@ struct EditCommand {
     const char16_t* name;
     void (*run)(QLineEdit&);
     bool (*available)(const QLineEdit&);
+    // What it does in a table of entries with the focus; nullptr where it does nothing there.
+    void (*runInTable)(EntryTable&) = nullptr;
 };
 
 constexpr EditCommand editCommands[] = {
@@ -86,7 +91,8 @@ constexpr EditCommand editCommands[] = {
      [](const QLineEdit& field) { return editable(field) && field.isUndoAvailable(); }},
     {u"EditCut", [](QLineEdit& field) { field.cut(); },
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
-    {u"EditCopy", [](QLineEdit& field) { field.copy(); }, hasSelection},
+    {u"EditCopy", [](QLineEdit& field) { field.copy(); }, hasSelection,
+     [](EntryTable& table) { table.copy(); }},
     // A numeric field takes a paste by its own rule.
     {u"EditPaste",
      [](QLineEdit& field) {
@@ -95,7 +101,8 @@ constexpr EditCommand editCommands[] = {
          else
              field.paste();
      },
-     [](const QLineEdit& field) { return editable(field) && clipboardOffersText(); }},
+     [](const QLineEdit& field) { return editable(field) && clipboardOffersText(); },
+     [](EntryTable& table) { table.paste(); }},
     // del() alone would take the character after the cursor when nothing is selected.
     {u"EditClear", [](QLineEdit& field) { field.del(); },
      [](const QLineEdit& field) { return editable(field) && hasSelection(field); }},
@@ -104,6 +111,11 @@ constexpr EditCommand editCommands[] = {
 QLineEdit* focusedField()
 {
     return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+}
+
+EntryTable* focusedTable()
+{
+    return qobject_cast<EntryTable*>(QApplication::focusWidget());
 }
 
 } // namespace
@@ -172,6 +184,11 @@ void Menu::bindCommands()
     // the field refuses the key (a read-only field and paste); the check keeps them at that.
     for (const EditCommand& command : editCommands) {
         connect(item(QString::fromUtf16(command.name)), &QAction::triggered, this, [&command] {
+            if (EntryTable* table = focusedTable()) {
+                if (command.runInTable)
+                    command.runInTable(*table);
+                return;
+            }
             QLineEdit* field = focusedField();
             if (field && command.available(*field))
                 command.run(*field);
@@ -188,8 +205,11 @@ void Menu::bindCommands()
 void Menu::updateEditItems()
 {
     QLineEdit* field = focusedField();
+    const bool inTable = focusedTable();
     for (const EditCommand& command : editCommands)
-        item(QString::fromUtf16(command.name))->setEnabled(field && command.available(*field));
+        item(QString::fromUtf16(command.name))
+            ->setEnabled(inTable ? command.runInTable != nullptr
+                                 : field && command.available(*field));
 }
 
 void Menu::enableEditItems()

@@ -6,10 +6,11 @@
 
 class QAction;
 
-// The application's one menu bar: File with the dose table, printing, saving as PDF and Quit; Edit
-// with undo, cut, copy, paste and clear for the focused text field, then the About item, which
-// macOS moves to the application menu. The Edit items act on QApplication::focusWidget() when it is
-// a QLineEdit; the open Edit menu shows them enabled as that field allows.
+// The application's one menu bar: File with the dose table, the eGFR course's chart saved as an
+// image, printing, saving as PDF and Quit; Edit with undo, cut, copy, paste and clear for the
+// focused text field, then the About item, which macOS moves to the application menu. The Edit
+// items act on QApplication::focusWidget() when it is a QLineEdit (copy and paste also on a table
+// of entries); the open Edit menu shows them enabled as that field allows.
 class Menu : public QMenuBar {
     Q_OBJECT
 public:

@@ -12,6 +12,8 @@
 #include "main_window/CLcrwindow.h"
 #include "windows/AboutDialog.h"
 #include "windows/EgfrControlNames.h"
+#include "windows/EgfrTrendControlNames.h"
+#include "windows/EgfrTrendWindow.h"
 #include "windows/EgfrWindow.h"
 #include "windows/MeasuredClearanceControlNames.h"
 #include "windows/MeasuredClearanceWindow.h"
@@ -549,6 +551,8 @@ FormWindow* calculationWindow(const CLcrwindow& window, const QString& item)
         return window.egfr();
     if (item == u"measuredClearanceMenu")
         return window.measuredClearance();
+    if (item == u"egfrTrendMenu")
+        return window.egfrTrend();
     return window.paediatricEgfr();
 }
 
@@ -574,6 +578,9 @@ void calculationItems()
         << u"measuredClearanceMenu"_s << int(Qt::Key_M) << true << u"MeasuredClearanceWindow"_s
         << u"実測CCr（蓄尿）"_s << measuredClearanceControl::UCRccr.toString()
         << measuredClearanceControl::CcrAlart.toString();
+    QTest::newRow("eGFRの推移, Ctrl+Shift+T")
+        << u"egfrTrendMenu"_s << int(Qt::Key_T) << true << u"EgfrTrendWindow"_s << u"eGFRの推移"_s
+        << egfrTrendControl::BIRTHtrend.toString() << egfrTrendControl::TrendAlart.toString();
 }
 
 void pressItemKeys(bool shift, int key)

@@ -1,7 +1,7 @@
 #include "WidgetTest.h"
 
-#include "controls/FontBook.h"
 #include "controls/PopupMenu.h"
+#include "painting/FontBook.h"
 
 #include <QAbstractItemView>
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "WidgetTest.h"
 
-#include "controls/FontBook.h"
 #include "controls/StaticText.h"
+#include "painting/FontBook.h"
 
 #include <QFontDatabase>
 #include <memory>

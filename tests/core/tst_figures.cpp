@@ -1,5 +1,6 @@
 #include "core/CockcroftGaultForm.h"
 #include "core/EgfrForm.h"
+#include "core/EgfrTrendForm.h"
 #include "core/JelliffeForm.h"
 #include "core/MeasuredClearanceForm.h"
 #include "core/PaediatricEgfrForm.h"
@@ -19,7 +20,7 @@ struct FormFigures {
     std::span<const FigureRow> figures;
 };
 
-const std::array<FormFigures, 7> forms{{
+const std::array<FormFigures, 8> forms{{
     {"Cockcroft & Gault", cockcroftGaultForm.figures},
     {"Jelliffe", jelliffeForm.figures},
     {"Sanaka", sanakaForm.figures},
@@ -27,6 +28,7 @@ const std::array<FormFigures, 7> forms{{
     {"eGFR", egfrForm.figures},
     {"paediatric eGFR", paediatricEgfrForm.figures},
     {"measured clearance", measuredClearanceForm.figures},
+    {"eGFR course", egfrTrendFigures},
 }};
 
 } // namespace
@@ -64,13 +66,15 @@ void FiguresTest::everyFigureHasEveryWord()
         QVERIFY2(key.match(row.key).hasMatch(), qPrintable(name));
         QVERIFY2(!row.recordLabel.isEmpty(), qPrintable(name));
         QVERIFY2(!row.accessibleName.isEmpty(), qPrintable(row.key.toString()));
-        // A number shows decimals but a percentage and the milligrams of a day's urine; only the
-        // category and the recommended weight are words, without a unit.
+        // A number shows decimals but a percentage of the ideal weight, a count and the milligrams
+        // of a day's urine; only the category and the recommended weight are words, without a
+        // unit.
         const bool word =
             row.figure == Figure::GfrCategory || row.figure == Figure::RecommendedDosingWeight;
         QCOMPARE(row.pattern.decimals == 0, word ||
                                                 row.figure == Figure::ActualWeightPercentOfIdeal ||
-                                                row.figure == Figure::CreatinineExcretionPerDay);
+                                                row.figure == Figure::CreatinineExcretionPerDay ||
+                                                row.figure == Figure::TrendValueCount);
         QCOMPARE(row.unit.isEmpty(), word);
     }
 }

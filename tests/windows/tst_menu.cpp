@@ -166,9 +166,9 @@ void TestMenu::menuTitles()
     for (const QAction* title : menu->actions())
         titles.append(title->text());
     QCOMPARE(titles, (QStringList{u"ファイル"_s, u"編集"_s, u"計算"_s}));
-    QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 6);
+    QCOMPARE(menu->actions().at(0)->menu()->actions().size(), 7);
     QCOMPARE(editMenu()->actions().size(), 9);
-    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 4);
+    QCOMPARE(menu->actions().at(2)->menu()->actions().size(), 5);
 }
 
 void TestMenu::items_data()
@@ -186,12 +186,14 @@ void TestMenu::items_data()
     };
     row("dose table, first of the file menu", 0, 0, u"doseTableMenu"_s, u"投与量表を開く..."_s,
         QString(), QAction::NoRole);
-    row("separator before printing", 0, 1, QString(), QString(), QString(), {});
-    row("print", 0, 2, u"FilePrint"_s, u"印刷..."_s, u"Ctrl+P"_s, QAction::NoRole);
-    row("save as PDF, without a shortcut", 0, 3, u"FileSavePdf"_s, u"PDFとして保存..."_s, QString(),
+    row("the eGFR course's chart as an image", 0, 1, u"saveChartMenu"_s, u"画像として保存..."_s,
+        QString(), QAction::NoRole);
+    row("separator before printing", 0, 2, QString(), QString(), QString(), {});
+    row("print", 0, 3, u"FilePrint"_s, u"印刷..."_s, u"Ctrl+P"_s, QAction::NoRole);
+    row("save as PDF, without a shortcut", 0, 4, u"FileSavePdf"_s, u"PDFとして保存..."_s, QString(),
         QAction::NoRole);
-    row("separator before quit", 0, 4, QString(), QString(), QString(), {});
-    row("quit", 0, 5, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
+    row("separator before quit", 0, 5, QString(), QString(), QString(), {});
+    row("quit", 0, 6, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
     row("undo", 1, 0, u"EditUndo"_s, u"取り消し"_s, u"Ctrl+Z"_s, QAction::NoRole);
     row("first separator", 1, 1, QString(), QString(), QString(), {});
     row("cut", 1, 2, u"EditCut"_s, u"カット"_s, u"Ctrl+X"_s, QAction::NoRole);
@@ -209,7 +211,9 @@ void TestMenu::items_data()
         u"小児eGFR（日本人）..."_s, u"Ctrl+Shift+E"_s, QAction::NoRole);
     row("measured clearance window, under the estimates", 2, 2, u"measuredClearanceMenu"_s,
         u"実測CCr（蓄尿）..."_s, u"Ctrl+Shift+M"_s, QAction::NoRole);
-    row("dose window, last of the calculations", 2, 3, u"doseMenu"_s, u"腎機能別投与量..."_s,
+    row("eGFR course window", 2, 3, u"egfrTrendMenu"_s, u"eGFRの推移..."_s, u"Ctrl+Shift+T"_s,
+        QAction::NoRole);
+    row("dose window, last of the calculations", 2, 4, u"doseMenu"_s, u"腎機能別投与量..."_s,
         u"Ctrl+Shift+D"_s, QAction::NoRole);
 }
 
@@ -265,6 +269,8 @@ void TestMenu::itemLookup_data()
     QTest::newRow("paediatric eGFR window") << u"paediatricEgfrMenu"_s << true;
     QTest::newRow("measured clearance window") << u"measuredClearanceMenu"_s << true;
     QTest::newRow("dose window") << u"doseMenu"_s << true;
+    QTest::newRow("eGFR course window") << u"egfrTrendMenu"_s << true;
+    QTest::newRow("chart saved as an image") << u"saveChartMenu"_s << true;
     QTest::newRow("dose table") << u"doseTableMenu"_s << true;
     QTest::newRow("print") << u"FilePrint"_s << true;
     QTest::newRow("save as PDF") << u"FileSavePdf"_s << true;

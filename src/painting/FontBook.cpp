@@ -1,4 +1,4 @@
-#include "controls/FontBook.h"
+#include "painting/FontBook.h"
 
 #include <QFontDatabase>
 #include <QHash>
