@@ -88,12 +88,9 @@ private Q_SLOTS:
     void init()
     {
         clcr::test::skipWhereNotApplicable({
-            {"pdfOfThePageInFront", "reads the PDF back with poppler's tools, Linux programs that "
-                                    "a Windows program cannot start"},
-            {"pdfOfTheWindowInFront", "reads the PDF back with poppler's tools, Linux programs "
-                                      "that a Windows program cannot start"},
-            {"printThroughThePrintDialog", "reads the PDF back with poppler's tools, Linux "
-                                           "programs that a Windows program cannot start"},
+            {"pdfOfThePageInFront", clcr::test::readsPdfWithPoppler},
+            {"pdfOfTheWindowInFront", clcr::test::readsPdfWithPoppler},
+            {"printThroughThePrintDialog", clcr::test::readsPdfWithPoppler},
         });
         QVERIFY(openWindow());
     }

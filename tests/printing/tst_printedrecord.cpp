@@ -94,16 +94,11 @@ private Q_SLOTS:
 void PrintedRecordTest::init()
 {
     clcr::test::skipWhereNotApplicable({
-        {"recordReadsBackWhole", "reads the PDF back with poppler's tools, Linux programs that a "
-                                 "Windows program cannot start"},
-        {"pageIsA4WithTheProgramsName", "reads the PDF back with poppler's tools, Linux programs "
-                                        "that a Windows program cannot start"},
-        {"pictureIsDrawnBelowTheText", "reads the PDF back with poppler's tools, Linux programs "
-                                       "that a Windows program cannot start"},
-        {"longRecordGoesOnOverPages", "reads the PDF back with poppler's tools, Linux programs "
-                                      "that a Windows program cannot start"},
-        {"unwritableFileLeavesNothingBehind", "reads the PDF back with poppler's tools, Linux "
-                                              "programs that a Windows program cannot start"},
+        {"recordReadsBackWhole", clcr::test::readsPdfWithPoppler},
+        {"pageIsA4WithTheProgramsName", clcr::test::readsPdfWithPoppler},
+        {"pictureIsDrawnBelowTheText", clcr::test::readsPdfWithPoppler},
+        {"longRecordGoesOnOverPages", clcr::test::readsPdfWithPoppler},
+        {"unwritableFileLeavesNothingBehind", clcr::test::readsPdfWithPoppler},
     });
 }
 

@@ -14,6 +14,10 @@ struct NotOnWindows {
     const char* row = nullptr;
 };
 
+// The reason of every test that reads a PDF back with tests/support/PdfText.h.
+inline constexpr char readsPdfWithPoppler[] =
+    "reads the PDF back with poppler's tools, Linux programs that a Windows program cannot start";
+
 // Called from a test class's init(): on Windows, skips the test function or row about to run when
 // the list names it, with its reason; elsewhere nothing.
 inline void skipWhereNotApplicable(std::initializer_list<NotOnWindows> functions)
