@@ -13,9 +13,9 @@
 #include "FuzzCheck.h"
 
 #include "cli/Batch.h"
-#include "cli/ControlEscapes.h"
 #include "cli/CsvWriter.h"
-#include "cli/EquationCommands.h"
+#include "commands/ControlEscapes.h"
+#include "commands/EquationCommands.h"
 #include "core/CsvReader.h"
 
 #include <QBuffer>

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the program and runs the whole benchmark: start-up and peak memory against bare Qt windows
 # (offscreen and under Xvfb, and from outside the real program once its window is mapped), the main
-# window's response, the equations alone, the command line's CSV batch (10⁶ rows against a copy of
-# the same file, UTF-8 against Shift_JIS, memory at 10⁴ and 10⁶ rows) and the Japanese font's
-# coverage. Prints one Markdown table, then the machine it ran on.
+# window's response, the equations alone, the command line's CSV batch (against polars and DuckDB
+# on 10⁷ generated rows, on all processors and on one thread; the file of every equation against
+# the Cockcroft-Gault file, Shift_JIS against UTF-8, memory at 10⁷ rows against 10⁴), a single
+# command against a Qt Core program, and the Japanese font's coverage. Prints one Markdown table,
+# then the machine it ran on.
 #
 # CLCR_BENCH_RUNS (default 40) start-ups of each program per platform, CLCR_BENCH_CLICKS (default
 # 10000) clicks on each page.
@@ -12,6 +14,16 @@ set -euo pipefail
 export CLCR_CMAKE_OPTIONS="${CLCR_CMAKE_OPTIONS:-} -DCLCR_BENCHMARKS=ON"
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh" >&2
 bench="$build/bench"
+
+# The CSV batch is held against polars and DuckDB, from npm, installed into bench/compare alone:
+# nothing that builds or tests the program uses them. Without them the benchmark says so.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    install_missing nodejs npm >&2 || echo "bench: no nodejs or npm to be had" >&2
+fi
+if command -v npm >/dev/null; then
+    npm ci --prefix "$root/bench/compare" --no-audit --no-fund >&2 ||
+        echo "bench: npm could not install polars and DuckDB; the batch is measured without them" >&2
+fi
 runs="${CLCR_BENCH_RUNS:-40}"
 clicks="${CLCR_BENCH_CLICKS:-10000}"
 

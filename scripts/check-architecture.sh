@@ -2,9 +2,10 @@
 # Fails when the sources leave their architecture: every folder of src/ builds exactly one library
 # from its own sources, and a file includes only from its own folder and those listed before it in
 # src/CMakeLists.txt (the folder order), so that the arrows between folders run one way. A folder
-# that only some may use is named in used_only_by: the command line, which stands right after core
-# and painting in the order, is used by the application alone. The folders before controls link no
-# Qt Widgets.
+# that only some may use is named in used_only_by: the command line, which stands right after the
+# commands and painting in the order, is used by the application alone; the commands (the
+# equations on texts and a batch's rows) by any folder after them, and by the bindings. The folders
+# before controls link no Qt Widgets.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../src"
 
@@ -80,8 +81,8 @@ mapfile -t control_names < <(sed -n 's/^inline constexpr QStringView [A-Za-z0-9_
 for name in "${control_names[@]}"; do
     [[ " ${ordinary_words[*]} " == *" $name "* ]] && continue
     while IFS= read -r hit; do
-        fail "$hit names the control $name: core and cli name no control"
-    done < <(grep -rnF "\"$name\"" core cli)
+        fail "$hit names the control $name: core, commands and cli name no control"
+    done < <(grep -rnF "\"$name\"" core commands cli)
 done
 
 if [ "$failures" -gt 0 ]; then

@@ -14,7 +14,8 @@ trap 'rm -rf "$stage"' EXIT
 folder="$stage/$name"
 mkdir -p "$folder/platforms" "$folder/styles" "$folder/licenses"
 
-cp "$build/src/app/clcr.exe" "$build/src/app/clcrw.exe" "$folder/"
+# The programs, and the windows' module they load beside them.
+cp "$build/src/app/clcr.exe" "$build/src/app/clcrw.exe" "$build/src/app/clcr-desktop.dll" "$folder/"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 
@@ -24,7 +25,7 @@ compiler=x86_64-w64-mingw32-g++-posix
 search=("$qt/bin" "$(dirname "$($compiler -print-file-name=libstdc++-6.dll)")"
     "$(dirname "$($compiler -print-file-name=libwinpthread-1.dll)")")
 mapfile -t own_dlls < <(find "$build/src" -name '*.dll')
-pending=("$folder"/*.exe "$folder"/platforms/*.dll "$folder"/styles/*.dll)
+pending=("$folder"/*.exe "$folder"/clcr-desktop.dll "$folder"/platforms/*.dll "$folder"/styles/*.dll)
 while [ ${#pending[@]} -gt 0 ]; do
     file=${pending[0]}
     pending=("${pending[@]:1}")

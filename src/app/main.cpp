@@ -1,17 +1,18 @@
-#include "app/App.h"
-#include "app/StartupChecks.h"
+#include "app/DesktopModule.h"
 #include "cli/CommandLine.h"
+#include "cli/EgfrSlopeCommand.h"
 #include "cli/WindowOptions.h"
-
-#include <cstdlib>
+#include "commands/ArgumentText.h"
 
 int main(int argc, char** argv)
 {
-    // A calculation on the command line needs no window, and so no display.
-    if (commandLineRequested(argc, argv))
+    // A calculation on the command line needs no window, and so no display: it starts with Qt Core
+    // alone. The windows' module, with what draws, is loaded only to open the windows or to draw a
+    // chart.
+    if (commandLineRequested(argc, argv)) {
+        if (drawsChart(argumentsOf(argc, argv)))
+            loadChartDrawing();
         return runCommandLine(argc, argv);
-    if (!prepareToStart(argc, argv))
-        return EXIT_FAILURE;
-    App app(argc, argv);
-    return app.run();
+    }
+    return runDesktop(argc, argv);
 }

@@ -1,6 +1,6 @@
 #include "cli/BatchFiles.h"
 
-#include "cli/ArgumentText.h"
+#include "commands/ArgumentText.h"
 
 #include <QFile>
 #include <cerrno>

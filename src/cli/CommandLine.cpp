@@ -1,19 +1,19 @@
 #include "cli/CommandLine.h"
 
-#include "cli/ArgumentText.h"
 #include "cli/Batch.h"
 #include "cli/BatchFiles.h"
 #include "cli/CheckedDevice.h"
 #include "cli/CommandParsing.h"
 #include "cli/DoseCommand.h"
 #include "cli/EgfrSlopeCommand.h"
-#include "cli/EquationCommands.h"
 #include "cli/ExitStatus.h"
 #include "cli/OutcomeOutput.h"
 #include "cli/StandardStreams.h"
 #include "cli/TextOutput.h"
 #include "cli/WindowOptions.h"
-#include "cli/YesNoText.h"
+#include "commands/ArgumentText.h"
+#include "commands/EquationCommands.h"
+#include "commands/YesNoText.h"
 #include "core/FileReplacement.h"
 #include "core/ProgramInfo.h"
 #include "core/StandardDescriptors.h"
@@ -21,7 +21,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
-#include <QGuiApplication>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -50,6 +50,13 @@ const QCommandLineOption outputOption(
     "computed: a run that fails or is interrupted leaves it as it was. Without it, or with -, the "
     "results stream to standard output."_s,
     u"FILE"_s);
+// More threads than any machine's processors would only take memory.
+constexpr int maximumJobs = 1024;
+const QCommandLineOption jobsOption(
+    u"jobs"_s,
+    u"The threads that compute the rows, 1 to 1024 (1 computes them one at a time); as many as "
+    "there are processors unless given. The output is the same with any number."_s,
+    u"N"_s);
 const QCommandLineOption versionOption(QStringList{u"v"_s, u"version"_s},
                                        u"Displays version information."_s);
 
@@ -61,7 +68,8 @@ QStringList optionsTakingValues()
         if (!isChoice(name))
             names.append(name.option.toString());
     }
-    for (const QCommandLineOption& option : {encodingOption, outputEncodingOption, outputOption})
+    for (const QCommandLineOption& option :
+         {encodingOption, outputEncodingOption, outputOption, jobsOption})
         names.append(option.names());
     for (const QCommandLineOption& option : doseOptions() + egfrSlopeOptions())
         names.append(option.names());
@@ -81,7 +89,8 @@ QList<QCommandLineOption> allOptions()
     QList<QCommandLineOption> options{helpOption(), fullHelpOption(), versionOption};
     for (const InputName& name : inputNames)
         options.append(optionOf(name.input));
-    options += {jsonOption, strictOption, encodingOption, outputEncodingOption, outputOption};
+    options +=
+        {jsonOption, strictOption, encodingOption, outputEncodingOption, outputOption, jobsOption};
     return options + doseOptions() + egfrSlopeOptions();
 }
 
@@ -141,7 +150,8 @@ QString overview()
         text += u"  %1 %2\n      %3\n"_s.arg(equation->command, optionsOf(*equation),
                                              equation->summary);
     text += u"  batch FILE.csv [--encoding shift_jis] [--output-encoding utf-8|shift_jis] "
-            "[--output FILE]\n      one patient per row, with a header line naming the columns; - "
+            "[--output FILE] [--jobs N]\n      one patient per row, with a header line naming the "
+            "columns; - "
             "reads standard input\n"_s +
             doseOverview() + egfrSlopeOverview() +
             u"\nWithout arguments, clcr opens its window.\n"_s + exitStatusText;
@@ -173,7 +183,8 @@ void setUpBatch(QCommandLineParser& parser)
         "mark and line ends.\n"_s +
         exitStatusText);
     addHelpOptions(parser);
-    parser.addOptions({encodingOption, outputEncodingOption, outputOption, strictOption});
+    parser.addOptions(
+        {encodingOption, outputEncodingOption, outputOption, jobsOption, strictOption});
     parser.addPositionalArgument(batchCommand.toString(), u"Computes a file of patients."_s);
     parser.addPositionalArgument(u"FILE.csv"_s, u"The file to read; - for standard input."_s);
 }
@@ -270,7 +281,18 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
         }
     }
     QIODevice& read = file ? *file : input;
-    const bool strict = parser.isSet(strictOption);
+    BatchOptions options{.strict = parser.isSet(strictOption), .jobs = QThread::idealThreadCount()};
+    if (parser.isSet(jobsOption)) {
+        const QString jobs = parser.value(jobsOption);
+        bool whole = false;
+        options.jobs = jobs.toInt(&whole);
+        if (!whole || options.jobs < 1 || options.jobs > maximumJobs || jobs.trimmed() != jobs)
+            return usageError(
+                parser,
+                u"--jobs \"%1\" is not a number of threads from 1 to %2"_s.arg(jobs).arg(
+                    maximumJobs),
+                errors);
+    }
     const QString outputPath = parser.value(outputOption);
     if (outputPath.isEmpty() || outputPath == u"-") {
         if (isSameRegularFile(read, output)) {
@@ -279,7 +301,7 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
                          "results to another file"_s.arg(file ? path : u"standard input"_s));
             return exitStatus::trouble;
         }
-        return runBatch(read, output, errors, *inputEncoding, *outputEncoding, strict);
+        return runBatch(read, output, errors, *inputEncoding, *outputEncoding, options);
     }
     // Written beside the file and put in its place at the end, so that no run cut short leaves a
     // file that looks complete; the file may be the one read, which is read whole by then.
@@ -294,7 +316,7 @@ int runBatchCommand(const QStringList& arguments, QIODevice& input, QIODevice& o
         return cannotWrite();
     replacement->removeOnTermination();
     const int status =
-        runBatch(read, replacement->device(), errors, *inputEncoding, *outputEncoding, strict);
+        runBatch(read, replacement->device(), errors, *inputEncoding, *outputEncoding, options);
     if (status != exitStatus::trouble && !replacement->commit(&problem))
         return cannotWrite();
     return status;
@@ -363,12 +385,12 @@ int runCommandLine(int argc, char** argv)
     // A chart is drawn with fonts, which take Qt Gui's application object; on the offscreen
     // platform, so that drawing one needs no display either.
     std::unique_ptr<QCoreApplication> application;
-    if (drawsChart(arguments)) {
+    if (drawsChart(arguments) && chartDrawing().makeApplication) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         // What Qt Gui says of its setting-up (no runtime folder, the platform's limits) is none
         // of the command's output; its failures still end the run, said.
         qInstallMessageHandler(quietUnlessFailing);
-        application = std::make_unique<QGuiApplication>(argc, argv);
+        application.reset(chartDrawing().makeApplication(argc, argv));
     } else {
         application = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -49,7 +50,7 @@ char* written(char* out, QByteArrayView field)
 
 CsvWriter::CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMark,
                      QByteArray lineEnd)
-    : device(device)
+    : device(&device)
     , codec(encoding)
     , lineEnd(std::move(lineEnd))
     , pending(2 * flushLength, Qt::Uninitialized)
@@ -58,6 +59,12 @@ CsvWriter::CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMar
         std::memcpy(pending.data(), "\xEF\xBB\xBF", 3);
         gathered = 3;
     }
+}
+
+CsvWriter::CsvWriter(TextEncoding encoding, QByteArray lineEnd)
+    : codec(encoding)
+    , lineEnd(std::move(lineEnd))
+{
 }
 
 QByteArray CsvWriter::encode(QStringView text, bool& complete)
@@ -95,12 +102,79 @@ bool CsvWriter::write(QByteArrayView firstFields, std::span<const QByteArrayView
     }
     out = std::copy(lineEnd.cbegin(), lineEnd.cend(), out);
     gathered = out - begin;
-    return gathered < flushLength || flush();
+    return !device || gathered < flushLength || flush();
+}
+
+bool CsvWriter::write(QByteArrayView firstFields, qsizetype count, std::span<const Field> fields)
+{
+    if (firstFields.isEmpty()) {
+        // Fields of their own, as the other write takes them.
+        std::vector<QByteArrayView> all(static_cast<std::size_t>(count));
+        for (const Field& field : fields)
+            all[std::size_t(field.index)] = field.bytes;
+        return write(all);
+    }
+    if (failed)
+        return false;
+    qsizetype most = firstFields.size() + count + lineEnd.size();
+    for (const Field& field : fields)
+        most += 2 * field.bytes.size() + 2;
+    if (pending.size() - gathered < most)
+        pending.resize(gathered + most);
+    char* const begin = pending.data();
+    char* out = std::copy(firstFields.begin(), firstFields.end(), begin + gathered);
+    // Each field after a comma; the empty ones are their commas alone.
+    qsizetype next = 0;
+    for (const Field& field : fields) {
+        out = std::fill_n(out, field.index - next + 1, ',');
+        out = written(out, field.bytes);
+        next = field.index + 1;
+    }
+    out = std::fill_n(out, count - next, ',');
+    out = std::copy(lineEnd.cbegin(), lineEnd.cend(), out);
+    gathered = out - begin;
+    return !device || gathered < flushLength || flush();
+}
+
+bool CsvWriter::writeWritten(QByteArrayView bytes)
+{
+    if (failed)
+        return false;
+    // Written as they stand, rather than copied first, where they fill a write of their own.
+    if (device && bytes.size() >= flushLength) {
+        if (flush() && !writeAll(*device, bytes))
+            failed = true;
+        return !failed;
+    }
+    if (pending.size() - gathered < bytes.size())
+        pending.resize(gathered + bytes.size());
+    std::copy(bytes.begin(), bytes.end(), pending.data() + gathered);
+    gathered += bytes.size();
+    return !device || gathered < flushLength || flush();
+}
+
+void CsvWriter::reserve(qsizetype bytes)
+{
+    if (pending.size() - gathered < bytes)
+        pending.resize(gathered + bytes);
+}
+
+QByteArray CsvWriter::takeGathered()
+{
+    // Handed on whole, rather than copied: the room is made anew for the next.
+    QByteArray taken;
+    taken.swap(pending);
+    taken.resize(gathered);
+    gathered = 0;
+    return taken;
 }
 
 bool CsvWriter::flush()
 {
-    if (!failed && gathered > 0 && !writeAll(device, QByteArrayView(pending.constData(), gathered)))
+    if (!device)
+        return true;
+    if (!failed && gathered > 0 &&
+        !writeAll(*device, QByteArrayView(pending.constData(), gathered)))
         failed = true;
     gathered = 0;
     return !failed;

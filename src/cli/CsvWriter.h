@@ -15,6 +15,9 @@ class QIODevice;
 class CsvWriter {
 public:
     CsvWriter(QIODevice& device, TextEncoding encoding, bool byteOrderMark, QByteArray lineEnd);
+    // One that gathers what it is given without writing it, for a part of the output made apart
+    // from the rest (taken by takeGathered).
+    CsvWriter(TextEncoding encoding, QByteArray lineEnd);
 
     // The text in the output's encoding; complete is set to false when a character has no code
     // of its own there (TextCodec::encode).
@@ -25,11 +28,25 @@ public:
     // The same for a record whose first fields are given as CSV already (a line read that needs
     // no quotes), the others after them.
     bool write(QByteArrayView firstFields, std::span<const QByteArrayView> fields);
+    // The same for a record whose fields after the first, count of them, are empty but for the
+    // ones given, by their place among them, in the order of their places.
+    struct Field {
+        qsizetype index;
+        QByteArrayView bytes;
+    };
+    bool write(QByteArrayView firstFields, qsizetype count, std::span<const Field> fields);
     // Writes out what is gathered; false when the device took not all of it, then or before.
     bool flush();
+    // Room for that many bytes more than are gathered, made at once.
+    void reserve(qsizetype bytes);
+    // What is gathered, which is then no longer.
+    QByteArray takeGathered();
+    // Bytes already written as CSV, after what is gathered.
+    bool writeWritten(QByteArrayView bytes);
 
 private:
-    QIODevice& device;
+    // None for a writer that only gathers.
+    QIODevice* device = nullptr;
     TextCodec codec;
     QByteArray lineEnd;
     // What is gathered: the first `gathered` bytes.

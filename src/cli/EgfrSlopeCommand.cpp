@@ -1,19 +1,18 @@
 #include "cli/EgfrSlopeCommand.h"
 
-#include "cli/ArgumentText.h"
 #include "cli/BatchFiles.h"
 #include "cli/CommandParsing.h"
 #include "cli/ExitStatus.h"
-#include "cli/Inputs.h"
-#include "cli/SexText.h"
 #include "cli/TextOutput.h"
+#include "commands/ArgumentText.h"
+#include "commands/Inputs.h"
+#include "commands/SexText.h"
 #include "core/CalendarDate.h"
 #include "core/CsvReader.h"
 #include "core/EgfrTrendForm.h"
 #include "core/FileReplacement.h"
 #include "core/GfrFigures.h"
 #include "core/ResultRecord.h"
-#include "painting/TrendChart.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -176,9 +175,11 @@ bool plotted(const EgfrTrendResult& result, const QString& path, QIODevice& erro
     QString problem;
     const std::unique_ptr<FileReplacement> replacement =
         FileReplacement::beginNamed(argumentBytes(path), &problem);
-    if (replacement) {
+    if (!chartDrawing().writePng) {
+        problem = u"this program draws no charts without its windows' module"_s;
+    } else if (replacement) {
         replacement->removeOnTermination();
-        if (!writeTrendChartPng(trendChartOf(result), replacement->device()))
+        if (!chartDrawing().writePng(result, replacement->device()))
             problem = replacement->device().errorString();
         else if (replacement->commit(&problem))
             return true;
@@ -210,6 +211,22 @@ void setUpParser(QCommandLineParser& parser)
 QList<QCommandLineOption> egfrSlopeOptions()
 {
     return {birthDateOption, ageAtFirstOption, plotOption};
+}
+
+namespace {
+
+ChartDrawing drawing;
+
+} // namespace
+
+void setChartDrawing(const ChartDrawing& given)
+{
+    drawing = given;
+}
+
+const ChartDrawing& chartDrawing()
+{
+    return drawing;
 }
 
 bool drawsChart(const QStringList& arguments)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "painting/ChartDrawing.h"
+
 #include <QCommandLineOption>
 #include <QList>
 #include <QString>
@@ -19,6 +21,11 @@ QList<QCommandLineOption> egfrSlopeOptions();
 
 // Whether the arguments ask for a chart to be drawn, which takes Qt Gui's application object.
 bool drawsChart(const QStringList& arguments);
+
+// What draws the chart, set by what links Qt Gui before the command runs; none by default, and
+// then --plot fails, said.
+void setChartDrawing(const ChartDrawing& drawing);
+const ChartDrawing& chartDrawing();
 
 // The command as the overview lists it.
 QString egfrSlopeOverview();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Outcome.h"
+#include "commands/Outcome.h"
 
 #include <QStringView>
 

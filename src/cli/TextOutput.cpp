@@ -1,6 +1,6 @@
 #include "cli/TextOutput.h"
 
-#include "cli/ControlEscapes.h"
+#include "commands/ControlEscapes.h"
 
 #include <QIODevice>
 

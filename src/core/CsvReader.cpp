@@ -4,6 +4,7 @@
 
 #include <QIODevice>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -18,6 +19,26 @@ constexpr qsizetype blockLength = 64 * 1024;
 
 constexpr char byteOrderMarkBytes[] = "\xEF\xBB\xBF";
 
+// How many line feeds the bytes hold, eight at a time.
+qsizetype lineFeeds(const char* bytes, qsizetype size)
+{
+    qsizetype count = 0;
+    qsizetype at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr std::uint64_t ones = 0x0101010101010101u;
+        constexpr std::uint64_t lowBits = 0x7F7F7F7F7F7F7F7Fu;
+        for (; at + 8 <= size; at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes + at, sizeof word);
+            const std::uint64_t feeds = word ^ (ones * std::uint64_t('\n'));
+            count += std::popcount(~(((feeds & lowBits) + lowBits) | feeds) & ~lowBits);
+        }
+    }
+    for (; at < size; ++at)
+        count += bytes[at] == '\n';
+    return count;
+}
+
 // A carriage return belongs inside quotes or before a line feed. One elsewhere is most often the
 // line end of a file saved with CR alone, which would otherwise read as one endless header line.
 void strayCarriageReturn(CsvReader::Record& record)
@@ -30,9 +51,20 @@ void strayCarriageReturn(CsvReader::Record& record)
 } // namespace
 
 CsvReader::CsvReader(QIODevice& device, TextEncoding encoding)
-    : device(device)
+    : device(&device)
     , encoding(encoding)
     , codec(encoding)
+{
+}
+
+CsvReader::CsvReader(const QByteArray& bytes, TextEncoding encoding, qint64 linesBefore)
+    : encoding(encoding)
+    , codec(encoding)
+    // Shared, not copied: the buffer is only written where a device is read into it.
+    , buffer(bytes)
+    , filled(bytes.size())
+    , inputEnded(true)
+    , linesRead(linesBefore)
 {
 }
 
@@ -49,7 +81,7 @@ bool CsvReader::readBlock()
     }
     if (buffer.size() - filled < blockLength)
         buffer.resize(filled + blockLength);
-    const qint64 read = device.read(buffer.data() + filled, blockLength);
+    const qint64 read = device->read(buffer.data() + filled, blockLength);
     if (read <= 0) {
         inputEnded = true;
         return false;
@@ -72,7 +104,7 @@ std::optional<CsvReader::Line> CsvReader::readLine()
             line.begin = position;
             // The length with the line end, as the record's limit counts it.
             line.tooLong = dropped || newline + 1 - position > maximumRecordLength;
-            line.endSize = newline > position && buffer[newline - 1] == '\r' ? 2 : 1;
+            line.endSize = newline > position && buffer.constData()[newline - 1] == '\r' ? 2 : 1;
             line.textEnd = newline + 1 - line.endSize;
             position = newline + 1;
             break;
@@ -288,7 +320,7 @@ bool CsvReader::convert(std::size_t column, QByteArrayView cell)
     return last.valid;
 }
 
-const CsvReader::Record* CsvReader::next()
+bool CsvReader::readRecord(bool splitCells)
 {
     record.cells.clear();
     record.utf8Cells.clear();
@@ -302,10 +334,11 @@ const CsvReader::Record* CsvReader::next()
             gathered->resize(0);
     }
     kept = position;
-    FieldState state = FieldState::Start;
-    CellBytes cell;
+    fieldState = FieldState::Start;
+    lastCell = {};
+    plainLineSize = -1;
+    recordWhole = true;
     qsizetype length = 0;
-    qsizetype plainLineSize = -1;
     bool started = false;
     while (const std::optional<Line> line = readLine()) {
         if (!started) {
@@ -320,6 +353,7 @@ const CsvReader::Record* CsvReader::next()
         }
         if (line->tooLong) {
             record.problem = u"longer than %1 bytes"_s.arg(maximumRecordLength);
+            recordWhole = false;
             break;
         }
         const char* text = buffer.constData() + line->begin;
@@ -328,13 +362,14 @@ const CsvReader::Record* CsvReader::next()
         // between its commas.
         if (line->begin == kept && !std::memchr(text, '"', textSize) &&
             !std::memchr(text, '\r', textSize)) {
-            splitPlain(*line, cell);
+            if (splitCells)
+                splitPlain(*line, lastCell);
             plainLineSize = qsizetype(textSize);
             break;
         }
-        split(*line, state, cell);
+        split(*line, fieldState, lastCell);
         length += line->textEnd - line->begin;
-        if (state != FieldState::Quoted || line->endSize == 0)
+        if (fieldState != FieldState::Quoted || line->endSize == 0)
             break;
         if (length > maximumRecordLength) {
             record.problem =
@@ -342,16 +377,63 @@ const CsvReader::Record* CsvReader::next()
             break;
         }
         // The line break belongs to the quoted field, as the file has it.
-        addContent(cell, line->textEnd, line->endSize);
+        addContent(lastCell, line->textEnd, line->endSize);
         length += line->endSize;
     }
-    if (!started)
-        return nullptr;
-    if (state == FieldState::Quoted && record.problem.isEmpty())
+    return started;
+}
+
+void CsvReader::completeRecord()
+{
+    if (fieldState == FieldState::Quoted && record.problem.isEmpty())
         record.problem = u"a quoted field is never closed"_s;
-    endCell(cell);
+    endCell(lastCell);
     finishRecord();
     if (plainLineSize >= 0)
         record.plainLine = QByteArrayView(buffer.constData() + kept, plainLineSize);
+}
+
+const CsvReader::Record* CsvReader::next()
+{
+    if (!readRecord(true))
+        return nullptr;
+    completeRecord();
     return &record;
+}
+
+std::optional<CsvReader::RawRecord> CsvReader::nextRecords(qsizetype most)
+{
+    kept = position;
+    if (filled - position < most)
+        readBlock();
+    const char* from = buffer.constData() + position;
+    qsizetype size = std::min(filled - position, most);
+    while (size > 0 && from[size - 1] != '\n')
+        --size;
+    // A run shorter than the limit of a record holds no line too long to be one.
+    if (size == 0 || size > maximumRecordLength || std::memchr(from, '"', std::size_t(size)) ||
+        std::memchr(from, '\r', std::size_t(size)))
+        return nextRaw();
+    RawRecord run;
+    run.line = linesRead + 1;
+    run.bytes = QByteArrayView(from, size);
+    linesRead += lineFeeds(from, size);
+    position += size;
+    return run;
+}
+
+std::optional<CsvReader::RawRecord> CsvReader::nextRaw()
+{
+    if (!readRecord(false))
+        return std::nullopt;
+    RawRecord raw;
+    raw.line = record.line;
+    if (recordWhole) {
+        raw.bytes = QByteArrayView(buffer.constData() + kept, position - kept);
+        return raw;
+    }
+    // A plain line was not split above; a line too long is no plain line.
+    completeRecord();
+    raw.record = &record;
+    return raw;
 }

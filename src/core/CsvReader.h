@@ -53,10 +53,34 @@ public:
 
     // A UTF-8 byte-order mark at the start is read and set aside.
     CsvReader(QIODevice& device, TextEncoding encoding);
+    // The bytes as the whole input, read where they are: a part of a file read on its own, after
+    // linesBefore lines of the file, from which its lines are counted; no byte-order mark is looked
+    // for.
+    CsvReader(const QByteArray& bytes, TextEncoding encoding, qint64 linesBefore);
 
     // The next record; nullptr at the end of the input. Lines that hold nothing at all between
     // records are skipped.
     const Record* next();
+
+    // A record as the file holds it, to be read again in a part of its own.
+    struct RawRecord {
+        // Its bytes, from its first line to its line end: a reader of these bytes alone, counting
+        // its lines from line, reads this record. Empty where its bytes were not all kept (a line
+        // too long), which record then gives, read in full.
+        QByteArrayView bytes;
+        const Record* record = nullptr;
+        qint64 line = 0;
+    };
+    // The next record without its cells: what a part of the file read again will split. Valid
+    // until the next record is read; nullopt at the end of the input.
+    std::optional<RawRecord> nextRaw();
+    // Whole records from here on, as the file holds them: as many plain lines (no quote, no
+    // carriage return) as end within most bytes, where the next are such lines; otherwise the
+    // next record alone, as nextRaw gives it. line is the first line's; the lines with nothing
+    // between records are among the bytes.
+    std::optional<RawRecord> nextRecords(qsizetype most);
+    // The physical lines read so far, those before the input's first included.
+    qint64 linesSoFar() const { return linesRead; }
 
     bool startedWithByteOrderMark() const { return byteOrderMark; }
     // The line end of the first line, "\r\n" or "\n", for output that keeps the file's form.
@@ -92,13 +116,18 @@ private:
         cellBytes.append(cell);
         cell = {};
     }
+    // Finds the next record's lines, its cells split when splitCells; false at the end.
+    bool readRecord(bool splitCells);
+    // The record found, its last cell ended and its cells checked.
+    void completeRecord();
     // The record's cells as views, checked as text.
     void finishRecord();
     // The cell of that column in UTF-8, appended to the converted cells; false when a byte of it
     // is no character.
     bool convert(std::size_t column, QByteArrayView cell);
 
-    QIODevice& device;
+    // None for bytes given whole.
+    QIODevice* device = nullptr;
     TextEncoding encoding;
     TextCodec codec;
     // The input from kept on: the record being read, then what follows it.
@@ -119,6 +148,11 @@ private:
     };
     std::vector<Conversion> lastConversions;
     Record record;
+    // The record being read: where its fields stand, and whether every byte of it is kept.
+    FieldState fieldState = FieldState::Start;
+    CellBytes lastCell;
+    qsizetype plainLineSize = -1;
+    bool recordWhole = true;
     qint64 linesRead = 0;
     bool byteOrderMark = false;
     QByteArray lineEndOfFirstLine = "\n";

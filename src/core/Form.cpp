@@ -3,6 +3,7 @@
 #include "core/RoundedMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,26 @@ bool isPossibleValue(double number)
     return number > 0.0 && std::isfinite(number);
 }
 
+namespace {
+
+// 10 to the n, exactly: from the table where it is a double of its own (as roundedPow gives it
+// there), since every figure of every calculation asks.
+double powerOfTen(int n)
+{
+    static constexpr std::array<double, 23> powers = [] {
+        std::array<double, 23> table{};
+        double power = 1.0;
+        for (double& entry : table) {
+            entry = power;
+            power *= 10.0;
+        }
+        return table;
+    }();
+    return n >= 0 && std::size_t(n) < powers.size() ? powers[std::size_t(n)] : roundedPow(10.0, n);
+}
+
+} // namespace
+
 ValueProblem problemOf(const FigureValue& value)
 {
     if (value.number <= 0.0)
@@ -40,7 +61,7 @@ ValueProblem problemOf(const FigureValue& value)
     const NumberPattern pattern = value.row->pattern;
     const int integerDigits =
         longestShownFigure - pattern.decimals - (pattern.decimals > 0 ? 1 : 0);
-    if (shownValue(value.number, pattern) >= roundedPow(10.0, integerDigits))
+    if (shownValue(value.number, pattern) >= powerOfTen(integerDigits))
         return ValueProblem::TooLong;
     return ValueProblem::None;
 }

@@ -122,7 +122,9 @@ Entry longestEntry(const EntryTexts<Entry, Count>& entries)
 {
     std::size_t longest = 0;
     for (std::size_t i = 1; i < Count; ++i) {
-        if (entries[Entry(i)].trimmed().size() > entries[Entry(longest)].trimmed().size())
+        // Measured on views, which copy no text: the forms ask for it on every calculation.
+        if (QStringView(entries[Entry(i)]).trimmed().size() >
+            QStringView(entries[Entry(longest)]).trimmed().size())
             longest = i;
     }
     return Entry(longest);

@@ -13,7 +13,9 @@ bash "$source/scripts/check-architecture.sh" >/dev/null
 # Each case: the file to change, the include put into it, and what the check must say.
 cases=(
     "src/core/Form.cpp|controls/Window.h|core comes before controls in the folder order"
-    "src/controls/Guard.cpp|cli/SexText.h|cli is used by app alone"
+    "src/core/CsvReader.cpp|commands/BatchRow.h|core comes before commands in the folder order"
+    "src/commands/BatchRow.cpp|cli/CsvWriter.h|commands comes before cli in the folder order"
+    "src/controls/Guard.cpp|cli/TextOutput.h|cli is used by app alone"
     "src/windows/Menu.cpp|cli/Batch.h|cli is used by app alone"
     "src/painting/TrendChart.cpp|controls/Window.h|painting comes before controls"
     "src/painting/TrendChart.cpp|<QWidget>|includes Qt Widgets: painting comes before controls"

@@ -6,8 +6,8 @@
 // byte.
 
 #include "CommandLineRun.h"
-#include "cli/ControlEscapes.h"
-#include "cli/EquationCommands.h"
+#include "commands/ControlEscapes.h"
+#include "commands/EquationCommands.h"
 #include "core/TextCodec.h"
 
 #include <QFile>

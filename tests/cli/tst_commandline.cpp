@@ -1,7 +1,7 @@
 #include "CommandLineRun.h"
 #include "NotOnWindows.h"
-#include "cli/EquationCommands.h"
 #include "cli/WindowOptions.h"
+#include "commands/EquationCommands.h"
 #include "core/ProgramInfo.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "cli/SexText.h"
+#include "commands/SexText.h"
 
 #include "core/AsciiText.h"
 

@@ -1,6 +1,6 @@
-#include "cli/ControlEscapes.h"
+#include "commands/ControlEscapes.h"
 
-#include "cli/ArgumentText.h"
+#include "commands/ArgumentText.h"
 
 using namespace Qt::StringLiterals;
 

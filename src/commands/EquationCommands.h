@@ -1,7 +1,7 @@
 #pragma once
 
-#include "cli/Inputs.h"
-#include "cli/Outcome.h"
+#include "commands/Inputs.h"
+#include "commands/Outcome.h"
 #include "core/FigureRow.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "cli/YesNoText.h"
+#include "commands/YesNoText.h"
 
 #include "core/AsciiText.h"
 

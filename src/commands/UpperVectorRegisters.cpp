@@ -1,4 +1,4 @@
-#include "cli/UpperVectorRegisters.h"
+#include "commands/UpperVectorRegisters.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 

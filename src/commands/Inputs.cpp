@@ -1,4 +1,4 @@
-#include "cli/Inputs.h"
+#include "commands/Inputs.h"
 
 #include <cstddef>
 

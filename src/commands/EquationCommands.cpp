@@ -1,7 +1,7 @@
-#include "cli/EquationCommands.h"
+#include "commands/EquationCommands.h"
 
-#include "cli/SexText.h"
-#include "cli/YesNoText.h"
+#include "commands/SexText.h"
+#include "commands/YesNoText.h"
 #include "core/CockcroftGaultForm.h"
 #include "core/EgfrForm.h"
 #include "core/JelliffeForm.h"

@@ -1,4 +1,4 @@
-#include "cli/ArgumentText.h"
+#include "commands/ArgumentText.h"
 
 #ifdef Q_OS_WIN
 #include <windows.h>

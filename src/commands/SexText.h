@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Inputs.h"
+#include "commands/Inputs.h"
 #include "core/Equations.h"
 
 #include <QString>
