@@ -48,6 +48,9 @@ windows_packages=(
     wine wine64
     xz-utils
     zip unzip
-    # The screenshot of the window under Wine, from the X server's frame buffer.
-    netpbm
+    # The compiler cache of the Windows build, kept beside the Qt build.
+    ccache
+    # The screenshot of the window under Wine, from the X server's frame buffer, and its
+    # clipboard read from outside.
+    netpbm xclip
 )
