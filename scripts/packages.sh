@@ -11,6 +11,8 @@ program_packages=(
     libxkbcommon-dev
     # The Japanese font the windows are drawn in.
     fonts-ipafont-gothic
+    # Qt's own dialogs and menus (print, save, a field's context menu) in Japanese.
+    qt6-translations-l10n
 )
 
 # What the tests, the benchmarks and the screenshots need besides: scripts/test.sh installs both
@@ -48,6 +50,9 @@ windows_packages=(
     wine wine64
     xz-utils
     zip unzip
-    # The screenshot of the window under Wine, from the X server's frame buffer.
-    netpbm
+    # The compiler cache of the Windows build, kept beside the Qt build.
+    ccache
+    # The screenshot of the window under Wine, from the X server's frame buffer, and its
+    # clipboard read from outside.
+    netpbm xclip
 )

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # windows_qt: cross-builds the Qt modules the program uses for 64-bit Windows from Debian's own
-# qt6-base source, into a cache folder outside the clone, and sets $windows_qt to its install
-# folder. A build whose inputs (the source's version, the options below, the toolchain file, the
-# compiler) are unchanged is reused. Sourced by scripts/windows.sh.
+# qt6-base source (of the version of the Qt installed here), into a cache folder outside the
+# clone, and sets $windows_qt to its install folder. A build whose inputs (that version, the
+# options below, the toolchain file, the compiler) are unchanged is reused. Sourced by
+# scripts/windows.sh.
 
 windows_cache="${CLCR_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/clcr-windows}"
 
@@ -46,7 +47,9 @@ windows_qt_enable_sources() {
 # The install folder of the Qt build for the current inputs, in $windows_qt.
 windows_qt_folder() {
     local root="$1" version key
-    version=$(apt-cache showsrc qt6-base 2>/dev/null | sed -n 's/^Version: //p' | sort -V | tail -1)
+    # The source of the very Qt installed on this machine, which the cross build runs its tools
+    # from (QT_HOST_PATH) and must match.
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
     [ -n "$version" ] || return 1
     key=$(
         {
@@ -72,12 +75,12 @@ windows_qt_cached() {
 
 windows_qt() {
     local root="$1" jobs="$2"
-    windows_qt_enable_sources
     windows_qt_folder "$root"
     if [ -f "$windows_qt/.complete" ]; then
         echo "windows: reusing the Qt build in $windows_qt"
         return 0
     fi
+    windows_qt_enable_sources
     echo "windows: cross-building Qt $windows_qt_version into $windows_qt with $jobs jobs"
     local work="$windows_qt.work"
     rm -rf "$work" "$windows_qt"

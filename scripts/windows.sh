@@ -29,24 +29,32 @@ install_missing "${program_packages[@]}" "${test_packages[@]}" "${windows_packag
 windows_qt "$root" "$qt_jobs"
 
 # The program for this machine: the picture tool the Windows build runs, and the program whose
-# batch output the Windows build's must match byte for byte.
-cmake -S "$root" -B "$build/host" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release \
-    >/dev/null
-cmake --build "$build/host" --target clcr clcr-rawpicture
+# batch output the Windows build's must match byte for byte; in $CLCR_HOST_BUILD_DIR where a
+# build of this machine is at hand already (CI passes the one scripts/test.sh made).
+host="${CLCR_HOST_BUILD_DIR:-$build/host}"
+[ -f "$host/CMakeCache.txt" ] ||
+    cmake -S "$root" -B "$host" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$host" --target clcr clcr-rawpicture
 
-wine=/usr/lib/wine/wine64
-export WINEARCH=win64 WINEDEBUG=-all
+# The tests run under Wine through tests/support/wine.sh, in a Wine prefix of the build's own. The
+# compiler cache lives with the Qt build, so that a build of code that barely changed is quick.
+export CCACHE_DIR="$windows_cache/ccache"
+emulator="$root/tests/support/wine.sh;$windows_qt;$build/windows/tests/wine-prefix"
 cmake -S "$root" -B "$build/windows" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_FIND_ROOT_PATH="$windows_qt" -DCMAKE_PREFIX_PATH="$windows_qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DCLCR_HOST_RAWPICTURE="$build/host/resources/clcr-rawpicture" \
-    -DCLCR_HOST_PROGRAM="$build/host/src/app/clcr" \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" -DCLCR_WINDOWS_QT="$windows_qt" \
-    -DBUILD_TESTING=ON >/dev/null
+    -DCLCR_HOST_RAWPICTURE="$host/resources/clcr-rawpicture" \
+    -DCLCR_HOST_PROGRAM="$host/src/app/clcr" \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$emulator" -DBUILD_TESTING=ON \
+    -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
 cmake --build "$build/windows"
 
+# What cannot apply to Windows is listed as not run, each test with its reason.
 (cd "$build/windows" && ctest --output-on-failure -j"$((jobs + 2))")
+echo "windows: not run under Wine, and why:"
+(cd "$build/windows" && ctest -L skipped --show-only=json-v1 | grep -o '"[^"]* skipped: [^"]*"' |
+    tr -d '"' | sed 's/^/    /')
 
 version=$(sed -n 's/^project(clcr VERSION \([0-9.]*\) .*/\1/p' "$root/CMakeLists.txt")
 zip="$build/clcr-$version-windows-x64.zip"

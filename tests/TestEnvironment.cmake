@@ -16,3 +16,14 @@ endif()
 set(clcr_test_environment QT_QPA_PLATFORM=offscreen ${clcr_process_environment})
 # Runs a test's command on an X server of its own: with-xvfb.sh [XVFB_OPTION...] -- COMMAND...
 set(clcr_with_xvfb ${CMAKE_CURRENT_LIST_DIR}/support/with-xvfb.sh)
+# The program as the tests' scripts start it: through the emulator in a cross build (Wine, for the
+# Windows build), as itself otherwise.
+if(CMAKE_CROSSCOMPILING)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " clcr_emulator)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/clcr-emulated
+         CONTENT "#!/bin/sh\nexec ${clcr_emulator} \"$<TARGET_FILE:clcr>\" \"$@\"\n"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+    set(clcr_program ${CMAKE_BINARY_DIR}/tests/clcr-emulated)
+else()
+    set(clcr_program $<TARGET_FILE:clcr>)
+endif()

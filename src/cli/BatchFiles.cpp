@@ -9,6 +9,7 @@
 #ifdef Q_OS_WIN
 #include "core/WindowsFiles.h"
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -67,7 +68,11 @@ std::unique_ptr<QFile> openBatchInput(QStringView name, QString& problem)
     unsigned long error = 0;
     const int descriptor = openWindowsFile(name.toString(), Links::Followed, error);
     if (descriptor < 0) {
-        problem = qt_error_string(int(error));
+        // A name that names nothing (a folder on the way missing, characters no Windows name
+        // has) is told as on Linux.
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                             error == ERROR_INVALID_NAME;
+        problem = missing ? u"No such file or directory"_s : qt_error_string(int(error));
         return nullptr;
     }
     if (windowsFileKind(descriptor) == WindowsFileKind::Folder) {

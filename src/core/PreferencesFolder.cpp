@@ -4,6 +4,12 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#ifdef Q_OS_WIN
+#include <QDir>
+#include <shlobj.h>
+#include <windows.h>
+#endif
+
 using namespace Qt::StringLiterals;
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
@@ -32,6 +38,18 @@ QString getPreferencesFolder()
     if (!home.startsWith('/') || !decodes(home))
         return {};
     return QDir::cleanPath(QFile::decodeName(home) + u"/.config"_s);
+#elif defined(Q_OS_WIN)
+    // The user's own application-data folder (roaming, as a preference file belongs with the
+    // user): %APPDATA% where it is an absolute path, else the one Windows keeps.
+    const QString appData = qEnvironmentVariable("APPDATA");
+    if (QDir::isAbsolutePath(appData))
+        return QDir::cleanPath(QDir::fromNativeSeparators(appData));
+    wchar_t* known = nullptr;
+    QString folder;
+    if (::SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &known) == S_OK)
+        folder = QDir::cleanPath(QDir::fromNativeSeparators(QString::fromWCharArray(known)));
+    ::CoTaskMemFree(known);
+    return folder;
 #else
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 #endif

@@ -1,9 +1,24 @@
 #include "core/StudentT.h"
 
+#include "core/RoundedMath.h"
+
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// ln Γ(x) for x a positive multiple of ½, as the t distribution's degrees of freedom give them:
+// from Γ(m) = (m − 1)! and Γ(m + ½) = √π · ½ · 3⁄2 ⋯ (m − ½), by the project's own logarithm, so
+// that every system gives the same bits (the C libraries' lgamma differ).
+double logGammaOfHalfInteger(double x)
+{
+    constexpr double logSquareRootOfPi = 0.5723649429247001;
+    const bool whole = std::floor(x) == x;
+    double sum = whole ? 0.0 : logSquareRootOfPi;
+    for (double factor = whole ? 1.0 : 0.5; factor < x; factor += 1.0)
+        sum += roundedLog(factor);
+    return sum;
+}
 
 // The continued fraction of the regularised incomplete beta function (modified Lentz), which
 // converges quickly for x < (a + 1) / (a + b + 2).
@@ -39,8 +54,9 @@ double regularisedBeta(double a, double b, double x)
         return 0.0;
     if (x >= 1.0)
         return 1.0;
-    const double front = std::exp(std::lgamma(a + b) - std::lgamma(a) - std::lgamma(b) +
-                                  a * std::log(x) + b * std::log1p(-x));
+    const double front =
+        roundedExp(logGammaOfHalfInteger(a + b) - logGammaOfHalfInteger(a) -
+                   logGammaOfHalfInteger(b) + a * roundedLog(x) + b * roundedLog(1.0 - x));
     if (x < (a + 1.0) / (a + b + 2.0))
         return front * betaContinuedFraction(a, b, x) / a;
     return 1.0 - front * betaContinuedFraction(b, a, 1.0 - x) / b;

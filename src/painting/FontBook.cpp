@@ -25,8 +25,12 @@ void installSubstitutions()
 {
     // Japanese fonts of Debian first (the first one found serves), then whatever fontconfig has.
     // Proportional ones, since the Latin text of the formulas is laid out for a proportional font.
-    const QStringList japanese = {u"IPAPGothic"_s, u"Noto Sans CJK JP"_s, u"Noto Sans JP"_s,
-                                  u"Osaka"_s};
+    // On Windows its own interface fonts come first, in the order Windows prefers them.
+    const QStringList japanese = {
+#ifdef Q_OS_WIN
+        u"Meiryo UI"_s,  u"Yu Gothic UI"_s,     u"MS UI Gothic"_s,
+#endif
+        u"IPAPGothic"_s, u"Noto Sans CJK JP"_s, u"Noto Sans JP"_s, u"Osaka"_s};
     for (const char* name : {"osaka", "Osaka"})
         QFont::insertSubstitutions(QString::fromLatin1(name), japanese);
     QFont::insertSubstitutions(u"Times"_s,

@@ -99,9 +99,10 @@ constexpr std::array<ControlRow, 50> controls{{
      .accessibleDescription = u"mg/dL、身長と性別による", .figure = Figure::ReferenceCreatinine},
     {.number = 33, .name = n::RefCrUnitKegfr, .kind = K::StaticText, .rect = {194, 269, 50, 20},
      .text = u"mg/dL"},
-    {.number = 34, .name = n::IndexedHeadKegfr, .kind = K::StaticText, .rect = {106, 292, 110, 16},
+    {.number = 34, .name = n::IndexedHeadKegfr, .kind = K::StaticText, .rect = {111, 292, 100, 16},
      .text = u"mL/min/1.73m²", .fontSize = 11, .look = Centred},
-    {.number = 35, .name = n::BodyHeadKegfr, .kind = K::StaticText, .rect = {222, 292, 130, 16},
+    // Wide enough for the Windows fonts too, which draw the text a few pixels wider.
+    {.number = 35, .name = n::BodyHeadKegfr, .kind = K::StaticText, .rect = {214, 292, 146, 16},
      .text = u"mL/min（体表面積未補正）", .fontSize = 11, .look = Centred},
     {.number = 36, .name = n::CreatLabelKegfr, .kind = K::StaticText, .rect = {20, 313, 104, 20},
      .figure = Figure::EgfrCreatinine},

@@ -1,4 +1,5 @@
 #include "CommandLineRun.h"
+#include "NotOnWindows.h"
 #include "cli/WindowOptions.h"
 #include "commands/EquationCommands.h"
 #include "core/ProgramInfo.h"
@@ -14,7 +15,11 @@
 
 #include <csignal>
 #include <fcntl.h>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#else
+#include <io.h>
+#endif
 
 using clcr::test::runClcr;
 
@@ -123,6 +128,7 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void results_data();
     void results();
     void json_data();
@@ -163,6 +169,28 @@ private Q_SLOTS:
     void interruptedBatchLeavesTheOutputFile();
     void ignoredSignalLetsTheBatchFinish();
 };
+
+void CommandLineTest::init()
+{
+    clcr::test::skipWhereNotApplicable({
+        {"outputThatCannotBeWritten",
+         "they run their case through a POSIX shell, its redirections and /dev/full"},
+        {"errorsThatCannotBeWritten",
+         "they run their case through a POSIX shell, its redirections and /dev/full"},
+        {"shortWriteNamesTheSystemsReason",
+         "they run their case through a POSIX shell, its redirections and /dev/full"},
+        {"cellsAreEscapedOnATerminalOnly",
+         "they run their case through a POSIX shell, its redirections and /dev/full"},
+        {"outputIntoTheFileBeingRead",
+         "they run their case through a POSIX shell, its redirections and /dev/full"},
+        {"outputFileIsReplacedWhenComplete",
+         "they run their case through a POSIX shell, its redirections and /dev/full"},
+        {"fileNamesThatAreNotUtf8",
+         "Windows names files in UTF-16: a name cannot be bytes of another encoding"},
+        {"interruptedBatchLeavesTheOutputFile", "Windows has no termination signals"},
+        {"ignoredSignalLetsTheBatchFinish", "Windows has no termination signals"},
+    });
+}
 
 void CommandLineTest::results_data()
 {
@@ -1459,6 +1487,8 @@ void CommandLineTest::outputFileIsReplacedWhenComplete()
              (QStringList{u"a.csv"_s, u"big.csv"_s, u"full"_s, u"out.csv"_s}));
 }
 
+#ifdef Q_OS_UNIX
+
 void CommandLineTest::interruptedBatchLeavesTheOutputFile_data()
 {
     QTest::addColumn<int>("signalNumber");
@@ -1541,6 +1571,20 @@ void CommandLineTest::ignoredSignalLetsTheBatchFinish()
     QCOMPARE(written.count('\n'), 1002);
     QVERIFY(written.startsWith(computedPatients));
 }
+
+#else
+
+void CommandLineTest::interruptedBatchLeavesTheOutputFile_data()
+{
+    QTest::addColumn<int>("signalNumber");
+    QTest::newRow("none") << 0;
+}
+
+void CommandLineTest::interruptedBatchLeavesTheOutputFile() {}
+
+void CommandLineTest::ignoredSignalLetsTheBatchFinish() {}
+
+#endif
 
 QTEST_GUILESS_MAIN(CommandLineTest)
 #include "tst_commandline.moc"

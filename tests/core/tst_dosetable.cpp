@@ -428,10 +428,13 @@ void DoseTableTest::settingIsRememberedInAFileOfItsOwn()
     QCOMPARE(setting, clcr::test::preferencesFolder() + u"/CLcr投与量表"_s);
     QFile::remove(setting);
     QCOMPARE(rememberedDoseTable(), std::nullopt);
-    QVERIFY(rememberDoseTable(u"/病棟/投与量表.csv"_s));
-    QCOMPARE(rememberedDoseTable(), u"/病棟/投与量表.csv"_s);
-    QVERIFY(rememberDoseTable(u"/薬剤部/新しい表.csv"_s));
-    QCOMPARE(rememberedDoseTable(), u"/薬剤部/新しい表.csv"_s);
+    // Kept as absolute paths: on Windows with the drive.
+    const QString ward = QFileInfo(u"/病棟/投与量表.csv"_s).absoluteFilePath();
+    const QString pharmacy = QFileInfo(u"/薬剤部/新しい表.csv"_s).absoluteFilePath();
+    QVERIFY(rememberDoseTable(ward));
+    QCOMPARE(rememberedDoseTable(), ward);
+    QVERIFY(rememberDoseTable(pharmacy));
+    QCOMPARE(rememberedDoseTable(), pharmacy);
     // The preference file is not touched.
     QVERIFY(!QFile::exists(clcr::test::preferencesFolder() + u"/Varnel15初期設定"_s));
 }

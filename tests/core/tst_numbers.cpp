@@ -271,20 +271,29 @@ void NumbersTest::shownComparedWithLimit()
 
 void NumbersTest::sameResultsUnderOtherLocales_data()
 {
+    // The C library's name of the locale (Windows' own names there), and Qt's.
     QTest::addColumn<QByteArray>("locale");
-    QTest::newRow("German") << QByteArray("de_DE.UTF-8");
-    QTest::newRow("French") << QByteArray("fr_FR.UTF-8");
-    QTest::newRow("Japanese") << QByteArray("ja_JP.UTF-8");
+    QTest::addColumn<QString>("qtLocale");
+#ifdef Q_OS_WIN
+    QTest::newRow("German") << QByteArray("German_Germany.1252") << u"de_DE"_s;
+    QTest::newRow("French") << QByteArray("French_France.1252") << u"fr_FR"_s;
+    QTest::newRow("Japanese") << QByteArray("Japanese_Japan.932") << u"ja_JP"_s;
+#else
+    QTest::newRow("German") << QByteArray("de_DE.UTF-8") << u"de_DE"_s;
+    QTest::newRow("French") << QByteArray("fr_FR.UTF-8") << u"fr_FR"_s;
+    QTest::newRow("Japanese") << QByteArray("ja_JP.UTF-8") << u"ja_JP"_s;
+#endif
 }
 
 void NumbersTest::sameResultsUnderOtherLocales()
 {
     QFETCH(QByteArray, locale);
+    QFETCH(QString, qtLocale);
     const QByteArray previous = std::setlocale(LC_ALL, nullptr);
     const QLocale previousQtLocale;
     QVERIFY2(std::setlocale(LC_ALL, locale.constData()),
              "the locale is missing; the set-up script generates it");
-    QLocale::setDefault(QLocale(QString::fromLatin1(locale.left(5))));
+    QLocale::setDefault(QLocale(qtLocale));
 
     // Every row of both tables again, under this locale.
     bool same = true;

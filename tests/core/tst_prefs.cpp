@@ -1,4 +1,5 @@
 #include "BeepCount.h"
+#include "NotOnWindows.h"
 #include "TestEnvironment.h"
 
 #include "core/BinaryStream.h"
@@ -104,6 +105,8 @@ QByteArray snapshot(const QString& path)
 void setConfigHome(const QString& path)
 {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
+    // Windows' application-data folder.
+    qputenv("APPDATA", QDir::toNativeSeparators(path).toLocal8Bit());
 }
 
 using StreamCall = std::function<QVariant(SmartPrefClass&, int&)>;
@@ -334,6 +337,14 @@ QVariant TestPrefs::read(SmartPrefClass& pref, Kind kind, int& status)
 
 void TestPrefs::init()
 {
+    clcr::test::skipWhereNotApplicable({
+        {"readingBadFiles", "Windows files have no mode that refuses their owner the reading",
+         "unreadable file"},
+        {"readingBadFiles", "Qt makes a link on Windows as a .lnk shortcut, a plain file",
+         "dangling symbolic link"},
+        {"folderWithoutAnAbsoluteConfigHome",
+         "XDG_CONFIG_HOME and HOME are Linux's; Windows' folder is the application-data one"},
+    });
     setConfigHome(clcr::test::preferencesFolder());
     QDir folder(clcr::test::preferencesFolder());
     QVERIFY(folder.removeRecursively());

@@ -1,4 +1,5 @@
 #include "BeepCount.h"
+#include "NotOnWindows.h"
 #include "PdfText.h"
 #include "WidgetTest.h"
 
@@ -84,7 +85,15 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(openWindow()); }
+    void init()
+    {
+        clcr::test::skipWhereNotApplicable({
+            {"pdfOfThePageInFront", clcr::test::readsPdfWithPoppler},
+            {"pdfOfTheWindowInFront", clcr::test::readsPdfWithPoppler},
+            {"printThroughThePrintDialog", clcr::test::readsPdfWithPoppler},
+        });
+        QVERIFY(openWindow());
+    }
     void cleanup()
     {
         closeWindow();

@@ -104,6 +104,9 @@ for path in "${expected[@]}"; do
     grep -q " $path\$" "$scratch/contents" || fail "the package has no $path"
 done
 grep -q '^-rwxr-xr-x .* \./usr/bin/clcr$' "$scratch/contents" || fail "usr/bin/clcr is not executable"
+# The windows' module, which the program loads from beside it when it is given no command.
+grep -qE ' \./usr/lib/([^/]+/)?clcr/clcr-desktop\.so$' "$scratch/contents" ||
+    fail "the package has no windows' module clcr-desktop.so"
 awk '$2 != "root/root"' "$scratch/contents" | grep . && fail "files not owned by root"
 awk '$NF !~ /^\.\/usr\//' "$scratch/contents" | grep . && fail "files outside /usr"
 

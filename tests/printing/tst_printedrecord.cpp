@@ -1,3 +1,4 @@
+#include "NotOnWindows.h"
 #include "PdfText.h"
 #include "WidgetTest.h"
 
@@ -80,6 +81,7 @@ private:
     }
 
 private Q_SLOTS:
+    void init();
     void recordReadsBackWhole();
     void pageIsA4WithTheProgramsName();
     void pictureIsDrawnBelowTheText();
@@ -88,6 +90,17 @@ private Q_SLOTS:
     void suggestedName_data();
     void suggestedName();
 };
+
+void PrintedRecordTest::init()
+{
+    clcr::test::skipWhereNotApplicable({
+        {"recordReadsBackWhole", clcr::test::readsPdfWithPoppler},
+        {"pageIsA4WithTheProgramsName", clcr::test::readsPdfWithPoppler},
+        {"pictureIsDrawnBelowTheText", clcr::test::readsPdfWithPoppler},
+        {"longRecordGoesOnOverPages", clcr::test::readsPdfWithPoppler},
+        {"unwritableFileLeavesNothingBehind", clcr::test::readsPdfWithPoppler},
+    });
+}
 
 void PrintedRecordTest::recordReadsBackWhole()
 {

@@ -139,7 +139,12 @@ protected:
             else
                 QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
                              label->contentsRect().width(),
-                         qPrintable(label->objectName()));
+                         qPrintable(QStringLiteral("%1: %2 px of text in %3 px of %4")
+                                        .arg(label->objectName(),
+                                             QString::number(label->fontMetrics().horizontalAdvance(
+                                                 label->text())),
+                                             QString::number(label->contentsRect().width()),
+                                             label->fontInfo().family())));
         }
         for (const QString& name : resultFields)
             QVERIFY2(field(name)->fontMetrics().horizontalAdvance(field(name)->text()) <

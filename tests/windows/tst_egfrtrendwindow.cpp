@@ -1,5 +1,6 @@
 #include "BeepCount.h"
 #include "FormWindowFixture.h"
+#include "NotOnWindows.h"
 #include "PdfText.h"
 #include "TabChain.h"
 #include "WidgetTest.h"
@@ -110,7 +111,12 @@ private:
     }
 
 private Q_SLOTS:
-    void init() { QVERIFY(openWindow()); }
+    void init()
+    {
+        clcr::test::skipWhereNotApplicable(
+            {{"pdfOfTheRecordHoldsTheChart", clcr::test::readsPdfWithPoppler}});
+        QVERIFY(openWindow());
+    }
     void cleanup() { closeWindow(); }
     void cleanupTestCase() { delete Menu::instance(); }
 
