@@ -36,8 +36,9 @@ test_packages=(
     # cluster test use: numpy, pandas, Dask and its distributed scheduler.
     python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pandas python3-dask
     python3-distributed
-    # The R package, built by R CMD INSTALL (make) on Rcpp, and tested with testthat.
-    r-base-core make r-cran-rcpp r-cran-testthat
+    # The R package, built by R CMD INSTALL (make) on Rcpp, with Qt Core's flags from pkg-config,
+    # and tested with testthat.
+    r-base-core make pkgconf r-cran-rcpp r-cran-testthat
     # pdftotext, pdfinfo and pdftoppm, which read the printed record's PDF back.
     poppler-utils
 )
