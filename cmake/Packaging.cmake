@@ -52,6 +52,8 @@ else()
         "libc6 (>= 2.34)" "libstdc++6 (>= 11)" "libgcc-s1 (>= 3.0)")
 endif()
 list(JOIN clcr_depends ", " CPACK_DEBIAN_PROGRAM_PACKAGE_DEPENDS)
+# Qt's own dialogs and menus in Japanese; without it they are in English, and all else works.
+set(CPACK_DEBIAN_PROGRAM_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 
 # The Python module: built for one version of Python 3, whose numpy and pandas it uses; the
 # libraries it links are named by dpkg-shlibdeps as the program's are.

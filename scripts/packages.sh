@@ -11,6 +11,8 @@ program_packages=(
     libxkbcommon-dev
     # The Japanese font the windows are drawn in.
     fonts-ipafont-gothic
+    # Qt's own dialogs and menus (print, save, a field's context menu) in Japanese.
+    qt6-translations-l10n
 )
 
 # What the tests, the benchmarks and the screenshots need besides: scripts/test.sh installs both

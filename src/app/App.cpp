@@ -14,6 +14,9 @@
 
 #include <QDir>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -38,6 +41,12 @@ App::App(int& argc, char** argv)
     // button's side.
     setLayoutDirection(Qt::LeftToRight);
     setFont(FontBook::interfaceFont(font()));
+    // Qt's own texts (the print and file dialogs, a field's context menu, a message's buttons) in
+    // the interface's language, where Qt's Japanese translations are installed.
+    auto* qtTexts = new QTranslator(this);
+    if (qtTexts->load(QLocale(QLocale::Japanese, QLocale::Japan), u"qtbase"_s, u"_"_s,
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qtTexts);
     // The run ends with the main window or the Quit item, never because a window was put away.
     setQuitOnLastWindowClosed(false);
     RuntimeBeepSetSound(&QApplication::beep);
