@@ -57,8 +57,8 @@ bool showsWarnings(const StaticText* alert)
     return !alert->toolTip().isEmpty();
 }
 
-void sayNothingToCopy(StaticText* alert)
+void sayNoResult(StaticText* alert, QStringView message)
 {
-    showFailureMessage(alert, nothingToCopyMessage);
+    showFailureMessage(alert, message);
     RuntimeBeep();
 }

@@ -57,9 +57,12 @@ ValueProblem problemOf(const FigureValue& value)
         return ValueProblem::NotPositive;
     if (!std::isfinite(value.number))
         return ValueProblem::NotFinite;
+    // A value its digits show as 0 (a clearance of 0.04 as "0.0") is none either.
+    const NumberPattern pattern = value.row->pattern;
+    if (shownComparedWith(value.number, pattern, 0.0) <= 0)
+        return ValueProblem::NotPositive;
     // The integer digits the text has room for beside the decimals and their point; counted on the
     // value as its digits show it, so that a value rounded up to one more digit counts it.
-    const NumberPattern pattern = value.row->pattern;
     const int integerDigits =
         longestShownFigure - pattern.decimals - (pattern.decimals > 0 ? 1 : 0);
     if (shownComparedWith(value.number, pattern, powerOfTen(integerDigits)) >= 0)

@@ -111,9 +111,10 @@ enum class ValueProblem { None, NotPositive, NotFinite, TooLong };
 inline constexpr int longestShownFigure = 7;
 
 // The one rule of what a form shows: a figure is a finite number above 0, whose text can be read.
-// A value of 0 or below (an age past the equation's end, minus infinity among them) or one that is
-// not finite (infinity or no number: a divisor close to 0) is no possible value of anything the
-// program computes; one whose text is longer than longestShownFigure cannot be read in a window.
+// A value of 0 or below (an age past the equation's end, minus infinity among them), one its
+// digits show as 0 (urine and serum creatinine swapped give 0.0 mL/min), or one that is not finite
+// (infinity or no number: a divisor close to 0) is no possible value of anything the program
+// computes; one whose text is longer than longestShownFigure cannot be read in a window.
 ValueProblem problemOf(const FigureValue& value);
 
 // The entry whose text is the longest: the likeliest cause of a figure too long to be read.

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QList>
 #include <QPointer>
+#include <QStringView>
 #include <QTimer>
 
 #include <array>
@@ -151,9 +152,9 @@ private:
     void keepRecord(Page page, const QString& record, const QList<RenalValue>& values = {});
     // The calculation window the user works in, if it is one of them rather than this one.
     FormWindow* activeFormWindow() const;
-    // The record of the page or window in front; where it shows no current result, it says so,
-    // with a beep, and the record is empty.
-    QString recordInFront();
+    // The record of the page or window in front; where it shows no current result, it says
+    // refusal, with a beep, and the record is empty.
+    QString recordInFront(QStringView refusal);
     // Where a dialog of the File menu stands: over the window in front.
     QWidget* dialogParent();
     // The dose window follows what the window shows.

@@ -1,5 +1,6 @@
 #include "main_window/CLcrwindow.h"
 
+#include "controls/AlertLine.h"
 #include "printing/RecordDocuments.h"
 #include "windows/FormWindow.h"
 
@@ -34,7 +35,7 @@ QWidget* CLcrwindow::dialogParent()
 void CLcrwindow::FilePrint_Action()
 {
     // Taken before the dialog, which becomes the active window.
-    const QString record = recordInFront();
+    const QString record = recordInFront(nothingToPrintMessage);
     if (record.isEmpty())
         return;
     printRecord(dialogParent(), printedOf(record, activeFormWindow()));
@@ -42,14 +43,15 @@ void CLcrwindow::FilePrint_Action()
 
 void CLcrwindow::FileSavePdf_Action()
 {
-    const QString record = recordInFront();
+    const QString record = recordInFront(nothingToSaveMessage);
     if (record.isEmpty())
         return;
     const PrintedRecord printed = printedOf(record, activeFormWindow());
     QWidget* parent = dialogParent();
     const QDateTime now = QDateTime::currentDateTime();
     // The dialog adds the suffix, and asks before it replaces a file, also one the suffix names.
-    QFileDialog dialog(parent, u"PDFとして保存"_s,
+    const QString title = recordDialogTitle(u"PDFとして保存", record);
+    QFileDialog dialog(parent, title,
                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
                        u"PDFファイル (*.pdf)"_s);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -59,6 +61,5 @@ void CLcrwindow::FileSavePdf_Action()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (const QString problem = saveRecordPdf(path, printed, now); !problem.isEmpty())
-        QMessageBox::warning(parent, u"PDFとして保存"_s,
-                             u"PDFを保存できませんでした：%1"_s.arg(problem));
+        QMessageBox::warning(parent, title, u"PDFを保存できませんでした：%1"_s.arg(problem));
 }

@@ -130,20 +130,20 @@ void CLcrwindow::keepRecord(Page page, const QString& record, const QList<RenalV
     publishPageResult(page, record, values);
 }
 
-QString CLcrwindow::recordInFront()
+QString CLcrwindow::recordInFront(QStringView refusal)
 {
     if (QString record = shownRecord(); !record.isEmpty())
         return record;
     if (FormWindow* window = activeFormWindow())
-        window->answerNothingToCopy();
+        window->answerNoResult(refusal);
     else
-        sayNothingToCopy(pageAlerts[pageIndex(shownPage())]);
+        sayNoResult(pageAlerts[pageIndex(shownPage())], refusal);
     return {};
 }
 
 void CLcrwindow::EditCopyResult_Action()
 {
-    if (const QString record = recordInFront(); !record.isEmpty())
+    if (const QString record = recordInFront(nothingToCopyMessage); !record.isEmpty())
         QGuiApplication::clipboard()->setText(record);
 }
 

@@ -51,14 +51,20 @@ void printRecord(QWidget* parent, const PrintedRecord& printed)
                                       QPageLayout::Millimeter));
     printer.setDocName(titleOf(printed.record));
     printer.setCreator(programName.toString() + u' ' + programVersion.toString());
+    const QString title = recordDialogTitle(u"印刷", printed.record);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(u"印刷"_s);
+    dialog.setWindowTitle(title);
     // A printer that takes no page (gone since the dialog listed it, a file that cannot be
     // written) is said so, rather than taken for a page printed.
     if (dialog.exec() == QDialog::Accepted &&
         !paintRecord(printer, printed, QDateTime::currentDateTime()))
-        QMessageBox::warning(parent, u"印刷"_s,
+        QMessageBox::warning(parent, title,
                              u"印刷できませんでした（プリンタまたは出力先を確認して下さい）"_s);
+}
+
+QString recordDialogTitle(QStringView command, const QString& record)
+{
+    return command.toString() + u" — "_s + titleOf(record);
 }
 
 QString suggestedPdfName(const QString& record, const QDateTime& printedAt)

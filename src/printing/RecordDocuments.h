@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
 
 class QWidget;
 
@@ -14,8 +15,13 @@ class QWidget;
 QString saveRecordPdf(const QString& path, const PrintedRecord& printed,
                       const QDateTime& printedAt);
 
-// Shows the system's print dialog for the record, on A4 unless the user chooses another paper,
-// and prints it when the user accepts.
+// The title of a dialog of command (印刷, PDFとして保存) for the record: the command and the
+// record's title, "PDFとして保存 — 実測CCr（蓄尿）", so that the record of another window than the
+// one meant is not taken for it.
+QString recordDialogTitle(QStringView command, const QString& record);
+
+// Shows the system's print dialog for the record, titled by recordDialogTitle, on A4 unless the
+// user chooses another paper, and prints it when the user accepts.
 void printRecord(QWidget* parent, const PrintedRecord& printed);
 
 // The name a PDF of the record is offered under: its title and when it was computed or printed,

@@ -233,9 +233,9 @@ void DoseWindow::showDrug()
     showMatch(*table, *drug);
 }
 
-void DoseWindow::answerNothingToCopy()
+void DoseWindow::answerNoResult(QStringView message)
 {
-    missingLine->setCaption(nothingToCopyMessage.toString());
+    missingLine->setCaption(message.toString());
     RuntimeBeep();
 }
 

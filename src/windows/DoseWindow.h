@@ -27,7 +27,7 @@ public:
                QWidget* parent = nullptr);
 
     // Said where no band is matched, which is why there is nothing to copy.
-    void answerNothingToCopy() override;
+    void answerNoResult(QStringView message) override;
 
     // Control events.
     void SearchFieldDose_TextChange();

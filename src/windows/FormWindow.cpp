@@ -10,9 +10,11 @@
 #include "windows/Menu.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QMargins>
 #include <QScreen>
 
@@ -28,6 +30,12 @@ FormWindow::FormWindow(const FormWindowLayout& layout, QWidget* parent)
     setContentSize(layout.width, layout.height);
     setAutoFillBackground(true);
     content()->setAutoFillBackground(true);
+    // Where no window manager draws a close button, the key is the only way to close it. Escape
+    // does not close: a stray key would lose the entries.
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcuts(QKeySequence::Close);
+    addAction(closeKey);
+    connect(closeKey, &QAction::triggered, this, [this] { runGuarded([this] { close(); }); });
 }
 
 void FormWindow::placeBesideTheOthers()
@@ -107,9 +115,9 @@ void FormWindow::resultsOutdated()
     keepRecord({});
 }
 
-void FormWindow::answerNothingToCopy()
+void FormWindow::answerNoResult(QStringView message)
 {
-    sayNothingToCopy(alertLine);
+    sayNoResult(alertLine, message);
 }
 
 qreal FormWindow::printedPictureHeight(qreal) const

@@ -30,12 +30,13 @@ struct FormWindowLayout {
 };
 
 // A window of its own for one calculation, beside the main window: built from its control table,
-// Tab in reading order, Return calculating and the menus' shortcut keys working in it. Closing it
-// hides it, and keeps its place for the run; what closing does besides is the window's own (the
-// eGFR windows forget their patient, so that the next opening is a new one). That place is not
-// remembered from run to run: it first opens in the middle of the screen, or beside (else offset
-// from) another window on show there (the main window or another calculation window), and on a
-// screen lower than the window with its top on the screen, so that its title bar can be reached.
+// Tab in reading order, Return calculating, Ctrl+W closing and the menus' shortcut keys working in
+// it. Closing it hides it, and keeps its place for the run; what closing does besides is the
+// window's own (the eGFR windows forget their patient, so that the next opening is a new one).
+// That place is not remembered from run to run: it first opens in the middle of the screen, or
+// beside (else offset from) another window on show there (the main window or another calculation
+// window), and on a screen lower than the window with its top on the screen, so that its title bar
+// can be reached.
 class FormWindow : public Window {
     Q_OBJECT
 public:
@@ -47,8 +48,9 @@ public:
     QString resultRecord() const { return shownRecord; }
     // The values of that calculation a dose can be matched on; empty when it shows none.
     const QList<RenalValue>& renalValues() const { return shownValues; }
-    // 結果をコピー while the window shows no result: its alert line says so, with a beep.
-    virtual void answerNothingToCopy();
+    // 結果をコピー, 印刷... or PDFとして保存... while the window shows no result: its alert line
+    // says message (nothingToCopyMessage …), with a beep.
+    virtual void answerNoResult(QStringView message);
 
     // A picture the printed record shows below its text (a chart); none unless the window has
     // one. The height it takes on a page of that width, 0 for none, and the drawing in rect.

@@ -37,7 +37,7 @@ constexpr MenuRow menuRows[] = {
     {Row::Item, u"saveChartMenu", u"画像として保存...", Qt::Key_unknown, QAction::NoRole},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"FilePrint", u"印刷...", Qt::Key_P, QAction::NoRole},
-    {Row::Item, u"FileSavePdf", u"PDFとして保存...", Qt::Key_unknown, QAction::NoRole},
+    {Row::Item, u"FileSavePdf", u"PDFとして保存...", Qt::Key_P, QAction::NoRole, Qt::ShiftModifier},
     {Row::Separator, u"", u"-", Qt::Key_unknown, QAction::NoRole},
     {Row::Item, u"FileQuit", u"終了", Qt::Key_Q, QAction::QuitRole},
     {Row::Title, u"", u"編集", Qt::Key_unknown, QAction::NoRole},

@@ -508,16 +508,16 @@ void CommandLineTest::json_data()
                        {u"clcr_ml_min"_s, u"82.5"_s},      {u"clcr_l_hr"_s, u"4.95"_s},
                        {u"clcr_70kg_ml_min"_s, u"82.5"_s}, {u"warnings"_s, QJsonArray()}};
     // No sex in an equation that takes none; the warnings as an array.
-    QTest::newRow("kid, a height in metres")
-        << QStringList{u"paediatric"_s, u"--json"_s, u"--height=1.6"_s, u"--weight=16"_s,
+    QTest::newRow("kid, a height of 25 cm")
+        << QStringList{u"paediatric"_s, u"--json"_s, u"--height=25"_s, u"--weight=16"_s,
                        u"--creatinine=0.4"_s}
         << QJsonObject{
                {u"equation"_s, u"paediatric"_s},
-               {u"clcr_ml_min"_s, u"0.0"_s},
-               {u"clcr_l_hr"_s, u"0.00"_s},
+               {u"clcr_ml_min"_s, u"4.2"_s},
+               {u"clcr_l_hr"_s, u"0.25"_s},
                {u"warnings"_s,
                 QJsonArray{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
-                           u"注意：身長と体重の組み合わせを確認して下さい（BMI 62500.0）"_s}}};
+                           u"注意：身長と体重の組み合わせを確認して下さい（BMI 256.0）"_s}}};
     // The dosing sheet under the keys a script reads: a man of 70, 170 cm, 95 kg, Scr 1.2.
     const QStringList obese{u"egfr"_s,       u"--json"_s,           u"--sex=male"_s,
                             u"--age=70"_s,   u"--creatinine=1.2"_s, u"--height=170"_s,

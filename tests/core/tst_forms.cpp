@@ -146,6 +146,9 @@ void FormsTest::checks_data()
     QTest::newRow("cg estimate below 0")          << cg << L{huge, huge, u"1"_s}         << 0 << noEstimate;
     QTest::newRow("cg age 140: a clearance of 0") << cg << L{u"140"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
     QTest::newRow("cg age 150")                   << cg << L{u"150"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
+    // Above 0, but shown as 0.0: no clearance either (0.1 is shown, workedValues).
+    QTest::newRow("cg age 139.99: shows 0.0")     << cg << L{u"139.99"_s, u"50"_s, u"0.8"_s} << 0 << noEstimate;
+    QTest::newRow("kid height in metres: 0.0")    << kid << L{u"1.6"_s, u"16"_s, u"0.4"_s} << 0 << noEstimate;
     // A clearance longer than the seven characters every result field can show, pointing at the
     // longest entry, the likeliest cause: 100000.0 (99999.9 is shown), and 39 digits.
     QTest::newRow("cg shows 100000.0: too long")  << cg << L{u"40"_s, u"36000"_s, u"0.5"_s} << 1 << noEstimate;
@@ -219,6 +222,7 @@ void FormsTest::workedValues_data()
     QTest::newRow("snk man")                     << snk << L{u"50"_s, u"4.0"_s, u"0.8"_s} << m << QString() << L{u"67.5"_s, u"4.05"_s};
     QTest::newRow("snk woman")                   << snk << L{u"50"_s, u"4.0"_s, u"0.8"_s} << f << QString() << L{u"50.6"_s, u"3.04"_s};
     QTest::newRow("kid")                         << kid << L{u"100"_s, u"16"_s, u"0.4"_s} << m << QString() << L{u"45.6"_s, u"2.74"_s};
+    QTest::newRow("cg age 139.9: shows 0.1")     << cg << L{u"139.9"_s, u"50"_s, u"0.8"_s} << m << QString() << L{u"0.1"_s, u"0.01"_s};
     // clang-format on
 }
 
@@ -342,7 +346,6 @@ void FormsTest::warnings_data()
     QTest::newRow("kid height 29.9")        << kid << L{u"29.9"_s, u"0.9"_s, u"0.2"_s}   << L{height};
     QTest::newRow("kid height 230")         << kid << L{u"230"_s, u"150"_s, u"1"_s}      << L{};
     QTest::newRow("kid height 230.5")       << kid << L{u"230.5"_s, u"150"_s, u"1"_s}    << L{height};
-    QTest::newRow("kid height in metres")   << kid << L{u"1.6"_s, u"16"_s, u"0.4"_s}     << L{height, bmi("62500.0")};
     QTest::newRow("kid BMI shows 10.0")     << kid << L{u"170"_s, u"28.8"_s, u"1"_s}    << L{};
     QTest::newRow("kid BMI 9.9")            << kid << L{u"170"_s, u"28.7"_s, u"1"_s}    << L{bmi("9.9")};
     QTest::newRow("kid BMI shows 60.0")     << kid << L{u"170"_s, u"173.5"_s, u"1"_s}   << L{};

@@ -158,6 +158,8 @@ void MeasuredClearanceTest::checks_data()
     QTest::newRow("height in metres")            << Typed{u"100"_s, u"1500"_s, u"24"_s, u"1.0"_s, u"1.7"_s, u"60"_s} << E::Height << body;
     QTest::newRow("weight alone")                << Typed{u"100"_s, u"1500"_s, u"24"_s, u"1.0"_s, {}, u"60"_s} << E() << none;
     // Past what a field shows: the longest entry is the likeliest slip.
+    // Urine and serum creatinine swapped: 0.04 mL/min, shown as 0.0.
+    QTest::newRow("creatinines swapped: shows 0.0") << Typed{u"0.92"_s, u"1230"_s, u"24"_s, u"85.3"_s} << E::Creatinine << noEstimate;
     QTest::newRow("serum creatinine 1e-30")      << Typed{u"100"_s, u"1500"_s, u"24"_s, u"1e-30"_s} << E::Creatinine << noEstimate;
     QTest::newRow("a clearance too long to read") << Typed{u"100"_s, u"1500000"_s, u"24"_s, u"0.01"_s} << E::UrineVolume << noEstimate;
     // clang-format on

@@ -213,10 +213,10 @@ void PaediatricEgfrTest::cases_data()
     QTest::newRow("boy 5 y, 110 cm, 19 kg, cystatin C and β2-microglobulin")
         << boy << Typed{u"5"_s, {}, u"110"_s, {}, u"1.0"_s, u"2.0"_s, u"19"_s}
         << L{u"0.33"_s, {}, u"96.3"_s, u"83.7"_s, u"0.76"_s, {}, u"42.2"_s, u"36.7"_s};
-    // 0.0271 mL/min/1.73 m² is above 0: shown, as it is.
-    QTest::newRow("cystatin C 13.3: just above 0")
-        << boy << Typed{u"10"_s, {}, {}, {}, u"13.3"_s}
-        << L{{}, {}, u"0.0"_s, {}, {}, {}, {}, {}};
+    // 0.0507 mL/min/1.73 m²: shown as 0.1, more than 0.
+    QTest::newRow("cystatin C 13.26: shows 0.1")
+        << boy << Typed{u"10"_s, {}, {}, {}, u"13.26"_s}
+        << L{{}, {}, u"0.1"_s, {}, {}, {}, {}, {}};
     // clang-format on
 }
 
@@ -288,6 +288,8 @@ void PaediatricEgfrTest::checks_data()
     QTest::newRow("height 0")                      << Typed{u"10"_s, {}, u"0"_s, u"0.5"_s} << boy << E::Height << htInvalid;
     QTest::newRow("height before weight")          << Typed{u"10"_s, {}, u"abc"_s, {}, u"1.0"_s, {}, u"0"_s} << boy << E::Height << htInvalid;
     QTest::newRow("weight a lone point")           << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, {}, {}, u"."_s} << boy << E::Weight << bwInvalid;
+    // 0.0271 mL/min/1.73 m² is above 0, but shows as 0.0: no eGFR either.
+    QTest::newRow("cystatin C 13.3: eGFRcys shows 0.0") << Typed{u"10"_s, {}, {}, {}, u"13.3"_s} << boy << E::CystatinC << noEstimate;
     QTest::newRow("cystatin C 13.35: eGFRcys below 0") << Typed{u"10"_s, {}, {}, {}, u"13.35"_s} << boy << E::CystatinC << noEstimate;
     // Beside a possible eGFR of another marker, eGFRcys below 0 is said incalculable.
     QTest::newRow("eGFRcys below 0 beside eGFRcreat") << Typed{u"10"_s, {}, u"140"_s, u"0.5"_s, u"20"_s, {}, u"33"_s} << boy << PaediatricEgfrEntry() << none;

@@ -331,10 +331,11 @@ void PagesTest::warningsStandBesideTheResult_data()
         << QStringList{lowCr, u"注意：体重が300 kgを超えています"_s,
                        u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
                        u"注意：身長と体重の組み合わせを確認して下さい（BMI 8750.0）"_s};
-    QTest::newRow("kid height in metres")
-        << 3 << Fields{u"HtKid=1.6"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
+    // A height in metres gives a clearance that shows as 0.0, and no result (tst_forms).
+    QTest::newRow("kid height 25 cm")
+        << 3 << Fields{u"HtKid=25"_s, u"BwKid=16"_s, u"ScKid=0.4"_s}
         << QStringList{u"注意：身長が30〜230 cmの範囲にありません（cmで入力して下さい）"_s,
-                       u"注意：身長と体重の組み合わせを確認して下さい（BMI 62500.0）"_s};
+                       u"注意：身長と体重の組み合わせを確認して下さい（BMI 256.0）"_s};
 }
 
 void PagesTest::warningsStandBesideTheResult()
@@ -512,7 +513,7 @@ void PagesTest::valuePass()
 
     choose(page, false, {});
     fill(fields);
-    field(tried)->setText(refused ? u"1"_s : sameAs);
+    field(tried)->setText(refused ? u"100"_s : sameAs);
     calculate(page);
     // Computed, if with a warning about the 1.
     QVERIFY(alertOf(page).isEmpty() || alertOf(page).startsWith(u"注意："_s));

@@ -113,16 +113,20 @@ void PrintingTest::withoutAResultSaysSo_data()
 {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("inWindow");
-    QTest::newRow("印刷, the page") << u"FilePrint"_s << false;
-    QTest::newRow("PDF, the page") << u"FileSavePdf"_s << false;
-    QTest::newRow("印刷, the measured clearance window") << u"FilePrint"_s << true;
-    QTest::newRow("PDF, the measured clearance window") << u"FileSavePdf"_s << true;
+    QTest::addColumn<QString>("answer");
+    const QString print = u"印刷する計算結果がありません"_s;
+    const QString save = u"保存する計算結果がありません"_s;
+    QTest::newRow("印刷, the page") << u"FilePrint"_s << false << print;
+    QTest::newRow("PDF, the page") << u"FileSavePdf"_s << false << save;
+    QTest::newRow("印刷, the measured clearance window") << u"FilePrint"_s << true << print;
+    QTest::newRow("PDF, the measured clearance window") << u"FileSavePdf"_s << true << save;
 }
 
 void PrintingTest::withoutAResultSaysSo()
 {
     QFETCH(QString, item);
     QFETCH(bool, inWindow);
+    QFETCH(QString, answer);
     // A result on the page, which is not the window's.
     calculateCockcroft();
     StaticText* alert = control<StaticText>(u"cgAlart"_s);
@@ -136,13 +140,11 @@ void PrintingTest::withoutAResultSaysSo()
     }
     const int beeps = clcr::test::beepCount();
     // No dialog opens: one would stand in the way until the next key.
-    if (item == u"FilePrint")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
-    else
-        Menu::instance()->item(item)->trigger();
+    const Qt::KeyboardModifiers shift = item == u"FilePrint" ? Qt::NoModifier : Qt::ShiftModifier;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier | shift);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(clcr::test::beepCount(), beeps + 1);
-    QCOMPARE(alert->text(), u"コピーする計算結果がありません"_s);
+    QCOMPARE(alert->text(), answer);
     QCOMPARE(alert->palette().color(QPalette::WindowText), QColor::fromRgb(alertRed));
     QVERIFY(Menu::instance()->item(item)->isEnabled());
 }
@@ -152,12 +154,15 @@ void PrintingTest::pdfOfThePageInFront()
     calculateCockcroft();
     const QString record = window->shownRecord();
     QString offered;
-    answerDialog<QFileDialog>([this, &offered](QFileDialog& dialog) {
+    QString title;
+    answerDialog<QFileDialog>([this, &offered, &title](QFileDialog& dialog) {
         offered = dialog.selectedFiles().value(0);
+        title = dialog.windowTitle();
         dialog.selectFile(pdf());
         QMetaObject::invokeMethod(&dialog, "accept");
     });
     Menu::instance()->item(u"FileSavePdf"_s)->trigger();
+    QCOMPARE(title, u"PDFとして保存 — Cockcroft & Gault式"_s);
     // Offered under the record's title and the time, as a PDF.
     QVERIFY2(QRegularExpression(u"/Cockcroft_&_Gault式_\\d{8}-\\d{4}\\.pdf$"_s)
                  .match(offered)
@@ -182,12 +187,19 @@ void PrintingTest::pdfOfTheWindowInFront()
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!measured->resultRecord().isEmpty());
-    answerDialog<QFileDialog>([this](QFileDialog& dialog) {
+    QString title;
+    answerDialog<QFileDialog>([this, &title](QFileDialog& dialog) {
+        title = dialog.windowTitle();
         // Named without its suffix, the file is still a .pdf.
         dialog.selectFile(folder.filePath(u"record"_s));
         QMetaObject::invokeMethod(&dialog, "accept");
     });
-    Menu::instance()->item(u"FileSavePdf"_s)->trigger();
+    // Its key in the window, which has no menu bar of its own: a click on the main window's menu
+    // would bring the main window to the front.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    // The dialog says whose record it saves.
+    QCOMPARE(title, u"PDFとして保存 — 実測CCr（蓄尿）"_s);
     const QString text = flatText(pdf());
     QVERIFY(text.contains(u"実測CCr（蓄尿）"_s));
     QVERIFY(text.contains(u"実測CCr20.8mL/min"_s));
@@ -213,14 +225,17 @@ void PrintingTest::printThroughThePrintDialog()
     calculateCockcroft();
     const QString record = window->shownRecord();
     QString paper;
-    answerDialog<QPrintDialog>([this, &paper](QPrintDialog& dialog) {
+    QString title;
+    answerDialog<QPrintDialog>([this, &paper, &title](QPrintDialog& dialog) {
         paper = dialog.printer()->pageLayout().pageSize().name();
+        title = dialog.windowTitle();
         // Printed into a file, as a user chooses in the dialog where no printer is set up.
         printIntoFile(dialog, pdf());
         QMetaObject::invokeMethod(&dialog, "accept");
     });
     QTest::keyClick(field(u"SCcg"_s), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(paper, u"A4"_s);
+    QCOMPARE(title, u"印刷 — Cockcroft & Gault式"_s);
     QVERIFY(QFile::exists(pdf()));
     const QString text = flatText(pdf());
     for (const QString& line : record.split(u'\n', Qt::SkipEmptyParts))

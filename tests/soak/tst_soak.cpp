@@ -444,9 +444,10 @@ void SoakTest::checkCalculation(int page, const Snapshot& before)
 
     std::optional<QStringList> expected =
         valid ? expectedResults[page](*window, values) : std::nullopt;
-    // A result too long to be read in the narrowest field, of more than seven characters, is none.
+    // A result too long to be read in the narrowest field, of more than seven characters, is none;
+    // so is one whose digits show 0 ("0.0", "0.00").
     for (qsizetype i = 0; expected && i < expected->size(); ++i) {
-        if (expected->at(i).size() > 7)
+        if (expected->at(i).size() > 7 || expected->at(i).toDouble() == 0.0)
             expected.reset();
     }
     ++(expected ? passedChecks : failedChecks);

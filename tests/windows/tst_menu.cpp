@@ -7,7 +7,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHash>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void rebuiltAfterItsWindowDeletedIt();
     void itemLookup_data();
     void itemLookup();
+    void noTwoItemsShareAShortcut();
 
     void editCommands_data();
     void editCommands();
@@ -190,7 +193,7 @@ void TestMenu::items_data()
         QString(), QAction::NoRole);
     row("separator before printing", 0, 2, QString(), QString(), QString(), {});
     row("print", 0, 3, u"FilePrint"_s, u"印刷..."_s, u"Ctrl+P"_s, QAction::NoRole);
-    row("save as PDF, without a shortcut", 0, 4, u"FileSavePdf"_s, u"PDFとして保存..."_s, QString(),
+    row("save as PDF", 0, 4, u"FileSavePdf"_s, u"PDFとして保存..."_s, u"Ctrl+Shift+P"_s,
         QAction::NoRole);
     row("separator before quit", 0, 5, QString(), QString(), QString(), {});
     row("quit", 0, 6, u"FileQuit"_s, u"終了"_s, u"Ctrl+Q"_s, QAction::QuitRole);
@@ -288,6 +291,22 @@ void TestMenu::itemLookup()
         QCOMPARE(menu->item(name)->objectName(), name);
     else
         QVERIFY_THROWS_EXCEPTION(NilObjectException, menu->item(name));
+}
+
+// A shortcut two items share runs neither: Qt calls it ambiguous.
+void TestMenu::noTwoItemsShareAShortcut()
+{
+    QHash<QKeySequence, QString> owners;
+    for (const QAction* title : menu->actions()) {
+        for (const QAction* action : title->menu()->actions()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                QVERIFY2(!owners.contains(key), qPrintable(key.toString() + u' ' + owners[key] +
+                                                           u' ' + action->objectName()));
+                owners.insert(key, action->objectName());
+            }
+        }
+    }
+    QCOMPARE(owners.value(QKeySequence(u"Ctrl+Shift+P"_s)), u"FileSavePdf"_s);
 }
 
 void TestMenu::editCommands_data()
