@@ -127,14 +127,13 @@ bool EntryTable::paste()
     columns.resize(entryColumns - firstColumn, PastedColumn::Text);
     const PastedTable pasted = pastedTable(QGuiApplication::clipboard()->text(), columns);
     if (const auto* unreadable = std::get_if<UnreadablePaste>(&pasted)) {
-        const QString why =
+        const QString line =
+            u"貼り付けの%1行目「%2」"_s.arg(QString::number(unreadable->line), unreadable->text);
+        Q_EMIT pasteRefused(
             unreadable->column < 0
-                ? u"「%1」を入れる列がありません"_s.arg(unreadable->text)
-                : u"「%1」は%2として読めません"_s.arg(
-                      unreadable->text,
-                      horizontalHeaderItem(firstColumn + unreadable->column)->text());
-        Q_EMIT pasteRefused(u"貼り付けの%1行目を読めないため貼り付けませんでした（%2）"_s.arg(
-            QString::number(unreadable->line), why));
+                ? line + u"を入れる列がないため、貼り付けませんでした"_s
+                : line + u"を%1として読めないため、貼り付けませんでした"_s.arg(
+                             horizontalHeaderItem(firstColumn + unreadable->column)->text()));
         return false;
     }
     const QList<QStringList>& rows = std::get<QList<QStringList>>(pasted);

@@ -358,20 +358,16 @@ void EgfrTrendWindowTest::unreadablePasteIsRefusedWhole_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("a range after the value")
         << u"2024/5/1 0.9\n2024/6/1 0.9 0.46-0.79\n"_s << int(Date)
-        << u"貼り付けの2行目を読めないため貼り付けませんでした（「0.46-0."
-           u"79」はシスタチンCとして読め"
-           u"ません）"_s;
+        << u"貼り付けの2行目「0.46-0.79」をシスタチンCとして読めないため、貼り付けませんでした"_s;
     QTest::newRow("a time after the date")
         << u"日付 Cr\n2024/5/1 10:30 0.9"_s << int(Date)
-        << u"貼り付けの2行目を読めないため貼り付けませんでした（「10:30」は血清Cr値として読めませ"
-           u"ん）"_s;
+        << u"貼り付けの2行目「10:30」を血清Cr値として読めないため、貼り付けませんでした"_s;
     QTest::newRow("a date where the values go")
         << u"2024/5/1 0.9"_s << int(Creatinine)
-        << u"貼り付けの1行目を読めないため貼り付けませんでした（「2024/5/1」は血清Cr値として読め"
-           u"ません）"_s;
+        << u"貼り付けの1行目「2024/5/1」を血清Cr値として読めないため、貼り付けませんでした"_s;
     QTest::newRow("more than the columns")
         << u"2024/5/1 0.9 1.0 1.1"_s << int(Date)
-        << u"貼り付けの1行目を読めないため貼り付けませんでした（「1.1」を入れる列がありません）"_s;
+        << u"貼り付けの1行目「1.1」を入れる列がないため、貼り付けませんでした"_s;
 }
 
 void EgfrTrendWindowTest::unreadablePasteIsRefusedWhole()
