@@ -42,6 +42,10 @@ EgfrTrendResult computed(const EgfrTrendEntries& entries)
     return std::get<EgfrTrendResult>(outcome);
 }
 
+// The course table's entry columns, as a paste fills them.
+const QList<PastedColumn> courseColumns{PastedColumn::Date, PastedColumn::Number,
+                                        PastedColumn::Number};
+
 QString shownEgfr(Sex sex, double age, double creatinine)
 {
     return StringFormat(egfrCreatinine(sex, age, creatinine), oneDecimalPattern);
@@ -503,8 +507,7 @@ void EgfrTrendTest::pastedRows()
 {
     QFETCH(QString, text);
     QFETCH(QList<QStringList>, rows);
-    const PastedTable table =
-        pastedTable(text, {PastedColumn::Date, PastedColumn::Number, PastedColumn::Number});
+    const PastedTable table = pastedTable(text, courseColumns);
     QVERIFY(std::holds_alternative<QList<QStringList>>(table));
     QCOMPARE(std::get<QList<QStringList>>(table), rows);
 }
@@ -530,8 +533,7 @@ void EgfrTrendTest::unreadablePastes()
     QFETCH(int, line);
     QFETCH(QString, unread);
     QFETCH(int, column);
-    const PastedTable table =
-        pastedTable(text, {PastedColumn::Date, PastedColumn::Number, PastedColumn::Number});
+    const PastedTable table = pastedTable(text, courseColumns);
     const auto* refused = std::get_if<UnreadablePaste>(&table);
     QVERIFY(refused);
     QCOMPARE(refused->line, line);
