@@ -123,6 +123,7 @@ private Q_SLOTS:
     void anOrdinaryWindow();
     void typedCourseIsComputedOnReturn();
     void chartFollowsTheTableAsItChanges();
+    void slopeNoteSaysWhatFallsShort();
     void failedChecksPointAtTheirCell_data();
     void failedChecksPointAtTheirCell();
     void pastedRowsFromASpreadsheet();
@@ -220,6 +221,21 @@ void EgfrTrendWindowTest::chartFollowsTheTableAsItChanges()
     QCOMPARE(window->resultRecord(), QString());
     QCOMPARE(clcr::test::beepCount(), beeps);
     QCOMPARE(alert(), QString());
+}
+
+void EgfrTrendWindowTest::slopeNoteSaysWhatFallsShort()
+{
+    // 730 days: 2.0 years as the period's field rounds them, a day short of two years.
+    QTest::mouseClick(control<QRadioButton>(n::MaleButtonTrend), Qt::LeftButton);
+    field(n::YEARtrend)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field(n::YEARtrend), u"60"_s);
+    typeRows({u"2022-04-01\t0.9"_s, u"2024-03-31\t1.0"_s});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(field(n::YEARStrend)->text(), u"2.0"_s);
+    const QString note =
+        u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1年11か月）"_s;
+    QCOMPARE(control<StaticText>(n::SlopeNoteTrend)->text(), note);
+    QVERIFY(window->resultRecord().contains(u'\n' + note + u'\n'));
 }
 
 void EgfrTrendWindowTest::failedChecksPointAtTheirCell_data()
@@ -345,8 +361,10 @@ void EgfrTrendWindowTest::pastedLabReport()
     QCOMPARE(column(Creatinine, 3), (QStringList{u"0.85"_s, u"0.98"_s, u"1.21"_s}));
     QCOMPARE(column(Cystatin, 3), (QStringList{{}, {}, {}}));
     QCOMPARE(chartView()->chart().points.size(), 3);
-    // Both values with their units, an arrow after the second.
-    pasteIntoCell(u"2024/10/01 1.30 mg/dL 1.42 mg/L ↑"_s, 3, Date);
+    // Both values with their units, an arrow after the second; a date in 年月日.
+    pasteIntoCell(u"2024年10月1日 1.30 mg/dL 1.42 mg/L ↑"_s, 3, Date);
+    QCOMPARE(table()->cellText(3, Date), u"2024年10月1日"_s);
+    QCOMPARE(table()->cellText(3, Age), u"74"_s);
     QCOMPARE(table()->cellText(3, Creatinine), u"1.30"_s);
     QCOMPARE(table()->cellText(3, Cystatin), u"1.42"_s);
 }
