@@ -65,7 +65,19 @@ constexpr std::array<RangeWarning, 21> rangeTable{{
 }};
 // clang-format on
 
-constexpr double highestLikelyEstimate = 200.0;
+constexpr double highestLikelyRenalFunction = 200.0;
+
+// What a figure above that is called: a measured clearance is no estimate.
+struct HighValueWarning {
+    RenalFunctionKind kind;
+    QStringView text;
+};
+constexpr std::array<HighValueWarning, 2> highValueTable{{
+    {RenalFunctionKind::Estimated,
+     u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"},
+    {RenalFunctionKind::Measured,
+     u"注意：実測CCrが200を超えています（入力値と単位を確認して下さい）"},
+}};
 
 constexpr double lowestBodyMassIndex = 10.0;
 constexpr double highestBodyMassIndex = 60.0;
@@ -139,14 +151,15 @@ std::optional<QString> markerDisagreement(double creatinineBased, double cystati
     return std::nullopt;
 }
 
-std::optional<QString> highEstimate(std::span<const FigureValue> figures)
+std::optional<QString> highRenalFunction(std::span<const FigureValue> figures,
+                                         RenalFunctionKind kind)
 {
     const bool high = std::ranges::any_of(figures, [](const FigureValue& value) {
         return value.word.isEmpty() && isRenalFunction(*value.row) &&
-               shownComparedWith(value.number, value.row->pattern, highestLikelyEstimate) > 0;
+               shownComparedWith(value.number, value.row->pattern, highestLikelyRenalFunction) > 0;
     });
     if (high)
-        return u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
+        return std::ranges::find(highValueTable, kind, &HighValueWarning::kind)->text.toString();
     return std::nullopt;
 }
 
