@@ -96,6 +96,10 @@ constexpr std::array<FallWarning, 2> fallTable{{
 constexpr double rapidDeclinePerYear = -5.0;
 constexpr QStringView rapidDeclineWarning =
     u"注意：eGFRの低下が年5 mL/min/1.73m²を超えています（急速な低下）";
+// A slope of values within a year is a year's change only by extrapolation: KDIGO's rapid
+// progression is a change seen over years.
+constexpr int leastYearsForYearlyChange = 1;
+constexpr QStringView shortSpanWarning = u"注意：観察期間が1年未満のため傾きは参考値です";
 
 bool outside(Side side, double value, double limit)
 {
@@ -164,7 +168,8 @@ QString incalculableWarning(QStringView estimate, QStringView marker)
     return u"注意：%1が算出できない低値です（%2の値を確認して下さい）"_s.arg(estimate, marker);
 }
 
-QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope)
+QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope,
+                          int years)
 {
     QStringList warnings;
     if (changePercent) {
@@ -173,7 +178,9 @@ QStringList trendWarnings(std::optional<double> changePercent, std::optional<dou
         if (reached != fallTable.end())
             warnings << reached->text.toString();
     }
-    if (slope && *slope < rapidDeclinePerYear)
+    if (slope && years < leastYearsForYearlyChange)
+        warnings << shortSpanWarning.toString();
+    else if (slope && *slope < rapidDeclinePerYear)
         warnings << rapidDeclineWarning.toString();
     return warnings;
 }

@@ -98,5 +98,9 @@ inline constexpr QStringView youngerThanFittedWarning =
 
 // What a patient's course says of the kidneys: a fall from the first eGFR of 40 % or more, else of
 // 30 % or more (the change as shown, in per cent), and a slope below −5 mL/min/1.73 m² a year (as
-// shown), KDIGO's rapid progression. Each nullopt where the course does not give it.
-QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope);
+// shown), KDIGO's rapid progression. Each nullopt where the course does not give it. Where its
+// values span less than a year (years, completed, from the first date to the last), the slope is
+// said to be a guide only ("注意：観察期間が1年未満のため傾きは参考値です") and is no rapid
+// progression.
+QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope,
+                          int years);
