@@ -4,6 +4,7 @@
 #include "core/RoundedMathTables.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -31,6 +32,26 @@ std::optional<double> roundedSurely(double hi, double lo, double error)
     if (result == hi + (lo + error) && result == hi + (lo - error))
         return result;
     return std::nullopt;
+}
+
+// x = m · 2^k with m in [½, 1), for a finite x > 0: frexp, from the bits where x is normal.
+double fraction(double x, int& k)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biasedExponent = int(bits >> 52);
+    if (biasedExponent == 0)
+        return std::frexp(x, &k);
+    k = biasedExponent - 1022;
+    constexpr std::uint64_t fractionBits = (std::uint64_t(1) << 52) - 1;
+    return std::bit_cast<double>((bits & fractionBits) | std::bit_cast<std::uint64_t>(0.5));
+}
+
+// x · 2^n for x in [½, 4): ldexp, by a multiplication where 2^n and the product are normal.
+double scaled(double x, int n)
+{
+    if (n < -1021 || n > 1023)
+        return std::ldexp(x, n);
+    return x * std::bit_cast<double>(std::uint64_t(n + 1023) << 52);
 }
 
 // The coefficients of the series of ln(1 + r) and e^r, to 106 bits.
@@ -68,7 +89,7 @@ struct LogReduction {
 LogReduction reducedForLog(double x)
 {
     int k = 0;
-    double m = std::frexp(x, &k);
+    double m = fraction(x, k);
     if (m < 0x1.6a09e667f3bcdp-1) {
         m *= 2.0;
         --k;
@@ -201,7 +222,7 @@ std::optional<double> fastExpOf(Double2 t, double relativeError)
         roundedSurely(value.hi, value.lo, relativeError * value.hi);
     if (!mantissa)
         return std::nullopt;
-    const double result = std::ldexp(*mantissa, reduced.scale);
+    const double result = scaled(*mantissa, reduced.scale);
     // A subnormal result is rounded again, as the accurate evaluation decides.
     if (result < 0x1p-1022)
         return std::nullopt;
