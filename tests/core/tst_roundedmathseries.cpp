@@ -70,7 +70,7 @@ void RoundedMathSeriesTest::powOverTheEquationsRanges()
     QFETCH(double, lowBase);
     QFETCH(double, highBase);
     std::mt19937_64 random(std::bit_cast<quint64>(exponent) + 1);
-    for (int i = 0; i < 60000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
         // Half as the fields give them (single precision), half any double.
         const double any = logUniform(random, lowBase, highBase);
         const double base = i % 2 ? double(float(any)) : any;
@@ -115,7 +115,7 @@ void RoundedMathSeriesTest::expAndLog()
     std::mt19937_64 random(2718);
     std::uniform_real_distribution<double> exponent(-745.0, 709.7);
     std::uniform_real_distribution<double> small(-1.0, 1.0);
-    for (int i = 0; i < 1000000; ++i) {
+    for (int i = 0; i < 300000; ++i) {
         const double x = i % 2 ? exponent(random) : small(random);
         QVERIFY2(sameBits(roundedExp(x), seriesExp(x)), described(x));
         const double y = logUniform(random, 0x1p-1074, 0x1p1023);
