@@ -336,6 +336,10 @@ double roundedPow(double base, double exponent)
     }
     if (std::fabs(exponent) <= 64.0 && isInteger(exponent))
         return integerPower(base, int(exponent));
+    // Beyond 2⁹⁰⁰ the exponent times any logarithm but ln 1's is beyond ±746, where e^t overflows
+    // or underflows, and the product itself might overflow.
+    if (std::fabs(exponent) > 0x1p900)
+        return (base > 1.0) == (exponent > 0.0) ? infinity : 0.0;
     const Double2 logarithm = fastLogarithm(base);
     const Double2 product = twoProduct(exponent, logarithm.hi);
     const Double2 t = quickTwoSum(product.hi, product.lo + exponent * logarithm.lo);

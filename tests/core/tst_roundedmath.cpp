@@ -280,6 +280,16 @@ void RoundedMathTest::specialCases_data()
         << std::function([] { return roundedPow(10.0, 400.5); }) << infinity;
     QTest::newRow("pow underflows")
         << std::function([] { return roundedPow(10.0, -400.5); }) << 0.0;
+    // Exponents whose product with the logarithm would overflow a double.
+    QTest::newRow("pow(2, 1e305)")
+        << std::function([] { return roundedPow(2.0, 1e305); }) << infinity;
+    QTest::newRow("pow(-2, 1e305)")
+        << std::function([] { return roundedPow(-2.0, 1e305); }) << infinity;
+    QTest::newRow("pow(0.5, 1e305)") << std::function([] { return roundedPow(0.5, 1e305); }) << 0.0;
+    QTest::newRow("pow(1 + 2^-52, -2^1000)")
+        << std::function([] { return roundedPow(1.0 + 0x1p-52, -0x1p1000); }) << 0.0;
+    QTest::newRow("pow(1 - 2^-53, -2^1000)")
+        << std::function([] { return roundedPow(1.0 - 0x1p-53, -0x1p1000); }) << infinity;
     QTest::newRow("exp(-inf)") << std::function([] { return roundedExp(-infinity); }) << 0.0;
     QTest::newRow("exp(inf)") << std::function([] { return roundedExp(infinity); }) << infinity;
     QTest::newRow("exp(710)") << std::function([] { return roundedExp(710.0); }) << infinity;
