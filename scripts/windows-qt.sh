@@ -8,12 +8,12 @@
 windows_cache="${CLCR_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/clcr-windows}"
 
 # Shared libraries of the modules the program and its tests use (Core, Gui, Widgets, Test,
-# PrintSupport, Concurrent), with the third-party libraries Qt bundles; nothing else.
+# PrintSupport), with the third-party libraries Qt bundles; nothing else.
 windows_qt_options=(
     -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-    -DFEATURE_printsupport=ON -DFEATURE_concurrent=ON -DFEATURE_testlib=ON
+    -DFEATURE_printsupport=ON -DFEATURE_testlib=ON -DFEATURE_concurrent=OFF
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
     -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF
     -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF

@@ -2,7 +2,8 @@
 # windows-zip.sh BUILD QT ZIP: the Windows program of the cross build in BUILD as ZIP, a folder
 # that runs where it is unpacked: clcr.exe and clcrw.exe, the DLLs they import (Qt's, the
 # compiler's runtime and the program's own, found by their import tables), Qt's Windows platform
-# and style plugins, all stripped; the Japanese guide, a README in Japanese on how to start it,
+# and style plugins, all stripped, Qt's Japanese texts with the qt.conf that finds them; the
+# Japanese guide, a README in Japanese on how to start it,
 # and the licences of what it bundles.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -17,6 +18,11 @@ mkdir -p "$folder/platforms" "$folder/styles" "$folder/licenses"
 # The programs, and the windows' module they load beside them.
 cp "$build/src/app/clcr.exe" "$build/src/app/clcrw.exe" "$build/src/app/clcr-desktop.dll" "$folder/"
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
+# Qt's own texts in Japanese (dialogs, a field's menu), the file Debian has for this Qt, where
+# qt.conf tells Qt to look: beside the programs, as the plugins are.
+mkdir -p "$folder/translations"
+cp /usr/share/qt6/translations/qtbase_ja.qm "$folder/translations/"
+printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$folder/qt.conf"
 cp "$qt/plugins/styles/qwindowsvistastyle.dll" "$folder/styles/"
 
 # The DLLs each file imports, until none is left: from the build, Qt and the compiler; a DLL found

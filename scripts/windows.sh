@@ -27,6 +27,10 @@ jobs=$(nproc)
 qt_jobs=$((jobs < 8 ? jobs : 8))
 install_missing "${program_packages[@]}" "${test_packages[@]}" "${windows_packages[@]}"
 windows_qt "$root" "$qt_jobs"
+# Qt's Japanese texts, which the program loads from Qt's translations folder: Debian's file for
+# this very Qt, as the package has it.
+mkdir -p "$windows_qt/translations"
+cp /usr/share/qt6/translations/qtbase_ja.qm "$windows_qt/translations/"
 
 # The program for this machine: the picture tool the Windows build runs, and the program whose
 # batch output the Windows build's must match byte for byte; in $CLCR_HOST_BUILD_DIR where a

@@ -192,7 +192,8 @@ void setUpParser(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(
         u"Computes the Japanese eGFR at each date of a CSV file (columns date,creatinine"
-        "[,cystatin_c], or 日付,血清Cr値,シスタチンC; dates as 2024-04-01, 2024/4/1 or "
+        "[,cystatin_c], or 日付,血清Cr値,シスタチンC; dates as 2024-04-01, 2024/4/1, 2024年4月1日 "
+        "or "
         "令和6年4月1日; "
         "up to 100 rows) with the age on that date, the slope of eGFRcreat by least squares in "
         "mL/min/1.73 m²/year with its 95 % confidence interval (from three values, or two values "
@@ -290,9 +291,8 @@ int runEgfrSlopeCommand(const QStringList& arguments, QIODevice& input, QIODevic
     entries.rows = course.rows;
 
     const EgfrTrendOutcome outcome = computeEgfrTrend(entries);
-    if (const auto* failure = std::get_if<FormFailure<TrendEntry>>(&outcome)) {
-        writeMessage(errors,
-                     placeOf(failure->entry, course) + u": "_s + failure->message.toString());
+    if (const auto* failure = std::get_if<TrendFailure>(&outcome)) {
+        writeMessage(errors, placeOf(failure->entry, course) + u": "_s + failure->message);
         return exitStatus::checkFailed;
     }
     const EgfrTrendResult& result = std::get<EgfrTrendResult>(outcome);

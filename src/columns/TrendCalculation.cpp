@@ -68,8 +68,8 @@ TrendResults calculateTrend(const TrendInputs& inputs)
         entries.rows.append(texts);
     }
     const EgfrTrendOutcome outcome = computeEgfrTrend(entries);
-    if (const auto* failure = std::get_if<FormFailure<TrendEntry>>(&outcome)) {
-        results.message = placeOf(failure->entry) + u": "_s + failure->message.toString();
+    if (const auto* failure = std::get_if<TrendFailure>(&outcome)) {
+        results.message = placeOf(failure->entry) + u": "_s + failure->message;
         return results;
     }
     const EgfrTrendResult& result = std::get<EgfrTrendResult>(outcome);

@@ -1,8 +1,6 @@
 #include "controls/EntryTable.h"
 
 #include "controls/Guard.h"
-#include "core/PastedCells.h"
-#include "core/PastedNumber.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -120,39 +118,45 @@ void EntryTable::finishEditing()
     }
 }
 
-int EntryTable::paste()
+bool EntryTable::paste()
 {
     finishEditing();
-    const QList<QStringList> rows = pastedCells(QGuiApplication::clipboard()->text());
-    if (rows.isEmpty())
-        return 0;
     const int firstRow = std::max(0, currentRow());
     const int firstColumn = std::clamp(currentColumn(), 0, entryColumns - 1);
+    QList<PastedColumn> columns = pastedColumns.mid(firstColumn, entryColumns - firstColumn);
+    columns.resize(entryColumns - firstColumn, PastedColumn::Text);
+    const PastedTable pasted = pastedTable(QGuiApplication::clipboard()->text(), columns);
+    if (const auto* unreadable = std::get_if<UnreadablePaste>(&pasted)) {
+        const QString line =
+            u"貼り付けの%1行目「%2」"_s.arg(QString::number(unreadable->line), unreadable->text);
+        Q_EMIT pasteRefused(
+            unreadable->column < 0
+                ? line + u"を入れる列がないため、貼り付けませんでした"_s
+                : line + u"を%1として読めないため、貼り付けませんでした"_s.arg(
+                             horizontalHeaderItem(firstColumn + unreadable->column)->text()));
+        return false;
+    }
+    const QList<QStringList>& rows = std::get<QList<QStringList>>(pasted);
+    if (rows.isEmpty())
+        return false;
+    if (firstRow + rows.size() > rowCount()) {
+        const QString from = firstRow == 0 ? QString() : u"、%1行目から"_s.arg(firstRow + 1);
+        Q_EMIT pasteRefused(u"表は%1行までのため貼り付けませんでした（貼り付けは%2行%3）"_s.arg(
+            QString::number(rowCount()), QString::number(rows.size()), from));
+        return false;
+    }
     const bool wasWriting = std::exchange(writing, true);
-    int written = 0;
-    for (const QStringList& cells : rows) {
-        const int row = firstRow + written;
-        if (row >= rowCount())
-            break;
-        for (int i = 0; i < int(cells.size()) && firstColumn + i < entryColumns; ++i) {
-            const int column = firstColumn + i;
-            item(row, column)
-                ->setText(numberColumns.contains(column)
-                              ? pastedNumber(cells[i], {}).value_or(cells[i])
-                              : cells[i]);
-        }
-        ++written;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        for (int cell = 0; cell < int(rows[i].size()); ++cell)
+            item(firstRow + i, firstColumn + cell)->setText(rows[i][cell]);
     }
     writing = wasWriting;
     clearSelection();
-    setRangeSelected(
-        QTableWidgetSelectionRange(firstRow, firstColumn, firstRow + written - 1, entryColumns - 1),
-        true);
+    setRangeSelected(QTableWidgetSelectionRange(firstRow, firstColumn,
+                                                firstRow + int(rows.size()) - 1, entryColumns - 1),
+                     true);
     Q_EMIT edited();
-    const int cutShort = int(rows.size()) - written;
-    if (cutShort > 0)
-        Q_EMIT pasteCutShort(cutShort);
-    return cutShort;
+    return true;
 }
 
 void EntryTable::copy() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PastedCells.h"
+
 #include <QList>
 #include <QStringList>
 #include <QTableWidget>
@@ -17,10 +19,9 @@ public:
     // Its columns, by their headings: the first entryColumns take typing, the others show
     // results; rowCount rows, empty.
     void setColumns(const QStringList& headings, int entryColumns, int rowCount);
-    // Entry columns of numbers: a pasted cell there is taken as a numeric field takes a paste
-    // (pastedNumber: "1.02 mg/dL" gives 1.02), or as it stands where it holds no plain number, so
-    // that the check names it.
-    void setNumberColumns(const QList<int>& columns) { numberColumns = columns; }
+    // What each entry column takes from a paste (pastedTable): text, a number (a numeric field's
+    // paste: "1.02 mg/dL" gives 1.02) or a date. Text where none is given.
+    void setPastedColumns(const QList<PastedColumn>& columns) { pastedColumns = columns; }
     int entryColumnCount() const { return entryColumns; }
 
     QString cellText(int row, int column) const;
@@ -36,17 +37,18 @@ public:
 
     // Takes the text of the cell being typed into, if one is, into the cell.
     void finishEditing();
-    // Pastes the clipboard's rows into the entry cells from the current cell on. Returns how many
-    // rows did not fit below it.
-    int paste();
+    // Pastes the clipboard's rows into the entry cells from the current cell on; or, where a line
+    // of it does not read or its rows do not fit below that cell, pastes nothing and says why
+    // (pasteRefused). Returns whether it pasted.
+    bool paste();
     // The chosen cells to the clipboard.
     void copy() const;
 
 Q_SIGNALS:
     // The text of entry cells changed, by typing, pasting or deleting: once per change.
     void edited();
-    // Rows of a paste did not fit: how many.
-    void pasteCutShort(int rows);
+    // A paste was refused, the table left as it was: why, in a sentence.
+    void pasteRefused(const QString& reason);
 
 protected:
     bool event(QEvent* event) override;
@@ -61,7 +63,7 @@ private:
     void clearChosenCells();
 
     int entryColumns = 0;
-    QList<int> numberColumns;
+    QList<PastedColumn> pastedColumns;
     // While cells are written by the program rather than by the user.
     bool writing = false;
 };

@@ -36,11 +36,15 @@ std::optional<QDate> validDate(int year, int month, int day)
 std::optional<QDate> gregorianDate(const QString& text)
 {
     static const QRegularExpression pattern(u"^([0-9]{4})([-/.])([0-9]{1,2})\\2([0-9]{1,2})$"_s);
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    return validDate(match.captured(1).toInt(), match.captured(3).toInt(),
-                     match.captured(4).toInt());
+    static const QRegularExpression written(
+        u"^([0-9]{4})\\s*年\\s*([0-9]{1,2})\\s*月\\s*([0-9]{1,2})\\s*日$"_s);
+    if (const QRegularExpressionMatch match = pattern.match(text); match.hasMatch())
+        return validDate(match.captured(1).toInt(), match.captured(3).toInt(),
+                         match.captured(4).toInt());
+    if (const QRegularExpressionMatch match = written.match(text); match.hasMatch())
+        return validDate(match.captured(1).toInt(), match.captured(2).toInt(),
+                         match.captured(3).toInt());
+    return std::nullopt;
 }
 
 std::optional<QDate> eraDate(const QString& text)

@@ -77,7 +77,7 @@ FormOutcome<Entry> clearanceOutcome(ImpossibleAt<Entry> at, Entry longest, float
         add.add(Figure::ClearanceMlPerMinFor70kg, double(*estimateFor70kg), at);
     if (!add.failed()) {
         add.result().warnings = warnings;
-        if (const auto high = highEstimate(add.result().figures))
+        if (const auto high = highRenalFunction(add.result().figures, RenalFunctionKind::Estimated))
             add.result().warnings << *high;
     }
     return outcome;

@@ -202,7 +202,7 @@ QStringList warningsOf(const EgfrEntries& entries, const FormResult& result)
         if (const auto disagreement = markerDisagreement(*creatinineBased, *cystatinBased))
             warnings << *disagreement;
     }
-    if (const auto high = highEstimate(result.figures))
+    if (const auto high = highRenalFunction(result.figures, RenalFunctionKind::Estimated))
         warnings << *high;
     return warnings;
 }

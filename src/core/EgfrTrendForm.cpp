@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -15,7 +16,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using F = TrendField;
-using Failure = FormFailure<TrendEntry>;
+using Failure = TrendFailure;
 
 // The slope is fitted from three values on, or from two that are two years apart.
 constexpr int leastValuesForSlope = 3;
@@ -44,42 +45,62 @@ std::optional<Failure> checkAge(const EgfrTrendEntries& entries, AgeBasis& basis
     const bool birthGiven = !isEmptyEntry(entries.birthDate);
     const bool ageGiven = !isEmptyEntry(entries.ageAtFirst);
     if (!birthGiven && !ageGiven)
-        return Failure{{F::BirthDate}, trendMessage::noAge};
+        return Failure{{F::BirthDate}, trendMessage::noAge.toString()};
     if (birthGiven && ageGiven)
-        return Failure{{F::AgeAtFirst}, trendMessage::bothAges};
+        return Failure{{F::AgeAtFirst}, trendMessage::bothAges.toString()};
     if (birthGiven) {
         basis.birth = calendarDate(entries.birthDate);
         if (!basis.birth)
-            return Failure{{F::BirthDate}, trendMessage::birthDate};
+            return Failure{{F::BirthDate}, trendMessage::birthDate.toString()};
         return std::nullopt;
     }
     const std::optional<double> age = positiveEntry(entries.ageAtFirst);
     if (!age)
-        return Failure{{F::AgeAtFirst}, quantity::age.invalidMessage};
+        return Failure{{F::AgeAtFirst}, quantity::age.invalidMessage.toString()};
     basis.ageAtFirst = *age;
     return std::nullopt;
 }
 
-// Each row that is not blank has a date that reads and a creatinine; no more than the most rows.
-std::optional<Failure> checkRows(const EgfrTrendEntries& entries, std::vector<DatedRow>& dated)
+// The earliest date a value is taken from.
+const QDate earliestDate(1900, 1, 1);
+
+// Why a date read cannot be a value's: before 1900, before the birth, after today.
+std::optional<QStringView> implausibility(QDate date, const AgeBasis& basis, QDate today)
 {
+    if (date < earliestDate)
+        return trendMessage::dateBefore1900;
+    if (basis.birth && date < *basis.birth)
+        return trendMessage::dateBeforeBirth;
+    if (date > today)
+        return trendMessage::dateAfterToday;
+    return std::nullopt;
+}
+
+// No more than the most rows; each row that is not blank has a date that reads, that can be a
+// value's, and a creatinine.
+std::optional<Failure> checkRows(const EgfrTrendEntries& entries, const AgeBasis& basis,
+                                 std::vector<DatedRow>& dated)
+{
+    const int given = int(std::ranges::count_if(entries.rows, std::not_fn(isBlank)));
+    if (given > trendMaximumRows)
+        return Failure{{F::Date}, trendMessage::tooManyRows.toString().arg(given)};
     for (int i = 0; i < int(entries.rows.size()); ++i) {
         const TrendRowTexts& row = entries.rows[i];
         if (isBlank(row))
             continue;
-        if (int(dated.size()) == trendMaximumRows)
-            return Failure{{F::Date, i}, trendMessage::tooManyRows};
         if (isEmptyEntry(row.date))
-            return Failure{{F::Date, i}, trendMessage::noDate};
+            return Failure{{F::Date, i}, trendMessage::noDate.toString()};
         const std::optional<QDate> date = calendarDate(row.date);
         if (!date)
-            return Failure{{F::Date, i}, trendMessage::date};
+            return Failure{{F::Date, i}, trendMessage::date.toString()};
+        if (const std::optional<QStringView> why = implausibility(*date, basis, entries.today))
+            return Failure{{F::Date, i}, why->toString()};
         if (isEmptyEntry(row.creatinine))
-            return Failure{{F::Creatinine, i}, quantity::creatinine.emptyMessage};
+            return Failure{{F::Creatinine, i}, quantity::creatinine.emptyMessage.toString()};
         dated.push_back({i, *date});
     }
     if (dated.empty())
-        return Failure{{F::Date}, trendMessage::noRows};
+        return Failure{{F::Date}, trendMessage::noRows.toString()};
     return std::nullopt;
 }
 
@@ -183,16 +204,16 @@ void addCourse(EgfrTrendResult& result)
     } else if (enough) {
         result.slopeNote = u"傾きは異なる日付の値から求めます（すべて同じ日付です）"_s;
     } else {
-        result.slopeNote =
-            u"傾きは3点以上の値か2年以上にわたる値から求めます（%1点、観察期間%2年）"_s
-                .arg(points.size())
-                .arg(summary.text(Figure::TrendYears));
+        result.slopeNote = u"傾きは3点以上の値か2年以上にわたる値から求めます（%1点、観察期間%2）"_s
+                               .arg(points.size())
+                               .arg(periodText(first.date, last.date));
     }
     const auto shown = [&summary](Figure figure) {
         const FigureValue* value = summary.value(figure);
         return value ? std::optional(shownValue(value->number, value->row->pattern)) : std::nullopt;
     };
-    summary.warnings = trendWarnings(shown(Figure::EgfrChangePercent), shown(Figure::EgfrSlope));
+    summary.warnings = trendWarnings(shown(Figure::EgfrChangePercent), shown(Figure::EgfrSlope),
+                                     completedYears(first.date, last.date));
     summary.warnings << dateWarnings(points);
 }
 
@@ -209,25 +230,36 @@ double yearsSince(QDate first, QDate date)
     return double(first.daysTo(date)) / daysPerYear;
 }
 
+QString periodText(QDate first, QDate last)
+{
+    int months = (last.year() - first.year()) * 12 + last.month() - first.month();
+    // QDate::addMonths takes the 31st to a shorter month's last day, as completedYears does.
+    if (first.addMonths(months) > last)
+        --months;
+    if (months == 0)
+        return u"%1日"_s.arg(first.daysTo(last));
+    QString text;
+    if (months >= 12)
+        text += u"%1年"_s.arg(months / 12);
+    if (months % 12 != 0)
+        text += u"%1か月"_s.arg(months % 12);
+    return text;
+}
+
 EgfrTrendOutcome computeEgfrTrend(const EgfrTrendEntries& entries)
 {
     AgeBasis basis;
     if (std::optional<Failure> failure = checkAge(entries, basis))
         return *failure;
     if (!entries.sex)
-        return Failure{{F::Sex}, egfrMessage::sexNotChosen};
+        return Failure{{F::Sex}, egfrMessage::sexNotChosen.toString()};
     std::vector<DatedRow> dated;
-    if (std::optional<Failure> failure = checkRows(entries, dated))
+    if (std::optional<Failure> failure = checkRows(entries, basis, dated))
         return *failure;
-    // Those of one day keep the order of their rows.
-    std::ranges::stable_sort(dated, {}, &DatedRow::date);
-    const QDate first = dated.front().date;
-    if (basis.birth && *basis.birth > first)
-        return Failure{{F::BirthDate}, trendMessage::birthAfterDate};
+    const QDate first = std::ranges::min(dated, {}, &DatedRow::date).date;
 
     EgfrTrendResult result;
     // Each row is computed in the order of the table, so that the first row at fault is named.
-    std::ranges::sort(dated, {}, &DatedRow::row);
     for (const DatedRow& row : dated) {
         EgfrEntries egfr;
         egfr.sex = entries.sex;
@@ -237,7 +269,7 @@ EgfrTrendOutcome computeEgfrTrend(const EgfrTrendEntries& entries)
         egfr[EgfrEntry::CystatinC] = entries.rows[row.row].cystatinC;
         FormOutcome<EgfrEntry> outcome = computeEgfr(egfr);
         if (const auto* failure = std::get_if<FormFailure<EgfrEntry>>(&outcome))
-            return Failure{entryOf(failure->entry, row.row, basis), failure->message};
+            return Failure{entryOf(failure->entry, row.row, basis), failure->message.toString()};
         result.points.append({row.row, row.date, age, std::move(std::get<FormResult>(outcome))});
     }
     std::ranges::stable_sort(result.points, {}, &TrendPoint::date);

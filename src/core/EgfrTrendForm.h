@@ -44,6 +44,8 @@ struct EgfrTrendEntries {
     QString ageAtFirst;
     // A row left blank is passed over.
     QList<TrendRowTexts> rows;
+    // The day the course is computed on: no value can be dated after it.
+    QDate today = QDate::currentDate();
 };
 
 // The most rows a course takes, blank ones not counted.
@@ -54,12 +56,15 @@ inline constexpr QStringView noAge = u"生年月日か初回の年齢を入力�
 inline constexpr QStringView bothAges = u"生年月日と初回の年齢はどちらか一方を入力して下さい";
 inline constexpr QStringView birthDate =
     u"生年月日を正しく入力して下さい（1950-04-01、1950/4/1、昭和25年4月1日の形で）";
-inline constexpr QStringView birthAfterDate = u"生年月日が検査日より後になっています";
 inline constexpr QStringView noRows = u"日付と血清Cr値を入力して下さい";
-inline constexpr QStringView tooManyRows = u"値は100件まで入力できます";
+// With the number of rows given.
+inline constexpr QStringView tooManyRows = u"値は100件まで入力できます（%1件あります）";
 inline constexpr QStringView noDate = u"日付を入力して下さい";
-inline constexpr QStringView date =
-    u"日付を正しく入力して下さい（2024-04-01、2024/4/1、令和6年4月1日の形で）";
+inline constexpr QStringView date = u"日付を正しく入力して下さい（2024-04-01、2024/4/1、"
+                                    u"2024年4月1日、令和6年4月1日の形で）";
+inline constexpr QStringView dateBefore1900 = u"日付が1900年より前になっています";
+inline constexpr QStringView dateBeforeBirth = u"日付が生年月日より前になっています";
+inline constexpr QStringView dateAfterToday = u"日付が今日より後になっています";
 } // namespace trendMessage
 
 // The title of the calculation's record, and of its window.
@@ -110,10 +115,20 @@ struct EgfrTrendResult {
     std::optional<FittedLine> line;
 };
 
-using EgfrTrendOutcome = std::variant<FormFailure<TrendEntry>, EgfrTrendResult>;
+// A check failed: where, and why (a message that may hold the number of rows given).
+struct TrendFailure {
+    TrendEntry entry;
+    QString message;
+};
+
+using EgfrTrendOutcome = std::variant<TrendFailure, EgfrTrendResult>;
 
 // The years from the first date to the date, as the slope counts them: days over 365.25.
 double yearsSince(QDate first, QDate date);
+
+// The time from the first date to the last in completed years and months ("1年11か月", "11か月",
+// "1年"), or in days within a month ("15日"): as the slope's rule of two years counts it.
+QString periodText(QDate first, QDate last);
 
 // Checks the entries in the order of the window (the age, the sex, then the table row by row)
 // and, when they pass, gives each date's eGFR and the course's figures.

@@ -121,7 +121,7 @@ QStringList warningsOf(const Entries& entries, const Results& r, const FormResul
         values << MeasuredValue{Measure::CreatinineExcretionPerKg,
                                 shownValue(perKg->number, perKg->row->pattern)};
     QStringList warnings = rangeWarnings(values, {WarningScope::MeasuredClearance});
-    if (const auto high = highEstimate(result.figures))
+    if (const auto high = highRenalFunction(result.figures, RenalFunctionKind::Measured))
         warnings << *high;
     return warnings;
 }

@@ -172,7 +172,7 @@ QStringList warningsOf(const Entries& entries, const PaediatricEgfrResults& r,
     }
     if (result.value(Figure::EgfrCreatinine) && ageInMonths(entries) < youngestFittedMonths)
         warnings << youngerThanFittedWarning.toString();
-    if (const auto high = highEstimate(result.figures))
+    if (const auto high = highRenalFunction(result.figures, RenalFunctionKind::Estimated))
         warnings << *high;
     return warnings;
 }

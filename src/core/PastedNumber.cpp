@@ -21,6 +21,24 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+// The flags a laboratory sets beside a value out of its range, longest first: high, low, abnormal.
+constexpr std::array<QStringView, 11> flagWords{u"HH", u"LL", u"**", u"↑↑", u"↓↓", u"H",
+                                                u"L",  u"*",  u"＊", u"↑",  u"↓"};
+
+// The text without one flag at its end, or as it is where it ends in none. A letter is a flag
+// only as a word of its own, after a blank or a digit, so that "mg/dL" keeps its L.
+QStringView withoutFlag(QStringView text)
+{
+    for (const QStringView flag : flagWords) {
+        if (!text.endsWith(flag) || text.size() == flag.size())
+            continue;
+        const QChar before = text[text.size() - flag.size() - 1];
+        if (!isAsciiLetter(flag[0]) || before.isSpace() || isDigit(before))
+            return text.chopped(flag.size()).trimmed();
+    }
+    return text;
+}
+
 // The text without one unit word at its end, or as it is where it ends in none.
 QStringView withoutUnitWord(QStringView text)
 {
@@ -73,5 +91,11 @@ std::optional<QString> pastedNumber(QStringView text, NumericFilter::Settings se
     if (holdsReorderingCharacter(text))
         return std::nullopt;
     const QString forms = NumericFilter::numericForms(withoutFormatCharacters(text));
-    return plainNumber(withoutUnitWord(QStringView(forms).trimmed()).trimmed(), settings);
+    // A flag after the unit word or before it ("1.21 mg/dL H", "1.21 H mg/dL"), not both.
+    const QStringView flagged = QStringView(forms).trimmed();
+    const QStringView unitWord = withoutFlag(flagged);
+    QStringView number = withoutUnitWord(unitWord).trimmed();
+    if (unitWord.size() == flagged.size())
+        number = withoutFlag(number);
+    return plainNumber(number, settings);
 }

@@ -65,7 +65,19 @@ constexpr std::array<RangeWarning, 21> rangeTable{{
 }};
 // clang-format on
 
-constexpr double highestLikelyEstimate = 200.0;
+constexpr double highestLikelyRenalFunction = 200.0;
+
+// What a figure above that is called: a measured clearance is no estimate.
+struct HighValueWarning {
+    RenalFunctionKind kind;
+    QStringView text;
+};
+constexpr std::array<HighValueWarning, 2> highValueTable{{
+    {RenalFunctionKind::Estimated,
+     u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"},
+    {RenalFunctionKind::Measured,
+     u"注意：実測CCrが200を超えています（入力値と単位を確認して下さい）"},
+}};
 
 constexpr double lowestBodyMassIndex = 10.0;
 constexpr double highestBodyMassIndex = 60.0;
@@ -84,6 +96,10 @@ constexpr std::array<FallWarning, 2> fallTable{{
 constexpr double rapidDeclinePerYear = -5.0;
 constexpr QStringView rapidDeclineWarning =
     u"注意：eGFRの低下が年5 mL/min/1.73m²を超えています（急速な低下）";
+// A slope of values within a year is a year's change only by extrapolation: KDIGO's rapid
+// progression is a change seen over years.
+constexpr int leastYearsForYearlyChange = 1;
+constexpr QStringView shortSpanWarning = u"注意：観察期間が1年未満のため傾きは参考値です";
 
 bool outside(Side side, double value, double limit)
 {
@@ -135,14 +151,15 @@ std::optional<QString> markerDisagreement(double creatinineBased, double cystati
     return std::nullopt;
 }
 
-std::optional<QString> highEstimate(std::span<const FigureValue> figures)
+std::optional<QString> highRenalFunction(std::span<const FigureValue> figures,
+                                         RenalFunctionKind kind)
 {
     const bool high = std::ranges::any_of(figures, [](const FigureValue& value) {
         return value.word.isEmpty() && isRenalFunction(*value.row) &&
-               shownComparedWith(value.number, value.row->pattern, highestLikelyEstimate) > 0;
+               shownComparedWith(value.number, value.row->pattern, highestLikelyRenalFunction) > 0;
     });
     if (high)
-        return u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
+        return std::ranges::find(highValueTable, kind, &HighValueWarning::kind)->text.toString();
     return std::nullopt;
 }
 
@@ -151,7 +168,8 @@ QString incalculableWarning(QStringView estimate, QStringView marker)
     return u"注意：%1が算出できない低値です（%2の値を確認して下さい）"_s.arg(estimate, marker);
 }
 
-QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope)
+QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope,
+                          int years)
 {
     QStringList warnings;
     if (changePercent) {
@@ -160,7 +178,9 @@ QStringList trendWarnings(std::optional<double> changePercent, std::optional<dou
         if (reached != fallTable.end())
             warnings << reached->text.toString();
     }
-    if (slope && *slope < rapidDeclinePerYear)
+    if (slope && years < leastYearsForYearlyChange)
+        warnings << shortSpanWarning.toString();
+    else if (slope && *slope < rapidDeclinePerYear)
         warnings << rapidDeclineWarning.toString();
     return warnings;
 }

@@ -77,10 +77,14 @@ QStringList givenEntryWarnings(const Entries& entries,
 // Two eGFRs of the same patient, as shown (mL/min/1.73 m²), that differ by more than 30 %.
 std::optional<QString> markerDisagreement(double creatinineBased, double cystatinBased);
 
+// Whether a form's figures are estimates from a marker or come from a measured clearance.
+enum class RenalFunctionKind { Estimated, Measured };
+
 // A clearance or an eGFR above 200 as it is shown (mL/min, or mL/min/1.73 m²): more than any
 // kidneys filter, so an entry is likely in another unit, or a slip. Said once, however many
-// figures are that high.
-std::optional<QString> highEstimate(std::span<const FigureValue> figures);
+// figures are that high, in the words of the kind of the form's figures.
+std::optional<QString> highRenalFunction(std::span<const FigureValue> figures,
+                                         RenalFunctionKind kind);
 
 // A marker's eGFR that has no possible value (0 or below), beside another marker's that has:
 // "注意：eGFRcysが算出できない低値です（シスタチンCの値を確認して下さい）".
@@ -94,5 +98,9 @@ inline constexpr QStringView youngerThanFittedWarning =
 
 // What a patient's course says of the kidneys: a fall from the first eGFR of 40 % or more, else of
 // 30 % or more (the change as shown, in per cent), and a slope below −5 mL/min/1.73 m² a year (as
-// shown), KDIGO's rapid progression. Each nullopt where the course does not give it.
-QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope);
+// shown), KDIGO's rapid progression. Each nullopt where the course does not give it. Where its
+// values span less than a year (years, completed, from the first date to the last), the slope is
+// said to be a guide only ("注意：観察期間が1年未満のため傾きは参考値です") and is no rapid
+// progression.
+QStringList trendWarnings(std::optional<double> changePercent, std::optional<double> slope,
+                          int years);

@@ -214,8 +214,59 @@ void paintValues(QPainter& painter, const TrendChart& chart, const Scale& scale)
     }
 }
 
-// The title at the top left, the legend at the top right.
-void paintHeading(QPainter& painter, const QRectF& area, const QRectF& plot)
+// What the chart draws, each as its legend names it.
+enum class Series { Creatinine, CystatinC, FittedLine };
+
+bool shows(const TrendChart& chart, Series series)
+{
+    switch (series) {
+    case Series::Creatinine:
+        return !chart.points.isEmpty();
+    case Series::CystatinC:
+        return std::ranges::any_of(chart.points, [](const TrendChartPoint& point) {
+            return point.cystatinBased.has_value();
+        });
+    case Series::FittedLine:
+        break;
+    }
+    return chart.fittedAtFirst && chart.fittedAtLast && !chart.points.isEmpty();
+}
+
+void paintMark(QPainter& painter, Series series, QPointF at)
+{
+    switch (series) {
+    case Series::Creatinine:
+        painter.setPen(QPen(QColor::fromRgb(creatinineColour), 1.5));
+        painter.setBrush(QColor::fromRgb(creatinineColour));
+        paintCircle(painter, at);
+        return;
+    case Series::CystatinC:
+        painter.setPen(QPen(QColor::fromRgb(cystatinColour), 1));
+        painter.setBrush(QColor::fromRgb(cystatinColour));
+        paintDiamond(painter, at);
+        return;
+    case Series::FittedLine:
+        break;
+    }
+    painter.setPen(QPen(QColor::fromRgb(fittedColour), 2, Qt::DashLine));
+    painter.drawLine(QPointF(at.x() - 8, at.y()), QPointF(at.x() + 8, at.y()));
+}
+
+struct LegendEntry {
+    Series series;
+    QStringView text;
+};
+
+// From the right.
+constexpr std::array<LegendEntry, 3> legend{{
+    {Series::FittedLine, u"回帰直線"},
+    {Series::CystatinC, u"eGFRcys"},
+    {Series::Creatinine, u"eGFRcreat"},
+}};
+
+// The title at the top left, the legend of what the chart draws at the top right.
+void paintHeading(QPainter& painter, const QRectF& area, const QRectF& plot,
+                  const TrendChart& chart)
 {
     const QFontMetricsF metrics(painter.font());
     const double line = metrics.height();
@@ -224,30 +275,18 @@ void paintHeading(QPainter& painter, const QRectF& area, const QRectF& plot)
                      Qt::AlignLeft | Qt::AlignVCenter, egfrTrendTitle.toString());
     const double y = area.top() + 6 + line / 2;
     double x = plot.right();
-    const auto entry = [&](const QString& text, auto&& mark) {
+    for (const LegendEntry& entry : legend) {
+        if (!shows(chart, entry.series))
+            continue;
+        const QString text = entry.text.toString();
         x -= metrics.horizontalAdvance(text);
         painter.setPen(QColor::fromRgb(axisColour));
         painter.drawText(QRectF(x, area.top() + 6, metrics.horizontalAdvance(text), line),
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         x -= 16;
-        mark(QPointF(x + 6, y));
-        x -= 14;
-    };
-    entry(u"回帰直線"_s, [&](QPointF at) {
-        painter.setPen(QPen(QColor::fromRgb(fittedColour), 2, Qt::DashLine));
-        painter.drawLine(QPointF(at.x() - 8, at.y()), QPointF(at.x() + 8, at.y()));
-    });
-    x -= 6;
-    entry(u"eGFRcys"_s, [&](QPointF at) {
-        painter.setPen(QPen(QColor::fromRgb(cystatinColour), 1));
-        painter.setBrush(QColor::fromRgb(cystatinColour));
-        paintDiamond(painter, at);
-    });
-    entry(u"eGFRcreat"_s, [&](QPointF at) {
-        painter.setPen(QPen(QColor::fromRgb(creatinineColour), 1.5));
-        painter.setBrush(QColor::fromRgb(creatinineColour));
-        paintCircle(painter, at);
-    });
+        paintMark(painter, entry.series, QPointF(x + 6, y));
+        x -= 20;
+    }
 }
 
 } // namespace
@@ -289,7 +328,7 @@ void paintTrendChart(QPainter& painter, const QRect& area, const TrendChart& cha
         paintValues(painter, chart, scale);
         painter.restore();
     }
-    paintHeading(painter, area, plot);
+    paintHeading(painter, area, plot, chart);
     painter.restore();
 }
 

@@ -81,7 +81,13 @@ struct Block {
     QString text;
     // Space above it, in points.
     qreal gapAbove = 0.0;
+    // Heads every page (the title and the line for the patient's name), so that a loose page is
+    // not filed with another patient's.
+    bool onEveryPage = false;
 };
+
+// A picture is made smaller, down to this part of its size, rather than put on a page of its own.
+constexpr qreal smallestPictureScale = 0.6;
 
 // The record's lines as blocks: its first line is the title, a line that starts 注意： a warning;
 // the rest (the entries, the results and the line of when it was computed) read as they stand.
@@ -93,8 +99,9 @@ QList<Block> blocksOf(const PrintedRecord& printed)
     QList<Block> blocks;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i == 0) {
-            blocks << Block{Block::Kind::Text, Style::Title, lines[i]};
-            blocks << Block{Block::Kind::WritingLine, Style::Label, patientLine.toString(), 10.0};
+            blocks << Block{Block::Kind::Text, Style::Title, lines[i], 0.0, true};
+            blocks << Block{Block::Kind::WritingLine, Style::Label, patientLine.toString(), 10.0,
+                            true};
             continue;
         }
         const bool warning = lines[i].startsWith(warningStart);
@@ -130,40 +137,43 @@ public:
         return painter.boundingRect(room, textFlags, block.text);
     }
 
-    qreal heightOf(const Block& block, qreal top)
-    {
-        if (block.kind == Block::Kind::Picture)
-            return pictureHeight;
-        return textBox(block, top).height();
-    }
-
-    // The blocks, each on the page it fits on, starting a new page for one that does not; painted
-    // on pages numbered of pageCount, or only laid out without it. The number of pages they take.
+    // The blocks, each on the page it fits on, starting a new page for one that does not, headed
+    // again by the blocks on every page; the picture made smaller to stay on the page where that
+    // keeps it at its smallest scale. Painted on pages numbered of pageCount, or only laid out
+    // without it. The number of pages they take.
     int write(const QList<Block>& blocks, const PrintedPicture& picture,
               std::optional<int> pageCount)
     {
         painting = pageCount.has_value();
-        // A picture takes a page at most.
-        pictureHeight = picture.height
-                            ? std::min(picture.height(area.width()), contentBottom() - contentTop())
-                            : 0.0;
+        // Where a continued page's content starts, below its heading.
+        const qreal continuedTop = writeHeading(blocks, contentTop(), false);
         int pagesWritten = 1;
         qreal top = startPage(pagesWritten, pageCount.value_or(0));
+        qreal pageTop = top;
         for (const Block& block : blocks) {
-            if (block.kind == Block::Kind::Picture && pictureHeight <= 0.0)
-                continue;
             const qreal gap = points(block.gapAbove);
-            qreal height = heightOf(block, top + gap);
-            if (top + gap + height > contentBottom() && top > contentTop()) {
+            const bool isPicture = block.kind == Block::Kind::Picture;
+            // A picture takes a page at most.
+            const qreal pictureHeight = isPicture ? std::min(picture.height(area.width()),
+                                                             contentBottom() - continuedTop - gap)
+                                                  : 0.0;
+            if (isPicture && pictureHeight <= 0.0)
+                continue;
+            qreal height = isPicture
+                               ? fittedPictureHeight(pictureHeight, contentBottom() - top - gap)
+                               : textBox(block, top + gap).height();
+            if (top + gap + height > contentBottom() && top > pageTop) {
                 if (painting)
                     device.newPage();
                 ++pagesWritten;
                 top = startPage(pagesWritten, pageCount.value_or(0));
-                height = heightOf(block, top + gap);
+                top = writeHeading(blocks, top, painting);
+                pageTop = top;
+                height = isPicture ? pictureHeight : textBox(block, top + gap).height();
             }
             top += gap;
             if (painting)
-                paint(block, picture, top, height);
+                paint(block, picture, blockRect(top, height, isPicture ? pictureHeight : height));
             top += height;
         }
         return pagesWritten;
@@ -171,6 +181,37 @@ public:
 
 private:
     static constexpr int textFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+    // The height a picture of that full height takes in the room left: the room, where the
+    // picture fits there no smaller than its smallest scale; otherwise its full height, on the
+    // next page.
+    static qreal fittedPictureHeight(qreal full, qreal room)
+    {
+        return room < full && room >= full * smallestPictureScale ? room : full;
+    }
+
+    // Where a block of that height is painted at top: across the page; a picture made smaller
+    // than its full height keeps its shape, in the middle.
+    QRectF blockRect(qreal top, qreal height, qreal fullHeight) const
+    {
+        const qreal width = area.width() * height / fullHeight;
+        return {area.left() + (area.width() - width) / 2.0, top, width, height};
+    }
+
+    // The blocks on every page, from top, painted or only laid out; where the page goes on below.
+    qreal writeHeading(const QList<Block>& blocks, qreal top, bool paintIt)
+    {
+        for (const Block& block : blocks) {
+            if (!block.onEveryPage)
+                continue;
+            top += points(block.gapAbove);
+            const qreal height = textBox(block, top).height();
+            if (paintIt)
+                paint(block, {}, blockRect(top, height, height));
+            top += height;
+        }
+        return top;
+    }
 
     qreal contentTop() const { return area.top() + points(30.0); }
     qreal contentBottom() const { return area.bottom() - points(40.0); }
@@ -204,18 +245,18 @@ private:
         painter.setPen(QColor::fromRgb(lookOf(style).colour));
     }
 
-    void paint(const Block& block, const PrintedPicture& picture, qreal top, qreal height)
+    void paint(const Block& block, const PrintedPicture& picture, const QRectF& rect)
     {
         switch (block.kind) {
         case Block::Kind::Picture: {
             painter.save();
-            picture.paint(painter, QRectF(area.left(), top, area.width(), height));
+            picture.paint(painter, rect);
             painter.restore();
             return;
         }
         case Block::Kind::WritingLine: {
             setStyle(block.style);
-            const QRectF box = textBox(block, top);
+            const QRectF box = textBox(block, rect.top());
             painter.drawText(box, textFlags, block.text);
             const qreal base = box.bottom() - points(1.0);
             painter.setPen(QPen(Qt::black, points(0.5)));
@@ -227,14 +268,13 @@ private:
             break;
         }
         setStyle(block.style);
-        painter.drawText(QRectF(area.left(), top, area.width(), height), textFlags, block.text);
+        painter.drawText(rect, textFlags, block.text);
     }
 
     QPagedPaintDevice& device;
     QPainter& painter;
     QDateTime printedAt;
     QRectF area;
-    qreal pictureHeight = 0.0;
     bool painting = false;
 };
 

@@ -23,10 +23,12 @@ struct PrintedRecord {
     PrintedPicture picture = {};
 };
 
-// Lays the record out on the device's pages, as many as it takes: the program's name and version
-// and when it was printed at the head of each, the record's title large, a line for the patient's
-// name to be written in by hand (the record names none), the entries, the results, the warnings in
-// bold, the picture, and at the foot of each page what the figures are and the page's number.
-// False when the device takes no page (a printer gone, a file that cannot be written).
+// Lays the record out on the device's pages, as many as it takes: at the head of each the
+// program's name and version, when it was printed, the record's title large and a line for the
+// patient's name to be written in by hand (the record names none); then the entries, the results,
+// the warnings in bold, the picture (made smaller, down to 60 %, to stay below the text rather
+// than on a page of its own), and at the foot of each page what the figures are and the page's
+// number of the pages. False when the device takes no page (a printer gone, a file that cannot be
+// written).
 bool paintRecord(QPagedPaintDevice& device, const PrintedRecord& printed,
                  const QDateTime& printedAt);

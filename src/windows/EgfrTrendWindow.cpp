@@ -63,7 +63,7 @@ void EgfrTrendWindow::findControls()
     for (const auto& column : tableColumns)
         headings << column.heading.toString();
     table->setColumns(headings, entryColumns, trendMaximumRows);
-    table->setNumberColumns({CreatinineColumn, CystatinColumn});
+    table->setPastedColumns({PastedColumn::Date, PastedColumn::Number, PastedColumn::Number});
     for (int column = 0; column < int(tableColumns.size()); ++column)
         table->setColumnWidth(column, tableColumns[std::size_t(column)].width);
     table->verticalHeader()->setDefaultSectionSize(20);
@@ -77,9 +77,9 @@ void EgfrTrendWindow::bindEvents()
         [this] { TrendCalcButton_Action(); }, [this] { TrendClearButton_Action(); });
     connect(table, &EntryTable::edited, this,
             [this] { runGuarded([this] { resultsOutdated(); }); });
-    connect(table, &EntryTable::pasteCutShort, this, [this](int rows) {
-        runGuarded([this, rows] {
-            showFailureMessage(alert, u"%1行は100行を超えるため貼り付けませんでした"_s.arg(rows));
+    connect(table, &EntryTable::pasteRefused, this, [this](const QString& reason) {
+        runGuarded([this, &reason] {
+            showFailureMessage(alert, reason);
             RuntimeBeep();
         });
     });
@@ -116,13 +116,13 @@ void EgfrTrendWindow::compute(bool loudly)
 {
     const EgfrTrendEntries entries = enteredCourse();
     const EgfrTrendOutcome outcome = computeEgfrTrend(entries);
-    if (const auto* failure = std::get_if<FormFailure<TrendEntry>>(&outcome)) {
+    if (const auto* failure = std::get_if<TrendFailure>(&outcome)) {
         showNoCourse();
         if (loudly) {
             const QString message =
                 failure->entry.row >= 0
                     ? u"%1行目：%2"_s.arg(failure->entry.row + 1).arg(failure->message)
-                    : failure->message.toString();
+                    : failure->message;
             showFailure(controlOf(failure->entry), message, results, alert);
         }
         return;

@@ -64,8 +64,10 @@ constexpr std::array<ControlRow, 50> controls{{
      .accessibleDescription = u"mg/L、任意"},
     {.number = 20, .name = n::CysUnitKegfr, .kind = K::StaticText, .rect = {182, 167, 42, 20},
      .text = u"mg/L"},
+    // A size smaller than the other labels: the widest of them, it fits before the fields in
+    // every Japanese font.
     {.number = 21, .name = n::B2mgLabelKegfr, .kind = K::StaticText, .rect = {20, 191, 104, 20},
-     .text = u"β2ミクログロブリン"},
+     .text = u"β2ミクログロブリン", .fontSize = 11},
     // A word without a digit, which the field's filter would keep, nor a subscript digit, which
     // the Japanese fonts lack: "BMG", as laboratories also abbreviate it.
     {.number = 22, .name = n::B2MGkegfr, .kind = K::NumbField, .rect = {125, 188, 52, 20},

@@ -82,8 +82,10 @@ private Q_SLOTS:
     void headersInJapaneseAndShiftJis();
     void failures_data();
     void failures();
+    void aSlopeWithinAYearIsAGuideOnly();
     void strictFailsOnAWarning();
     void plotsTheChart();
+    void legendListsWhatTheChartShows();
     void plotToAFileThatCannotBeWritten();
     void realProgramPlotsWithoutDisplay();
 
@@ -141,7 +143,39 @@ void EgfrSlopeTest::json()
     const QJsonObject short_ = QJsonDocument::fromJson(two.output).object();
     QVERIFY(!short_.contains(u"egfr_slope"_s));
     QCOMPARE(short_.value(u"slope_note"_s).toString(),
-             u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1.0年）"_s);
+             u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1年）"_s);
+
+    // 730 days: a day short of two years, as the note says, in its JSON and in its record.
+    const QByteArray dayShort = "date,creatinine\n2022-04-01,0.9\n2024-03-31,1.0\n";
+    const QString note =
+        u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1年11か月）"_s;
+    const QStringList man{u"egfr-slope"_s,     u"--sex"_s, u"M"_s,
+                          u"--age-at-first"_s, u"60"_s,    u"-"_s};
+    QCOMPARE(QJsonDocument::fromJson(runClcr(man + QStringList{u"--json"_s}, dayShort).output)
+                 .object()
+                 .value(u"slope_note"_s)
+                 .toString(),
+             note);
+    QVERIFY(QString::fromUtf8(runClcr(man, dayShort).output).contains(u'\n' + note + u'\n'));
+}
+
+void EgfrSlopeTest::aSlopeWithinAYearIsAGuideOnly()
+{
+    // Three values over 41 days, one date in 年月日: no rapid decline, said to be a guide only.
+    const QByteArray weeks = "date,creatinine\n2024年4月1日,0.8\n2024-04-21,1.6\n2024-05-12,3.2\n";
+    const QString note = u"注意：観察期間が1年未満のため傾きは参考値です"_s;
+    const clcr::test::CommandLineRun text = runClcr(femaleBorn1950 + QStringList{u"-"_s}, weeks);
+    QCOMPARE(text.status, 0);
+    QVERIFY(QString::fromUtf8(text.output).contains(u'\n' + note + u'\n'));
+    QVERIFY(!text.output.contains("急速な低下"));
+    QCOMPARE(QString::fromUtf8(text.errors),
+             u"注意：初回から40%以上低下しています\n"_s + note + u'\n');
+    const clcr::test::CommandLineRun json =
+        runClcr(femaleBorn1950 + QStringList{u"-"_s, u"--json"_s}, weeks);
+    const QJsonObject object = QJsonDocument::fromJson(json.output).object();
+    QVERIFY(object.value(u"egfr_slope"_s).toString().toDouble() < -300.0);
+    QCOMPARE(object.value(u"warnings"_s).toVariant().toStringList(),
+             (QStringList{u"注意：初回から40%以上低下しています"_s, note}));
 }
 
 void EgfrSlopeTest::headersInJapaneseAndShiftJis()
@@ -178,6 +212,24 @@ void EgfrSlopeTest::failures_data()
         << (femaleBorn1950 + QStringList{u"-"_s})
         << QByteArray("date,creatinine\n2023-04-01,0.9\n\n2024-04-31,1.0\n") << 1
         << u"line 4, date: "_s + trendMessage::date.toString();
+    QTest::newRow("a date before 1900")
+        << (femaleBorn1950 + QStringList{u"-"_s})
+        << QByteArray("date,creatinine\n2023-04-01,0.9\n0023-04-01,1.0\n") << 1
+        << u"line 3, date: 日付が1900年より前になっています"_s;
+    QTest::newRow("a date after today")
+        << (femaleBorn1950 + QStringList{u"-"_s})
+        << QByteArray("date,creatinine\n9999-12-31,0.9\n2023-04-01,1.0\n") << 1
+        << u"line 2, date: 日付が今日より後になっています"_s;
+    QTest::newRow("a date before the birth")
+        << (femaleBorn1950 + QStringList{u"-"_s})
+        << QByteArray("date,creatinine\n2023-04-01,0.9\n1950年3月31日,1.0\n") << 1
+        << u"line 3, date: 日付が生年月日より前になっています"_s;
+    QByteArray hundredAndOne = "date,creatinine\n";
+    for (int i = 0; i <= trendMaximumRows; ++i)
+        hundredAndOne += QDate(2015, 1, 1).addDays(7 * i).toString(Qt::ISODate).toUtf8() + ",1.0\n";
+    QTest::newRow("more than a hundred rows: none taken")
+        << (femaleBorn1950 + QStringList{u"-"_s}) << hundredAndOne << 1
+        << u"the file: 値は100件まで入力できます（101件あります）"_s;
     QTest::newRow("a creatinine that is none")
         << (femaleBorn1950 + QStringList{u"-"_s})
         << QByteArray("date,creatinine\n2023-04-01,0.9\n2024-04-01,abc\n") << 1
@@ -234,6 +286,21 @@ void EgfrSlopeTest::plotsTheChart()
     // The bands of G1 and of G5, the points of eGFRcreat and of eGFRcys, and the fitted line.
     for (const QRgb colour : {0xFFDFF0DFu, 0xFFF6C6C6u, 0xFF1F4E9Eu, 0xFFD0661Au, 0xFFB0202Au})
         QVERIFY2(pixelsOf(image, colour) > 20, qPrintable(QString::number(colour, 16)));
+}
+
+void EgfrSlopeTest::legendListsWhatTheChartShows()
+{
+    // Two values a year apart: eGFRcreat alone, no eGFRcys and no fitted line, in the plot or
+    // in its legend.
+    const QString png = folder.filePath(u"two.png"_s);
+    QCOMPARE(runClcr(femaleBorn1950 + QStringList{u"-"_s, u"--plot"_s, png},
+                     "date,creatinine\n2023-04-01,0.9\n2024-04-01,1.0\n")
+                 .status,
+             0);
+    const QImage image(png);
+    QVERIFY(pixelsOf(image, 0xFF1F4E9Eu) > 20);
+    QCOMPARE(pixelsOf(image, 0xFFD0661Au), 0);
+    QCOMPARE(pixelsOf(image, 0xFFB0202Au), 0);
 }
 
 void EgfrSlopeTest::plotToAFileThatCannotBeWritten()

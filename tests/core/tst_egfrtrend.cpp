@@ -37,10 +37,14 @@ EgfrTrendEntries course(const QString& birthDate, const QString& ageAtFirst,
 EgfrTrendResult computed(const EgfrTrendEntries& entries)
 {
     const EgfrTrendOutcome outcome = computeEgfrTrend(entries);
-    if (const auto* failure = std::get_if<FormFailure<TrendEntry>>(&outcome))
-        qFatal("the course fails: %s", qPrintable(failure->message.toString()));
+    if (const auto* failure = std::get_if<TrendFailure>(&outcome))
+        qFatal("the course fails: %s", qPrintable(failure->message));
     return std::get<EgfrTrendResult>(outcome);
 }
+
+// The course table's entry columns, as a paste fills them.
+const QList<PastedColumn> courseColumns{PastedColumn::Date, PastedColumn::Number,
+                                        PastedColumn::Number};
 
 QString shownEgfr(Sex sex, double age, double creatinine)
 {
@@ -71,9 +75,12 @@ private Q_SLOTS:
     void courseWarnings_data();
     void courseWarnings();
     void warningsOfTheCourseAndOfItsDates();
+    void aSlopeWithinAYearIsAGuideOnly();
     void record();
     void pastedRows_data();
     void pastedRows();
+    void unreadablePastes_data();
+    void unreadablePastes();
 };
 
 void EgfrTrendTest::dates_data()
@@ -97,6 +104,11 @@ void EgfrTrendTest::dates_data()
     row("Taisho", u"大正15年12月24日"_s, QDate(1926, 12, 24));
     row("Meiji", u"明治45年7月29日"_s, QDate(1912, 7, 29));
     row("era with blanks and full-width digits", u"令和 ６年 ４月 １日"_s, QDate(2024, 4, 1));
+    row("Gregorian in 年月日", u"2024年4月1日"_s, QDate(2024, 4, 1));
+    row("Gregorian in 年月日 with blanks and full-width digits", u"２０２４年 ４月 １日"_s,
+        QDate(2024, 4, 1));
+    row("Gregorian in 年月日, no such day", u"2023年2月29日"_s, QDate());
+    row("Gregorian in 年月日 without its 日", u"2024年4月1"_s, QDate());
     row("leap day", u"2024/2/29"_s, QDate(2024, 2, 29));
     // What is no day.
     row("no 29 February in a common year", u"2023-02-29"_s, QDate());
@@ -236,13 +248,20 @@ void EgfrTrendTest::whenNoSlopeIsGiven_data()
     QTest::addColumn<QString>("note");
     QTest::newRow("one value")
         << QStringList{u"2024-04-01,1.0"_s} << QString() << false
-        << u"傾きは3点以上の値か2年以上にわたる値から求めます（1点、観察期間0.0年）"_s;
+        << u"傾きは3点以上の値か2年以上にわたる値から求めます（1点、観察期間0日）"_s;
     QTest::newRow("two values a year apart")
         << QStringList{u"2023-04-01,1.0"_s, u"2024-04-01,1.2"_s} << QString() << false
-        << u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1.0年）"_s;
+        << u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1年）"_s;
+    // 730 days, 2.0 years as the figure rounds them: the note says what falls short.
     QTest::newRow("two values a day short of two years")
-        << QStringList{u"2022-04-02,1.0"_s, u"2024-04-01,1.2"_s} << QString() << false
-        << u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間2.0年）"_s;
+        << QStringList{u"2022-04-01,1.0"_s, u"2024-03-31,1.2"_s} << QString() << false
+        << u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1年11か月）"_s;
+    QTest::newRow("two values eleven months apart")
+        << QStringList{u"2023-05-31,1.0"_s, u"2024-04-30,1.2"_s} << QString() << false
+        << u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間11か月）"_s;
+    QTest::newRow("two values within a month")
+        << QStringList{u"2024-03-17,1.0"_s, u"2024-04-01,1.2"_s} << QString() << false
+        << u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間15日）"_s;
     // 42.0 and 34.1 shown, 731 days apart: (34.1 − 42.0) / (731 / 365.25).
     QTest::newRow("two values two years apart")
         << QStringList{u"2022-04-01,1.0"_s, u"2024-04-01,1.2"_s} << u"-3.9"_s << false
@@ -301,8 +320,24 @@ void EgfrTrendTest::checks_data()
         F::Creatinine, 1, u"血清Cr値を正しく入力して下さい");
     row("a cystatin C of 0", course({}, u"70"_s, {two[0], u"2024-04-01,1.0,0"_s}), F::CystatinC, 1,
         egfrMessage::cystatinC);
-    row("born after the first date", course(u"2024-01-01"_s, {}, two), F::BirthDate, -1,
-        trendMessage::birthAfterDate);
+    row("born after the first date", course(u"2024-01-01"_s, {}, two), F::Date, 0,
+        trendMessage::dateBeforeBirth);
+    row("a date before the birth, in a later row",
+        course(u"1950-04-01"_s, {}, {two[0], u"1950-03-31,1.0"_s}), F::Date, 1,
+        trendMessage::dateBeforeBirth);
+    row("a date before 1900", course({}, u"70"_s, {two[0], u"0023-04-01,1.0"_s}), F::Date, 1,
+        trendMessage::dateBefore1900);
+    row("1 January 1900", course({}, u"70"_s, {u"1900-01-01,1.0"_s}), F::Sex, -1, {});
+    row("a date after today", course({}, u"70"_s, {two[0], u"9999-12-31,1.0"_s}), F::Date, 1,
+        trendMessage::dateAfterToday);
+    row("Gregorian 年月日", course({}, u"70"_s, {u"2024年4月1日,1.0"_s}), F::Sex, -1, {});
+    const auto onDay = [](EgfrTrendEntries entries, QDate today) {
+        entries.today = today;
+        return entries;
+    };
+    row("a value of today", onDay(course({}, u"70"_s, two), QDate(2024, 4, 1)), F::Sex, -1, {});
+    row("a value of tomorrow", onDay(course({}, u"70"_s, two), QDate(2024, 3, 31)), F::Date, 1,
+        trendMessage::dateAfterToday);
     row("under 18 on the first date", course(u"2006-04-02"_s, {}, two), F::BirthDate, -1,
         egfrMessage::underAge);
     row("under 18 by the age", course({}, u"17"_s, two), F::AgeAtFirst, -1, egfrMessage::underAge);
@@ -312,8 +347,9 @@ void EgfrTrendTest::checks_data()
     for (int i = 0; i < trendMaximumRows; ++i)
         hundred << QDate(2020, 1, 1).addDays(i).toString(Qt::ISODate) + u",1.0"_s;
     row("a hundred rows", course({}, u"70"_s, QStringList(hundred) << QString()), F::Sex, -1, {});
-    row("a hundred and one", course({}, u"70"_s, QStringList(hundred) << QString() << two[0]),
-        F::Date, trendMaximumRows + 1, trendMessage::tooManyRows);
+    row("a hundred and two: none taken, the number said",
+        course({}, u"70"_s, QStringList(hundred) << QString() << two[0] << two[1]), F::Date, -1,
+        u"値は100件まで入力できます（102件あります）");
 }
 
 void EgfrTrendTest::checks()
@@ -323,13 +359,13 @@ void EgfrTrendTest::checks()
     QFETCH(int, row);
     QFETCH(QString, message);
     const EgfrTrendOutcome outcome = computeEgfrTrend(entries);
-    const auto* failure = std::get_if<FormFailure<TrendEntry>>(&outcome);
+    const auto* failure = std::get_if<TrendFailure>(&outcome);
     if (message.isEmpty()) {
         QVERIFY(!failure);
         return;
     }
     QVERIFY(failure);
-    QCOMPARE(failure->message.toString(), message);
+    QCOMPARE(failure->message, message);
     QCOMPARE(failure->entry.field, field);
     QCOMPARE(failure->entry.row, row);
 }
@@ -338,28 +374,38 @@ void EgfrTrendTest::courseWarnings_data()
 {
     QTest::addColumn<std::optional<double>>("change");
     QTest::addColumn<std::optional<double>>("slope");
+    // Whole years from the first value to the last.
+    QTest::addColumn<int>("years");
     QTest::addColumn<QStringList>("warnings");
     const QString fall30 = u"注意：初回から30%以上低下しています"_s;
     const QString fall40 = u"注意：初回から40%以上低下しています"_s;
     const QString rapid = u"注意：eGFRの低下が年5 mL/min/1.73m²を超えています（急速な低下）"_s;
+    const QString shortSpan = u"注意：観察期間が1年未満のため傾きは参考値です"_s;
     using O = std::optional<double>;
-    QTest::newRow("nothing") << O() << O() << QStringList();
-    QTest::newRow("a fall of 29.9 %") << O(-29.9) << O(-1.0) << QStringList();
-    QTest::newRow("a fall of 30 %") << O(-30.0) << O(-1.0) << QStringList{fall30};
-    QTest::newRow("a fall of 39.9 %") << O(-39.9) << O() << QStringList{fall30};
-    QTest::newRow("a fall of 40 %: the larger only") << O(-40.0) << O() << QStringList{fall40};
-    QTest::newRow("a rise") << O(45.0) << O(5.0) << QStringList();
-    QTest::newRow("a slope of -5 a year") << O(-10.0) << O(-5.0) << QStringList();
-    QTest::newRow("a slope of -5.1 a year") << O(-10.0) << O(-5.1) << QStringList{rapid};
-    QTest::newRow("both") << O(-50.0) << O(-12.0) << QStringList{fall40, rapid};
+    QTest::newRow("nothing") << O() << O() << 2 << QStringList();
+    QTest::newRow("a fall of 29.9 %") << O(-29.9) << O(-1.0) << 2 << QStringList();
+    QTest::newRow("a fall of 30 %") << O(-30.0) << O(-1.0) << 2 << QStringList{fall30};
+    QTest::newRow("a fall of 39.9 %") << O(-39.9) << O() << 1 << QStringList{fall30};
+    QTest::newRow("a fall of 40 %: the larger only") << O(-40.0) << O() << 1 << QStringList{fall40};
+    QTest::newRow("a rise") << O(45.0) << O(5.0) << 2 << QStringList();
+    QTest::newRow("a slope of -5 a year") << O(-10.0) << O(-5.0) << 2 << QStringList();
+    QTest::newRow("a slope of -5.1 a year") << O(-10.0) << O(-5.1) << 2 << QStringList{rapid};
+    QTest::newRow("a slope of -5.1 over a year") << O(-5.0) << O(-5.1) << 1 << QStringList{rapid};
+    QTest::newRow("both") << O(-50.0) << O(-12.0) << 3 << QStringList{fall40, rapid};
+    // Within a year: the slope a guide only, and no rapid progression.
+    QTest::newRow("a steep slope within a year")
+        << O(-50.0) << O(-1598.0) << 0 << QStringList{fall40, shortSpan};
+    QTest::newRow("a flat slope within a year") << O(1.0) << O(2.0) << 0 << QStringList{shortSpan};
+    QTest::newRow("no slope within a year") << O(-10.0) << O() << 0 << QStringList();
 }
 
 void EgfrTrendTest::courseWarnings()
 {
     QFETCH(std::optional<double>, change);
     QFETCH(std::optional<double>, slope);
+    QFETCH(int, years);
     QFETCH(QStringList, warnings);
-    QCOMPARE(trendWarnings(change, slope), warnings);
+    QCOMPARE(trendWarnings(change, slope, years), warnings);
 }
 
 void EgfrTrendTest::warningsOfTheCourseAndOfItsDates()
@@ -373,6 +419,26 @@ void EgfrTrendTest::warningsOfTheCourseAndOfItsDates()
                           u"注意：eGFRの低下が年5 mL/min/1.73m²を超えています（急速な低下）"_s,
                           u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"
                           u"（2023-04-01、2024-04-01）"_s}));
+}
+
+void EgfrTrendTest::aSlopeWithinAYearIsAGuideOnly()
+{
+    // Three values over 41 days: the slope as the arithmetic gives it, said to be a guide only.
+    const EgfrTrendResult result = computed(course(
+        u"1950-04-01"_s, {}, {u"2024-04-01,0.8"_s, u"2024-04-21,1.6"_s, u"2024-05-12,3.2"_s}));
+    QVERIFY(result.summary.value(Figure::EgfrSlope)->number < -300.0);
+    QVERIFY(result.summary.value(Figure::EgfrSlopeLower));
+    QCOMPARE(result.summary.warnings,
+             (QStringList{u"注意：初回から40%以上低下しています"_s,
+                          u"注意：観察期間が1年未満のため傾きは参考値です"_s}));
+    const EgfrTrendEntries entries = course(
+        u"1950-04-01"_s, {}, {u"2024-04-01,0.8"_s, u"2024-04-21,1.6"_s, u"2024-05-12,3.2"_s});
+    QVERIFY(recordText(egfrTrendRecord(entries, result))
+                .contains(u"\n注意：観察期間が1年未満のため傾きは参考値です"_s));
+    // Two values within a year give no slope, and so no note of it.
+    const EgfrTrendResult two =
+        computed(course(u"1950-04-01"_s, {}, {u"2024-04-01,0.8"_s, u"2024-04-21,0.8"_s}));
+    QVERIFY(two.summary.warnings.isEmpty());
 }
 
 void EgfrTrendTest::record()
@@ -418,16 +484,61 @@ void EgfrTrendTest::pastedRows_data()
     QTest::newRow("a report's blanks between columns")
         << u"2024/04/01    1.02   0.98\r2024/05/01 1.10"_s
         << Rows{{u"2024/04/01"_s, u"1.02"_s, u"0.98"_s}, {u"2024/05/01"_s, u"1.10"_s}};
-    QTest::newRow("a first line with a digit is a row")
+    QTest::newRow("a first line with a digit is a row; placed cells stay for the checks")
         << u"2024/4/1,1.0\n日付,Cr\n"_s << Rows{{u"2024/4/1"_s, u"1.0"_s}, {u"日付"_s, u"Cr"_s}};
     QTest::newRow("nothing") << u" \n\t\n"_s << Rows{};
+    // A report's units and flags belong to their values; any Unicode blank separates.
+    QTest::newRow("units and flags after blanks")
+        << u"2022/04/01 0.85 mg/dL\n2023/04/01\u30000.98 mg/dL\n2024/04/01 1.21 H\n"_s
+        << Rows{{u"2022/04/01"_s, u"0.85"_s},
+                {u"2023/04/01"_s, u"0.98"_s},
+                {u"2024/04/01"_s, u"1.21"_s}};
+    QTest::newRow("both values with units and flags, no-break spaces")
+        << u"2024/04/01\u00A01.21 H mg/dL 1.32 mg/L ↑"_s
+        << Rows{{u"2024/04/01"_s, u"1.21"_s, u"1.32"_s}};
+    QTest::newRow("a spreadsheet's column of units")
+        << u"2024/4/1\t0.85\tmg/dL\t0.95\tmg/L\n"_s << Rows{{u"2024/4/1"_s, u"0.85"_s, u"0.95"_s}};
+    QTest::newRow("a date of several words")
+        << u"令和 6年 4月 1日 0.85\n2024年 5月 1日 0.9"_s
+        << Rows{{u"令和 6年 4月 1日"_s, u"0.85"_s}, {u"2024年 5月 1日"_s, u"0.9"_s}};
 }
 
 void EgfrTrendTest::pastedRows()
 {
     QFETCH(QString, text);
     QFETCH(QList<QStringList>, rows);
-    QCOMPARE(pastedCells(text), rows);
+    const PastedTable table = pastedTable(text, courseColumns);
+    QVERIFY(std::holds_alternative<QList<QStringList>>(table));
+    QCOMPARE(std::get<QList<QStringList>>(table), rows);
+}
+
+void EgfrTrendTest::unreadablePastes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("unread");
+    QTest::addColumn<int>("column");
+    // Lines of blank-separated words: refused where they do not read as the columns take them.
+    QTest::newRow("a range after the value")
+        << u"日付 Cr\n2024/4/1 0.85\n\n2024/5/1 0.9 0.46-0.79\n"_s << 4 << u"0.46-0.79"_s << 2;
+    QTest::newRow("no date first") << u"0.85 mg/dL"_s << 1 << u"0.85 mg/dL"_s << 0;
+    QTest::newRow("a time after the date") << u"2024/4/1 10:30 0.85"_s << 1 << u"10:30"_s << 1;
+    QTest::newRow("more than the columns take")
+        << u"2024/4/1 0.85 0.9 1.0 H"_s << 1 << u"1.0 H"_s << -1;
+}
+
+void EgfrTrendTest::unreadablePastes()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, unread);
+    QFETCH(int, column);
+    const PastedTable table = pastedTable(text, courseColumns);
+    const auto* refused = std::get_if<UnreadablePaste>(&table);
+    QVERIFY(refused);
+    QCOMPARE(refused->line, line);
+    QCOMPARE(refused->text, unread);
+    QCOMPARE(refused->column, column);
 }
 
 QTEST_APPLESS_MAIN(EgfrTrendTest)

@@ -185,7 +185,8 @@ void MeasuredClearanceTest::warnings_data()
         u"注意：1日尿量が400〜5000 mLの範囲にありません（蓄尿の不足・過剰はありませんか）"_s;
     const QString excretion =
         u"注意：尿中Cr排泄量が10〜30 mg/kg/日の範囲にありません（蓄尿が不完全ではありませんか）"_s;
-    const QString high = u"注意：推定値が200を超えています（入力値と単位を確認して下さい）"_s;
+    // Measured, not estimated.
+    const QString high = u"注意：実測CCrが200を超えています（入力値と単位を確認して下さい）"_s;
     const QString highCr =
         u"注意：血清Cr値が20 mg/dLを超えています（μmol/Lの値ではありませんか）"_s;
     // The limits from both sides: a limit itself raises none. The volume is counted per day.
@@ -207,6 +208,8 @@ void MeasuredClearanceTest::warnings_data()
     // The serum creatinine in μmol/L: the clearance is then far too low, not too high.
     QTest::newRow("serum creatinine 88")   << Typed{u"100"_s, u"1500"_s, u"24"_s, u"88"_s} << L{highCr};
     QTest::newRow("clearance above 200")   << Typed{u"200"_s, u"1500"_s, u"24"_s, u"0.5"_s} << L{high};
+    // 173.6 mL/min of a child of 0.9 m²: above 200 per 1.73 m² alone.
+    QTest::newRow("above 200 per 1.73 m²") << Typed{u"100"_s, u"1500"_s, u"24"_s, u"0.6"_s, u"120"_s, u"25"_s} << L{excretion, high};
     QTest::newRow("BMI 9.9")               << Typed{u"100"_s, u"1500"_s, u"24"_s, u"1.0"_s, u"140"_s, u"19.4"_s}
         << L{excretion, u"注意：身長と体重の組み合わせを確認して下さい（BMI 9.9）"_s};
     // clang-format on

@@ -304,6 +304,18 @@ void TestNumericFilter::pastedNumber_data()
     row("zero-width space and soft hyphen", u"\u200B6\u00AD0"_s, working, u"60"_s);
     row("byte-order mark before the number", u"\uFEFF0.8"_s, working, u"0.8"_s);
     row("whole number where integers only", u"12 kg"_s, integers, u"12"_s);
+    // A laboratory's flags beside a value out of its range, before or after its unit.
+    row("flag H after a blank", u"1.21 H"_s, working, u"1.21"_s);
+    row("flag L after the unit", u"0.38 mg/dL L"_s, working, u"0.38"_s);
+    row("flag before the unit", u"1.21 H mg/dL"_s, working, u"1.21"_s);
+    row("asterisk next to the number", u"1.21*"_s, working, u"1.21"_s);
+    row("full-width asterisk", u"1.21\uFF0A"_s, working, u"1.21"_s);
+    row("arrow after the unit", u"1.21 mg/dL ↑"_s, working, u"1.21"_s);
+    row("two arrows", u"4.2↓↓"_s, working, u"4.2"_s);
+    row("flag alone", u"H"_s, working, {});
+    row("arrow alone", u"↑"_s, working, {});
+    row("flags before and after the unit", u"1.21 H mg/dL H"_s, working, {});
+    row("flag before the number", u"H 1.21"_s, working, {});
     row("no sign where none is allowed", u"5"_s, noSigns, u"5"_s);
 }
 

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "PageTables.h"
 #include "TabChain.h"
+#include "TextsFit.h"
 #include "WidgetTest.h"
 
 #include "controls/BevelButton.h"
@@ -65,6 +66,8 @@ private Q_SLOTS:
     void tabFollowsReadingOrder_data();
     void tabFollowsReadingOrder();
     void controlKeysShowThePages();
+    void everyTextFitsItsBox_data();
+    void everyTextFitsItsBox();
     void fieldsHaveAccessibleNames();
     void alertLabelIsReadAsItsMessage();
     void aFieldsOwnWordIsSelectedOnEntry_data();
@@ -535,6 +538,23 @@ void MainWindowTest::controlKeysShowThePages()
         QCOMPARE(panelPage(window->shownPage()), page);
         QCOMPARE(pressedPageButtons(), QStringList{pageButtons[page].toString()});
     }
+}
+
+void MainWindowTest::everyTextFitsItsBox_data()
+{
+    QTest::addColumn<int>("page");
+    for (int page = 0; page < 4; ++page)
+        QTest::newRow(qPrintable(u"page %1"_s.arg(page + 1))) << page;
+}
+
+// In each Japanese font a machine may draw the page in, every label is whole.
+void MainWindowTest::everyTextFitsItsBox()
+{
+    QFETCH(int, page);
+    QVERIFY(!clcr::test::japaneseFamiliesInstalled().isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(Qt::Key_1 + page), Qt::ControlModifier);
+    const QStringList unfit = clcr::test::unfitTexts(*window->content());
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u'\n')));
 }
 
 void MainWindowTest::fieldsHaveAccessibleNames()

@@ -1,6 +1,7 @@
 #include "WidgetTest.h"
 
 #include "MainWindowFixture.h"
+#include "TextsFit.h"
 #include "main_window/ControlNames.h"
 #include "windows/DoseWindow.h"
 #include "windows/EgfrControlNames.h"
@@ -52,8 +53,9 @@ const std::array<CalculationWindow, 5> calculationWindows{{
 
 } // namespace
 
-// Ctrl+W closes the calculation window in front, as its close button does, which a screen without
-// a window manager does not draw; nothing else closes it from the keyboard.
+// Every calculation window as the user opens it from the main window: Ctrl+W closes the one in
+// front, as its close button does, which a screen without a window manager does not draw; nothing
+// else closes it from the keyboard. And its labels are whole in each Japanese font.
 class WindowKeysTest : public QObject, clcr::test::MainWindowFixture {
     Q_OBJECT
 
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void closeKeyClosesTheWindowInFront_data();
     void closeKeyClosesTheWindowInFront();
     void closeKeyLeavesTheMainWindow();
+    void everyTextFitsItsBox_data() { closeKeyClosesTheWindowInFront_data(); }
+    void everyTextFitsItsBox();
 };
 
 void WindowKeysTest::closeKeyClosesTheWindowInFront_data()
@@ -127,6 +131,16 @@ void WindowKeysTest::closeKeyLeavesTheMainWindow()
     QTest::qWait(50);
     QVERIFY(window->isVisible());
     QCOMPARE(age->text(), u"60"_s);
+}
+
+// Opened as the user opens it, each window's labels are whole in each Japanese font.
+void WindowKeysTest::everyTextFitsItsBox()
+{
+    QFETCH(int, index);
+    FormWindow* opened = open(calculationWindows[std::size_t(index)]);
+    QVERIFY(opened);
+    const QStringList unfit = clcr::test::unfitTexts(*opened->content());
+    QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u'\n')));
 }
 
 CLCR_TEST_MAIN(WindowKeysTest)

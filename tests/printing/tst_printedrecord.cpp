@@ -38,6 +38,33 @@ const PrintedPicture redPicture{[](qreal width) { return width / 2.0; },
                                     painter.drawText(rect, Qt::AlignCenter, u"CHART"_s);
                                 }};
 
+// A picture as high as it is wide, in pure red.
+const PrintedPicture redSquare{
+    [](qreal width) { return width; },
+    [](QPainter& painter, const QRectF& rect) { painter.fillRect(rect, Qt::red); }};
+
+// The pages of the PDF file there, as pdfinfo counts them.
+int pageCount(const QString& pdf)
+{
+    const QRegularExpressionMatch pages =
+        QRegularExpression(u"Pages:\\s+(\\d+)"_s).match(clcr::test::pdfInfo(pdf));
+    return pages.hasMatch() ? pages.captured(1).toInt() : 0;
+}
+
+// Where the page is pure red; empty where it is nowhere.
+QRect redArea(const QImage& image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() > 200 && colour.green() < 60 && colour.blue() < 60)
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
 int countRed(const QImage& image, int fromRow, int toRow)
 {
     int red = 0;
@@ -86,6 +113,8 @@ private Q_SLOTS:
     void pageIsA4WithTheProgramsName();
     void pictureIsDrawnBelowTheText();
     void longRecordGoesOnOverPages();
+    void pictureStaysBelowTheTextWhereItFits_data();
+    void pictureStaysBelowTheTextWhereItFits();
     void unwritableFileLeavesNothingBehind();
     void suggestedName_data();
     void suggestedName();
@@ -98,6 +127,7 @@ void PrintedRecordTest::init()
         {"pageIsA4WithTheProgramsName", clcr::test::readsPdfWithPoppler},
         {"pictureIsDrawnBelowTheText", clcr::test::readsPdfWithPoppler},
         {"longRecordGoesOnOverPages", clcr::test::readsPdfWithPoppler},
+        {"pictureStaysBelowTheTextWhereItFits", clcr::test::readsPdfWithPoppler},
         {"unwritableFileLeavesNothingBehind", clcr::test::readsPdfWithPoppler},
     });
 }
@@ -195,6 +225,61 @@ void PrintedRecordTest::longRecordGoesOnOverPages()
     for (int i = 1; i <= 120; ++i)
         QCOMPARE(text.count(QRegularExpression(u"行 %1 の値"_s.arg(i))), 1);
     QVERIFY(text.contains(u"CHART"_s));
+    // A loose page still says whose it is: each is headed by the title and the patient's line.
+    for (int page = 1; page <= count; ++page) {
+        const QString own = clcr::test::pdfPageText(pdf(), page);
+        QVERIFY2(own.contains(u"長い記録"_s), qPrintable(QString::number(page)));
+        QVERIFY2(own.contains(u"患者氏名・ID："_s), qPrintable(QString::number(page)));
+        QVERIFY2(
+            QRegularExpression(u"\\b%1\\s*/\\s*%2\\b"_s.arg(page).arg(count)).match(own).hasMatch(),
+            qPrintable(own));
+    }
+}
+
+void PrintedRecordTest::pictureStaysBelowTheTextWhereItFits_data()
+{
+    QTest::addColumn<int>("extraLines");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<bool>("smaller");
+    // The room left below the measured clearance's record holds the square at 60 % or more.
+    QTest::newRow("made smaller, on the record's page") << 0 << 1 << true;
+    // Below a longer record it would be smaller than that: whole, on the next page.
+    QTest::newRow("whole, on a page of its own") << 24 << 2 << false;
+}
+
+void PrintedRecordTest::pictureStaysBelowTheTextWhereItFits()
+{
+    QFETCH(int, extraLines);
+    QFETCH(int, pages);
+    QFETCH(bool, smaller);
+    QStringList lines = incompleteCollection().split(u'\n');
+    for (int i = 1; i <= extraLines; ++i)
+        lines.insert(2, u"行 %1 の値 12.3 mL/min"_s.arg(i));
+    const QString record = lines.join(u'\n');
+    QCOMPARE(saveRecordPdf(pdf(), {record, redSquare}, printedAt), QString());
+    QCOMPARE(pageCount(pdf()), pages);
+    const QImage page = clcr::test::pdfPage(pdf(), pages, 40);
+    QVERIFY(!page.isNull());
+    const QRect red = redArea(page);
+    QVERIFY(!red.isEmpty());
+    // A4 at 40 dpi: the text's width is 174 mm, 274 pixels.
+    const int fullSide = 274;
+    if (smaller) {
+        QVERIFY2(red.height() < fullSide - 4 && red.height() >= fullSide * 6 / 10 - 2,
+                 qPrintable(QString::number(red.height())));
+        // Smaller, it keeps its shape.
+        QVERIFY2(qAbs(red.width() - red.height()) <= 3,
+                 qPrintable(u"%1 x %2"_s.arg(red.width()).arg(red.height())));
+        // Below the record's last line.
+        const QList<int> dark = darkRows(page);
+        QVERIFY(std::ranges::count_if(dark, [&](int y) { return y < red.top(); }) > 60);
+    } else {
+        QVERIFY2(qAbs(red.height() - fullSide) <= 4, qPrintable(QString::number(red.height())));
+    }
+    // The page the picture is on says whose it is.
+    const QString text = clcr::test::pdfPageText(pdf(), pages);
+    QVERIFY(text.contains(u"実測CCr（蓄尿）"_s));
+    QVERIFY(text.contains(u"患者氏名・ID："_s));
 }
 
 void PrintedRecordTest::unwritableFileLeavesNothingBehind()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleTree.h"
+#include "TextsFit.h"
 
 #include "controls/ControlRow.h"
 #include "controls/StaticText.h"
@@ -124,7 +125,7 @@ protected:
     }
 
     // Nothing is cut off: every control inside the window, every text in its box without an
-    // ellipsis, and every result field's text within the field.
+    // ellipsis, in each Japanese font, and every result field's text within the field.
     void verifyShownWhole(const QStringList& resultFields)
     {
         const QRect content = window->content()->rect();
@@ -146,6 +147,9 @@ protected:
                                              QString::number(label->contentsRect().width()),
                                              label->fontInfo().family())));
         }
+        // Nor in another Japanese font than the one this machine draws in.
+        const QStringList unfit = unfitTexts(*window->content());
+        QVERIFY2(unfit.isEmpty(), qPrintable(unfit.join(u'\n')));
         for (const QString& name : resultFields)
             QVERIFY2(field(name)->fontMetrics().horizontalAdvance(field(name)->text()) <
                          field(name)->width(),

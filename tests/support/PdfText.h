@@ -32,6 +32,14 @@ inline QString pdfText(const QString& pdf)
     return popplerOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
 }
 
+// The text of one page, numbered from 1.
+inline QString pdfPageText(const QString& pdf, int page)
+{
+    const QString number = QString::number(page);
+    return popplerOutput(u"pdftotext"_s,
+                         {u"-layout"_s, u"-f"_s, number, u"-l"_s, number, pdf, u"-"_s});
+}
+
 inline QString pdfInfo(const QString& pdf)
 {
     return popplerOutput(u"pdfinfo"_s, {pdf});

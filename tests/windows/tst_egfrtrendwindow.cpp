@@ -123,10 +123,15 @@ private Q_SLOTS:
     void anOrdinaryWindow();
     void typedCourseIsComputedOnReturn();
     void chartFollowsTheTableAsItChanges();
+    void slopeNoteSaysWhatFallsShort();
     void failedChecksPointAtTheirCell_data();
     void failedChecksPointAtTheirCell();
     void pastedRowsFromASpreadsheet();
-    void pasteBeyondTheLastRowIsSaid();
+    void aSlopeWithinAYearIsAGuideOnly();
+    void pastedLabReport();
+    void unreadablePasteIsRefusedWhole_data();
+    void unreadablePasteIsRefusedWhole();
+    void pasteBeyondTheLastRowIsRefusedWhole();
     void deleteAndCopyChosenCells();
     void tabGoesThroughTheRowsInUseThenOn();
     void clearAndClosingForgetThePatient();
@@ -181,7 +186,7 @@ void EgfrTrendWindowTest::chartFollowsTheTableAsItChanges()
     QVERIFY(!chartView()->chart().fittedAtFirst);
     QCOMPARE(field(n::SLOPEtrend)->text(), QString());
     QCOMPARE(control<StaticText>(n::SlopeNoteTrend)->text(),
-             u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1.0年）"_s);
+             u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1年）"_s);
     // A third row typed: while it has its date alone, the course is not what the table shows,
     // and nothing is drawn; with its creatinine, the line, without Return.
     typeWhereFocused(u"2024-04-01"_s);
@@ -218,6 +223,21 @@ void EgfrTrendWindowTest::chartFollowsTheTableAsItChanges()
     QCOMPARE(alert(), QString());
 }
 
+void EgfrTrendWindowTest::slopeNoteSaysWhatFallsShort()
+{
+    // 730 days: 2.0 years as the period's field rounds them, a day short of two years.
+    QTest::mouseClick(control<QRadioButton>(n::MaleButtonTrend), Qt::LeftButton);
+    field(n::YEARtrend)->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field(n::YEARtrend), u"60"_s);
+    typeRows({u"2022-04-01\t0.9"_s, u"2024-03-31\t1.0"_s});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(field(n::YEARStrend)->text(), u"2.0"_s);
+    const QString note =
+        u"傾きは3点以上の値か2年以上にわたる値から求めます（2点、観察期間1年11か月）"_s;
+    QCOMPARE(control<StaticText>(n::SlopeNoteTrend)->text(), note);
+    QVERIFY(window->resultRecord().contains(u'\n' + note + u'\n'));
+}
+
 void EgfrTrendWindowTest::failedChecksPointAtTheirCell_data()
 {
     QTest::addColumn<QString>("birthDate");
@@ -242,6 +262,15 @@ void EgfrTrendWindowTest::failedChecksPointAtTheirCell_data()
     QTest::newRow("a cystatin C of 0")
         << u"1950/4/1"_s << QStringList{threeDates[0], u"2023-04-01\t0.9\t0"_s}
         << u"2行目：シスタチンC値を正しく入力して下さい"_s << table << 1 << int(Cystatin);
+    QTest::newRow("a date before 1900")
+        << u"1950/4/1"_s << QStringList{threeDates[0], u"0023-04-01\t0.9"_s}
+        << u"2行目："_s + trendMessage::dateBefore1900.toString() << table << 1 << int(Date);
+    QTest::newRow("a date after today")
+        << u"1950/4/1"_s << QStringList{threeDates[0], threeDates[1], u"9999-12-31\t0.9"_s}
+        << u"3行目："_s + trendMessage::dateAfterToday.toString() << table << 2 << int(Date);
+    QTest::newRow("a date before the birth")
+        << u"1950/4/1"_s << QStringList{u"1949-04-01\t0.9"_s, threeDates[0]}
+        << u"1行目："_s + trendMessage::dateBeforeBirth.toString() << table << 0 << int(Date);
     QTest::newRow("no rows: the first cell")
         << u"1950/4/1"_s << QStringList() << trendMessage::noRows.toString() << table << 0
         << int(Date);
@@ -300,16 +329,108 @@ void EgfrTrendWindowTest::pastedRowsFromASpreadsheet()
     QVERIFY(chartView()->chart().points.isEmpty());
 }
 
-void EgfrTrendWindowTest::pasteBeyondTheLastRowIsSaid()
+void EgfrTrendWindowTest::aSlopeWithinAYearIsAGuideOnly()
 {
-    QStringList lines;
-    for (int i = 0; i < 5; ++i)
-        lines << u"2024-01-0%1\t1.0"_s.arg(i + 1);
+    typePatient(u"1950-04-01"_s, true);
+    // Three values over 41 days, the first in 年月日 as an input method commits it.
+    table()->setFocus(Qt::TabFocusReason);
+    table()->setCurrentCell(0, Date);
+    QTest::keyClick(table(), Qt::Key_F2);
+    commitWhereFocused(u"2024年4月1日"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    for (const QString& cell :
+         {u"0.8"_s, {}, u"2024-04-21"_s, u"1.6"_s, {}, u"2024-05-12"_s, u"3.2"_s}) {
+        typeWhereFocused(cell);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(table()->cellText(0, Date), u"2024年4月1日"_s);
+    QVERIFY(field(n::SLOPEtrend)->text().toDouble() < -300.0);
+    QCOMPARE(alert(), u"注意：初回から40%以上低下しています\n"
+                      u"注意：観察期間が1年未満のため傾きは参考値です"_s);
+    QVERIFY(window->resultRecord().contains(u"注意：観察期間が1年未満のため傾きは参考値です"_s));
+}
+
+void EgfrTrendWindowTest::pastedLabReport()
+{
+    typePatient(u"1950-04-01"_s, true);
+    // A report's lines: blanks (one of them the ideographic space), units and a flag.
+    pasteIntoCell(u"2022/04/01 0.85 mg/dL\n2023/04/01\u30000.98 mg/dL\n2024/04/01 1.21 H\n"_s, 0,
+                  Date);
+    QCOMPARE(column(Date, 3), (QStringList{u"2022/04/01"_s, u"2023/04/01"_s, u"2024/04/01"_s}));
+    QCOMPARE(column(Creatinine, 3), (QStringList{u"0.85"_s, u"0.98"_s, u"1.21"_s}));
+    QCOMPARE(column(Cystatin, 3), (QStringList{{}, {}, {}}));
+    QCOMPARE(chartView()->chart().points.size(), 3);
+    // Both values with their units, an arrow after the second; a date in 年月日.
+    pasteIntoCell(u"2024年10月1日 1.30 mg/dL 1.42 mg/L ↑"_s, 3, Date);
+    QCOMPARE(table()->cellText(3, Date), u"2024年10月1日"_s);
+    QCOMPARE(table()->cellText(3, Age), u"74"_s);
+    QCOMPARE(table()->cellText(3, Creatinine), u"1.30"_s);
+    QCOMPARE(table()->cellText(3, Cystatin), u"1.42"_s);
+}
+
+void EgfrTrendWindowTest::unreadablePasteIsRefusedWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a range after the value")
+        << u"2024/5/1 0.9\n2024/6/1 0.9 0.46-0.79\n"_s << int(Date)
+        << u"貼り付けの2行目「0.46-0.79」をシスタチンCとして読めないため、貼り付けませんでした"_s;
+    QTest::newRow("a time after the date")
+        << u"日付 Cr\n2024/5/1 10:30 0.9"_s << int(Date)
+        << u"貼り付けの2行目「10:30」を血清Cr値として読めないため、貼り付けませんでした"_s;
+    QTest::newRow("a date where the values go")
+        << u"2024/5/1 0.9"_s << int(Creatinine)
+        << u"貼り付けの1行目「2024/5/1」を血清Cr値として読めないため、貼り付けませんでした"_s;
+    QTest::newRow("more than the columns")
+        << u"2024/5/1 0.9 1.0 1.1"_s << int(Date)
+        << u"貼り付けの1行目「1.1」を入れる列がないため、貼り付けませんでした"_s;
+}
+
+void EgfrTrendWindowTest::unreadablePasteIsRefusedWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    typePatient(u"1950-04-01"_s, true);
+    pasteIntoCell(threeDates.join(u'\n'), 0, Date);
+    const QStringList before = this->column(Creat, 4);
     const int beeps = clcr::test::beepCount();
-    pasteIntoCell(lines.join(u'\n'), trendMaximumRows - 2, Date);
-    QCOMPARE(table()->cellText(trendMaximumRows - 1, Date), u"2024-01-02"_s);
-    QCOMPARE(alert(), u"3行は100行を超えるため貼り付けませんでした"_s);
+    pasteIntoCell(text, 2, column);
+    QCOMPARE(alert(), message);
     QCOMPARE(clcr::test::beepCount(), beeps + 1);
+    // The table as it was, and its course.
+    QCOMPARE(this->column(Date, 4),
+             (QStringList{u"2022-04-01"_s, u"2023-04-01"_s, u"2024-04-01"_s, {}}));
+    QCOMPARE(this->column(Creatinine, 4), (QStringList{u"0.8"_s, u"0.9"_s, u"1.1"_s, {}}));
+    QCOMPARE(this->column(Creat, 4), before);
+    QVERIFY(window->showsCourse());
+}
+
+void EgfrTrendWindowTest::pasteBeyondTheLastRowIsRefusedWhole()
+{
+    typePatient(u"1950-04-01"_s, true);
+    pasteIntoCell(threeDates.join(u'\n'), 0, Date);
+    QStringList lines{u"日付\t血清Cr値"_s};
+    for (int i = 0; i < trendMaximumRows + 5; ++i)
+        lines << QDate(2015, 1, 1).addDays(7 * i).toString(Qt::ISODate) + u"\t1.0"_s;
+    int beeps = clcr::test::beepCount();
+    pasteIntoCell(lines.join(u'\n'), 0, Date);
+    QCOMPARE(alert(), u"表は100行までのため貼り付けませんでした（貼り付けは105行）"_s);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
+    QCOMPARE(column(Date, 4), (QStringList{u"2022-04-01"_s, u"2023-04-01"_s, u"2024-04-01"_s, {}}));
+    QCOMPARE(table()->cellText(trendMaximumRows - 1, Date), QString());
+    QCOMPARE(texts(courseFields).value(0), u"3"_s);
+    // Five rows from the 99th: three would not fit, and none is taken.
+    beeps = clcr::test::beepCount();
+    pasteIntoCell(lines.mid(1, 5).join(u'\n'), trendMaximumRows - 2, Date);
+    QCOMPARE(alert(), u"表は100行までのため貼り付けませんでした（貼り付けは5行、99行目から）"_s);
+    QCOMPARE(clcr::test::beepCount(), beeps + 1);
+    QCOMPARE(table()->cellText(trendMaximumRows - 2, Date), QString());
+    // As many as fit: taken.
+    pasteIntoCell(lines.mid(1, 2).join(u'\n'), trendMaximumRows - 2, Date);
+    QCOMPARE(table()->cellText(trendMaximumRows - 1, Date), u"2015-01-08"_s);
 }
 
 void EgfrTrendWindowTest::deleteAndCopyChosenCells()

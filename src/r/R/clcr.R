@@ -26,9 +26,10 @@ measured_clearance <- function(urine_creatinine, urine_volume, creatinine, colle
                                height = NULL, weight = NULL)
     calculate("measured_clearance", as.list(environment()))
 
-# A patient's eGFR course as `clcr egfr-slope` computes it: the eGFR at each date (Date, or texts as
-# 2024-04-01, 2024/4/1, 令和6年4月1日) with cystatin C where given, the age from the birth date or
-# the age at the first date; one row of the course's figures, slope_note, message and warnings.
+# A patient's eGFR course as `clcr egfr-slope` computes it: the eGFR at each date (Date, or texts
+# as 2024-04-01, 2024/4/1, 2024年4月1日, 令和6年4月1日) with cystatin C where given, the age from
+# the birth date or the age at the first date; one row of the course's figures, slope_note,
+# message and warnings.
 egfr_slope <- function(date, creatinine, sex, birth_date = NULL, age_at_first = NULL,
                        cystatin_c = NULL) {
     text <- function(value) if (is.null(value) || is.na(value)) "" else as.character(value)
