@@ -1,17 +1,22 @@
 // The four equations without any window: the equation alone, and with what a calculation adds
-// around it (the three field texts read as numbers, the two results formatted).
+// around it (the three field texts read as numbers, the two results formatted); and one call of
+// the project's pow, exp and log with the equations' arguments, against the series evaluation they
+// had before their tables and against the C library's.
 //
 // clcr-bench-equations [--summary-table] [Google Benchmark options]
 // --summary-table prints the results as rows of the benchmarks' common table.
 
 #include "core/Equations.h"
+#include "SeriesRoundedMath.h"
 #include "SummaryTable.h"
+#include "core/RoundedMath.h"
 #include "core/StringFormat.h"
 #include "core/StringVal.h"
 
 #include <QString>
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -75,6 +80,85 @@ void readCalculateAndFormat(benchmark::State& state, const Page& page)
     }
 }
 
+// A power the equations take: the exponent, and the entries' range and step as the fields give
+// them (single precision).
+struct Power {
+    const char* name;
+    double exponent;
+    double low;
+    double high;
+    double step;
+};
+
+const Power powers[] = {
+    {"creatinine^-1.094", -1.094, 0.4, 3.0, 0.01},
+    {"age^-0.287", -0.287, 18.0, 95.0, 1.0},
+    {"cystatin^-1.019", -1.019, 0.5, 3.0, 0.01},
+    {"weight^0.425", 0.425, 10.0, 100.0, 0.1},
+    {"height^0.725", 0.725, 50.0, 190.0, 1.0},
+    {"(creatinine/0.7)^-0.241", -0.241, 0.4 / 0.7, 1.0, 0.01 / 0.7},
+    {"(creatinine/0.9)^-1.200", -1.200, 1.0, 3.0 / 0.9, 0.01 / 0.9},
+    {"height^5", 5.0, 0.5, 1.9, 0.01},
+};
+
+// The bases of a power in turn, and the ages of 0.996^age and 0.9938^age.
+std::vector<double> basesOf(const Power& power)
+{
+    std::vector<double> bases;
+    for (double base = power.low; base <= power.high; base += power.step)
+        bases.push_back(double(float(base)));
+    return bases;
+}
+
+const std::vector<double> ages = basesOf({"", 0.0, 18.0, 95.0, 1.0});
+
+using PowFunction = double (*)(double, double);
+
+const std::pair<const char*, PowFunction> powFunctions[] = {
+    {"roundedPow", roundedPow},
+    {"previous series pow", seriesPow},
+    {"C library pow", [](double base, double exponent) { return std::pow(base, exponent); }},
+};
+
+// One call per iteration, the arguments in turn.
+void powOfBases(benchmark::State& state, PowFunction function, std::vector<double> bases,
+                double exponent)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(function(bases[i], exponent));
+        i = i + 1 == bases.size() ? 0 : i + 1;
+    }
+}
+
+void powOfAges(benchmark::State& state, PowFunction function, double base)
+{
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(function(base, ages[i]));
+        i = i + 1 == ages.size() ? 0 : i + 1;
+    }
+}
+
+void registerPowers()
+{
+    for (const auto& [functionName, function] : powFunctions) {
+        // The series evaluation had the integer powers' path of today's.
+        for (const Power& power : powers) {
+            if (function == seriesPow && std::floor(power.exponent) == power.exponent)
+                continue;
+            benchmark::RegisterBenchmark((std::string(functionName) + ", " + power.name).c_str(),
+                                         powOfBases, function, basesOf(power), power.exponent);
+        }
+        for (const double base : {0.996, 0.9938}) {
+            benchmark::RegisterBenchmark(
+                (std::string(functionName) + ", " + QByteArray::number(base).toStdString() + "^age")
+                    .c_str(),
+                powOfAges, function, base);
+        }
+    }
+}
+
 // Each run as a row of the common table.
 class SummaryReporter : public benchmark::BenchmarkReporter {
 public:
@@ -107,6 +191,8 @@ int main(int argc, char** argv)
             (std::string("Fields read, equation, results formatted, ") + page.name).c_str(),
             readCalculateAndFormat, page);
     }
+
+    registerPowers();
 
     bool summaryTable = false;
     std::vector<char*> arguments;

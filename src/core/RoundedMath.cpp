@@ -1,161 +1,232 @@
 #include "core/RoundedMath.h"
 
-#include <cmath>
-#include <limits>
+#include "core/DoubleDouble.h"
+#include "core/RoundedMathTables.h"
 
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+// Each function first evaluates in double arithmetic with exact sums and products where they
+// matter (an error below 2⁻⁶⁷ of the result), and returns that rounded when every value within a
+// generous bound of it rounds the same way; otherwise, in about one call in a thousand, it
+// evaluates again in double-double arithmetic (an error below 2⁻⁹⁸) and rounds that.
 namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-// A double-double: the unevaluated sum hi + lo, with |lo| at most half a unit of hi's last place.
-struct Double2 {
-    double hi = 0.0;
-    double lo = 0.0;
+// The bounds the fast evaluations are trusted to: a few times their error.
+constexpr double fastLogError = 0x1p-64;
+constexpr double fastExpError = 0x1p-64;
+// pow's logarithm times the exponent carries the logarithm's error times the product.
+constexpr double fastProductError = 0x1p-65;
+
+// hi + lo rounded, where that is also the rounding of every value within error of hi + lo.
+std::optional<double> roundedSurely(double hi, double lo, double error)
+{
+    const double result = hi + lo;
+    if (result == hi + (lo + error) && result == hi + (lo - error))
+        return result;
+    return std::nullopt;
+}
+
+// x = m · 2^k with m in [½, 1), for a finite x > 0: frexp, from the bits where x is normal.
+double fraction(double x, int& k)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biasedExponent = int(bits >> 52);
+    if (biasedExponent == 0)
+        return std::frexp(x, &k);
+    k = biasedExponent - 1022;
+    constexpr std::uint64_t fractionBits = (std::uint64_t(1) << 52) - 1;
+    return std::bit_cast<double>((bits & fractionBits) | std::bit_cast<std::uint64_t>(0.5));
+}
+
+// x · 2^n for x in [½, 4): ldexp, by a multiplication where 2^n and the product are normal.
+double scaled(double x, int n)
+{
+    if (n < -1021 || n > 1023)
+        return std::ldexp(x, n);
+    return x * std::bit_cast<double>(std::uint64_t(n + 1023) << 52);
+}
+
+// The coefficients of the series of ln(1 + r) and e^r, to 106 bits.
+constexpr int logSeriesTerms = 13;
+constexpr int expSeriesTerms = 10;
+constexpr std::array<Double2, logSeriesTerms + 1> logSeries = [] {
+    // ln(1 + r) = r − r²/2 + r³/3 − …
+    std::array<Double2, logSeriesTerms + 1> coefficients{};
+    for (int n = 1; n <= logSeriesTerms; ++n)
+        coefficients[std::size_t(n)] = Double2{n % 2 ? 1.0 : -1.0} / Double2{double(n)};
+    return coefficients;
+}();
+constexpr std::array<Double2, expSeriesTerms + 1> expSeries = [] {
+    // e^r = 1 + r + r²/2! + …
+    std::array<Double2, expSeriesTerms + 1> coefficients{};
+    coefficients[0] = Double2{1.0};
+    for (int n = 1; n <= expSeriesTerms; ++n)
+        coefficients[std::size_t(n)] = coefficients[std::size_t(n) - 1] / Double2{double(n)};
+    return coefficients;
+}();
+
+// ln 2 as ln2High + ln2Low, ln2High of 42 bits: k · ln2High is exact for every exponent k of a
+// double.
+constexpr double ln2High = 0x1.62e42fefa38p-1;
+constexpr double ln2Low = (ln2.hi - ln2High) + ln2.lo;
+
+// x = 2^k · m with m in [√½, √2), and m · inverse = 1 + r exactly, where inverse is the table's
+// for the nearest i/256 to m, so that ln x = k ln 2 − ln(inverse) + ln(1 + r), |r| < 2⁻⁸·⁴.
+struct LogReduction {
+    int k = 0;
+    const LogTableEntry* entry = nullptr;
+    Double2 r;
 };
 
-// Sums and products with their rounding error, exactly (Knuth, Dekker). The build keeps every
-// operation a single IEEE one (-ffp-contract=off), which these rely on.
-Double2 twoSum(double a, double b)
+LogReduction reducedForLog(double x)
 {
-    const double s = a + b;
-    const double bb = s - a;
-    const double error = (a - (s - bb)) + (b - bb);
-    return {s, error};
-}
-
-Double2 quickTwoSum(double a, double b)
-{
-    const double s = a + b;
-    return {s, b - (s - a)};
-}
-
-Double2 split(double a)
-{
-    // 2²⁷ + 1: the high half keeps 26 bits, the low half the rest.
-    constexpr double splitter = 134217729.0;
-    const double t = splitter * a;
-    const double hi = t - (t - a);
-    return {hi, a - hi};
-}
-
-Double2 twoProduct(double a, double b)
-{
-    const double p = a * b;
-    const Double2 x = split(a);
-    const Double2 y = split(b);
-    const double error = ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo;
-    return {p, error};
-}
-
-Double2 operator+(Double2 a, Double2 b)
-{
-    Double2 s = twoSum(a.hi, b.hi);
-    const Double2 t = twoSum(a.lo, b.lo);
-    s.lo += t.hi;
-    s = quickTwoSum(s.hi, s.lo);
-    s.lo += t.lo;
-    return quickTwoSum(s.hi, s.lo);
-}
-
-Double2 operator-(Double2 a)
-{
-    return {-a.hi, -a.lo};
-}
-
-Double2 operator-(Double2 a, Double2 b)
-{
-    return a + -b;
-}
-
-Double2 operator*(Double2 a, Double2 b)
-{
-    Double2 p = twoProduct(a.hi, b.hi);
-    p.lo += a.hi * b.lo + a.lo * b.hi;
-    return quickTwoSum(p.hi, p.lo);
-}
-
-Double2 operator/(Double2 a, Double2 b)
-{
-    // Three quotient digits, each from the remainder the earlier ones leave.
-    const double q1 = a.hi / b.hi;
-    Double2 r = a - b * Double2{q1};
-    const double q2 = r.hi / b.hi;
-    r = r - b * Double2{q2};
-    const double q3 = r.hi / b.hi;
-    return Double2{quickTwoSum(q1, q2)} + Double2{q3};
-}
-
-// ln 2 to 106 bits.
-constexpr Double2 ln2{0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
-// Where a term of a series no longer changes the sum's 106 bits.
-constexpr double negligible = 0x1p-112;
-
-// ln x for a finite x > 0.
-Double2 logarithm(double x)
-{
-    // x = m · 2^k with m in [√½, √2), where ln m = 2 atanh s, s = (m − 1)/(m + 1), |s| < 0.172.
     int k = 0;
-    double m = std::frexp(x, &k);
+    double m = fraction(x, k);
     if (m < 0x1.6a09e667f3bcdp-1) {
         m *= 2.0;
         --k;
     }
-    const Double2 s = Double2{m - 1.0} / twoSum(m, 1.0);
-    const Double2 s2 = s * s;
-    Double2 power = s;
-    Double2 series = s;
-    for (int n = 3; n < 200; n += 2) {
-        power = power * s2;
-        const Double2 term = power / Double2{double(n)};
-        series = series + term;
-        if (std::fabs(term.hi) <= negligible * std::fabs(series.hi))
-            break;
-    }
-    return Double2{double(k)} * ln2 + Double2{2.0} * series;
+    const int i = int(m * 256.0 + 0.5);
+    const LogTableEntry& entry = logTable[std::size_t(i - logTableFirst)];
+    const Double2 product = twoProduct(m, entry.inverse);
+    // The product lies within 2⁻⁸ of 1, so that subtracting 1 is exact.
+    return {k, &entry, twoSum(product.hi - 1.0, product.lo)};
 }
 
-// e^t for a double-double t, scaled by 2^k apart: the result is mantissa · 2^k.
-struct Scaled {
-    Double2 mantissa;
-    int k = 0;
+// ln x for a finite x > 0 as hi + lo (not normalized), to about 2⁻⁶⁸ of itself.
+Double2 fastLogarithm(double x)
+{
+    const LogReduction reduced = reducedForLog(x);
+    const double r = reduced.r.hi;
+    // ln(1 + r) = r − r²/2 + r³ (1/3 − r/4 + …): r and r²/2 exactly, the rest in doubles; the
+    // terms beyond r⁹ are below 2⁻⁷⁵ of r.
+    const Double2 square = twoProduct(r, r);
+    const double tail =
+        r * square.hi *
+        (1.0 / 3 +
+         r * (-1.0 / 4 + r * (1.0 / 5 + r * (-1.0 / 6 + r * (1.0 / 7 + r * (-1.0 / 8 + r / 9))))));
+    const double k = double(reduced.k);
+    const Double2 a = twoSum(k * ln2High, reduced.entry->logHi);
+    const Double2 b = twoSum(a.hi, r);
+    const Double2 c = twoSum(b.hi, -0.5 * square.hi);
+    // ln(1 + r + rLow) = ln(1 + r) + rLow (1 − r + …).
+    const double rLow = reduced.r.lo - r * reduced.r.lo;
+    const double lo = ((((a.lo + b.lo) + c.lo) + (rLow - 0.5 * square.lo)) +
+                       (k * ln2Low + reduced.entry->logLo)) +
+                      tail;
+    return {c.hi, lo};
+}
+
+// ln x for a finite x > 0 in double-double, to about 2⁻¹⁰⁰ of itself.
+Double2 accurateLogarithm(double x)
+{
+    const LogReduction reduced = reducedForLog(x);
+    // The series to r¹³: its further terms are below 2⁻¹¹⁰ of r.
+    Double2 series = logSeries[logSeriesTerms];
+    for (int n = logSeriesTerms - 1; n >= 1; --n)
+        series = series * reduced.r + logSeries[std::size_t(n)];
+    series = series * reduced.r;
+    return Double2{double(reduced.k)} * ln2 + Double2{reduced.entry->logHi, reduced.entry->logLo} +
+           series;
+}
+
+// ln 2 / 128 as ln2By128High (33 bits: n · it is exact for |n| < 2²⁰) + ln2By128Rest.
+constexpr double ln2By128High = 0x1.62e42fefp-8;
+constexpr Double2 ln2By128Rest = quickTwoSum(ln2.hi / 128 - ln2By128High, ln2.lo / 128);
+constexpr double stepsPerLn2 = 128 / ln2.hi;
+// Adding and subtracting 1.5 · 2⁵² rounds a double below 2⁵¹ to the nearest integer.
+constexpr double integerRounding = 0x1.8p52;
+
+// t = n ln 2 / 128 + r, n = 128 scale + j, so that e^t = 2^scale · 2^(j/128) · e^r, |r| < 2⁻⁸·⁴.
+struct ExpReduction {
+    double n = 0.0;
+    // t.hi − n · ln2By128High, exactly.
+    Double2 remainder;
+    int scale = 0;
+    const Double2* power = nullptr;
 };
-Scaled exponential(Double2 t)
+
+ExpReduction reducedForExp(Double2 t)
 {
-    // t = k ln 2 + r, |r| ≤ ½ ln 2; then e^r = (e^(r/2¹⁰))^(2¹⁰), from the series of
-    // e^(r/2¹⁰) − 1, whose terms fall fast, squared ten times as u ↦ u (2 + u).
-    constexpr int halvings = 10;
-    const double k = std::floor(t.hi / ln2.hi + 0.5);
-    const Double2 r = t - Double2{k} * ln2;
-    const Double2 small = {std::ldexp(r.hi, -halvings), std::ldexp(r.lo, -halvings)};
-    Double2 term = small;
-    Double2 u = small;
-    for (int n = 2; n < 40; ++n) {
-        term = term * small / Double2{double(n)};
-        u = u + term;
-        if (std::fabs(term.hi) <= negligible * std::fabs(u.hi))
-            break;
-    }
-    for (int i = 0; i < halvings; ++i)
-        u = u * (Double2{2.0} + u);
-    return {Double2{1.0} + u, int(k)};
+    const double n = (t.hi * stepsPerLn2 + integerRounding) - integerRounding;
+    const auto steps = std::int64_t(n);
+    return {n, twoSum(t.hi, -n * ln2By128High), int(steps >> 7),
+            &exp2Table[std::size_t(steps & (exp2TableSteps - 1))]};
 }
 
-double rounded(const Scaled& value)
+// e^t / 2^scale as hi + lo, to about 2⁻⁶⁸ of itself.
+Double2 fastExponential(Double2 t, const ExpReduction& reduced)
 {
+    const Double2 rest = twoSum(reduced.remainder.hi, -reduced.n * ln2By128Rest.hi);
+    const Double2 r = twoSum(rest.hi, (rest.lo + reduced.remainder.lo) + t.lo);
+    // e^(r + rLow) = 1 + r + r² (1/2 + r/6 + …) + rLow (1 + r): the terms beyond r⁶ are below
+    // 2⁻⁷¹.
+    const double x = r.hi;
+    const double q = x * x * (1.0 / 2 + x * (1.0 / 6 + x * (1.0 / 24 + x * (1.0 / 120 + x / 720))));
+    const Double2& power = *reduced.power;
+    const Double2 product = twoProduct(power.hi, x);
+    const Double2 sum = quickTwoSum(power.hi, product.hi);
+    const double lo =
+        ((sum.lo + product.lo) + power.lo * (1.0 + x)) + power.hi * (q + (r.lo + r.lo * x));
+    return {sum.hi, lo};
+}
+
+// e^t / 2^scale in double-double, to about 2⁻¹⁰² of itself.
+Double2 accurateExponential(Double2 t, const ExpReduction& reduced)
+{
+    const Double2 r = (reduced.remainder + Double2{t.lo}) - twoProduct(reduced.n, ln2By128Rest.hi) -
+                      Double2{reduced.n * ln2By128Rest.lo};
+    Double2 series = expSeries[expSeriesTerms];
+    for (int n = expSeriesTerms - 1; n >= 0; --n)
+        series = series * r + expSeries[std::size_t(n)];
+    return *reduced.power * series;
+}
+
+// Beyond these e^t overflows, or is below half the least subnormal.
+bool overflows(Double2 t)
+{
+    return t.hi > 709.8;
+}
+bool underflows(Double2 t)
+{
+    return t.hi < -745.2;
+}
+
+double accurateExpOf(Double2 t)
+{
+    if (overflows(t))
+        return infinity;
+    if (underflows(t))
+        return 0.0;
+    const ExpReduction reduced = reducedForExp(t);
     // hi is hi + lo rounded to nearest already; scaling by a power of two is exact but where the
     // result leaves the normal range.
-    return std::ldexp(value.mantissa.hi, value.k);
+    return std::ldexp(accurateExponential(t, reduced).hi, reduced.scale);
 }
 
-double roundedExpOf(Double2 t)
+// e^t where its fast evaluation, within relativeError of it, rounds surely and is a normal
+// number.
+std::optional<double> fastExpOf(Double2 t, double relativeError)
 {
-    // Beyond these e^t overflows, or is below half the least subnormal.
-    if (t.hi > 709.8)
-        return infinity;
-    if (t.hi < -745.2)
-        return 0.0;
-    return rounded(exponential(t));
+    const ExpReduction reduced = reducedForExp(t);
+    const Double2 value = fastExponential(t, reduced);
+    const std::optional<double> mantissa =
+        roundedSurely(value.hi, value.lo, relativeError * value.hi);
+    if (!mantissa)
+        return std::nullopt;
+    const double result = scaled(*mantissa, reduced.scale);
+    // A subnormal result is rounded again, as the accurate evaluation decides.
+    if (result < 0x1p-1022)
+        return std::nullopt;
+    return result;
 }
 
 bool isInteger(double y)
@@ -207,7 +278,7 @@ double integerPower(double x, int n)
         return infinity;
     if (scale < -1100)
         return 0.0;
-    return rounded({result, int(scale)});
+    return std::ldexp(result.hi, int(scale));
 }
 
 } // namespace
@@ -220,14 +291,22 @@ double roundedLog(double x)
         return -infinity;
     if (std::isinf(x))
         return infinity;
-    return logarithm(x).hi;
+    const Double2 fast = fastLogarithm(x);
+    if (const auto result = roundedSurely(fast.hi, fast.lo, fastLogError * std::fabs(fast.hi)))
+        return *result;
+    return accurateLogarithm(x).hi;
 }
 
 double roundedExp(double x)
 {
     if (std::isnan(x))
         return x;
-    return roundedExpOf(Double2{x});
+    const Double2 t{x};
+    if (overflows(t) || underflows(t))
+        return accurateExpOf(t);
+    if (const auto result = fastExpOf(t, fastExpError))
+        return *result;
+    return accurateExpOf(t);
 }
 
 double roundedPow(double base, double exponent)
@@ -257,5 +336,17 @@ double roundedPow(double base, double exponent)
     }
     if (std::fabs(exponent) <= 64.0 && isInteger(exponent))
         return integerPower(base, int(exponent));
-    return roundedExpOf(Double2{exponent} * logarithm(base));
+    // Beyond 2⁹⁰⁰ the exponent times any logarithm but ln 1's is beyond ±746, where e^t overflows
+    // or underflows, and the product itself might overflow.
+    if (std::fabs(exponent) > 0x1p900)
+        return (base > 1.0) == (exponent > 0.0) ? infinity : 0.0;
+    const Double2 logarithm = fastLogarithm(base);
+    const Double2 product = twoProduct(exponent, logarithm.hi);
+    const Double2 t = quickTwoSum(product.hi, product.lo + exponent * logarithm.lo);
+    if (!overflows(t) && !underflows(t)) {
+        const double error = fastExpError + fastProductError * std::fabs(t.hi);
+        if (const auto result = fastExpOf(t, error))
+            return *result;
+    }
+    return accurateExpOf(Double2{exponent} * accurateLogarithm(base));
 }

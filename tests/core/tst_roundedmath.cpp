@@ -1,4 +1,5 @@
 #include "core/RoundedMath.h"
+#include "core/RoundedMathTables.h"
 
 #include <QTest>
 
@@ -65,6 +66,52 @@ private:
     mpfr_t result{};
 };
 
+// The double-double nearest an exact value: the nearest double, and the nearest double to what it
+// leaves.
+class NearestDoubleDouble {
+public:
+    NearestDoubleDouble()
+    {
+        mpfr_init2(value, 400);
+        mpfr_init2(rest, 400);
+    }
+    ~NearestDoubleDouble()
+    {
+        mpfr_clear(value);
+        mpfr_clear(rest);
+    }
+    NearestDoubleDouble(const NearestDoubleDouble&) = delete;
+    NearestDoubleDouble& operator=(const NearestDoubleDouble&) = delete;
+
+    // -ln x
+    Double2 negativeLog(double x)
+    {
+        mpfr_set_d(value, x, MPFR_RNDN);
+        mpfr_log(value, value, MPFR_RNDN);
+        mpfr_neg(value, value, MPFR_RNDN);
+        return nearest();
+    }
+    // 2^(numerator/denominator)
+    Double2 powerOfTwo(long numerator, long denominator)
+    {
+        mpfr_set_si(value, numerator, MPFR_RNDN);
+        mpfr_div_si(value, value, denominator, MPFR_RNDN);
+        mpfr_exp2(value, value, MPFR_RNDN);
+        return nearest();
+    }
+
+private:
+    Double2 nearest()
+    {
+        const double hi = mpfr_get_d(value, MPFR_RNDN);
+        mpfr_sub_d(rest, value, hi, MPFR_RNDN);
+        return {hi, mpfr_get_d(rest, MPFR_RNDN)};
+    }
+
+    mpfr_t value{};
+    mpfr_t rest{};
+};
+
 bool sameBits(double a, double b)
 {
     return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b) || (a != a && b != b);
@@ -96,6 +143,7 @@ private Q_SLOTS:
     void expAndLog();
     void specialCases_data();
     void specialCases();
+    void tablesAreTheNearestDoubleDoubles();
 
 private:
     Reference reference;
@@ -232,6 +280,16 @@ void RoundedMathTest::specialCases_data()
         << std::function([] { return roundedPow(10.0, 400.5); }) << infinity;
     QTest::newRow("pow underflows")
         << std::function([] { return roundedPow(10.0, -400.5); }) << 0.0;
+    // Exponents whose product with the logarithm would overflow a double.
+    QTest::newRow("pow(2, 1e305)")
+        << std::function([] { return roundedPow(2.0, 1e305); }) << infinity;
+    QTest::newRow("pow(-2, 1e305)")
+        << std::function([] { return roundedPow(-2.0, 1e305); }) << infinity;
+    QTest::newRow("pow(0.5, 1e305)") << std::function([] { return roundedPow(0.5, 1e305); }) << 0.0;
+    QTest::newRow("pow(1 + 2^-52, -2^1000)")
+        << std::function([] { return roundedPow(1.0 + 0x1p-52, -0x1p1000); }) << 0.0;
+    QTest::newRow("pow(1 - 2^-53, -2^1000)")
+        << std::function([] { return roundedPow(1.0 - 0x1p-53, -0x1p1000); }) << infinity;
     QTest::newRow("exp(-inf)") << std::function([] { return roundedExp(-infinity); }) << 0.0;
     QTest::newRow("exp(inf)") << std::function([] { return roundedExp(infinity); }) << infinity;
     QTest::newRow("exp(710)") << std::function([] { return roundedExp(710.0); }) << infinity;
@@ -250,6 +308,29 @@ void RoundedMathTest::specialCases()
     QFETCH(double, expected);
     const double got = computed();
     QVERIFY2(sameBits(got, expected), described(got, expected));
+}
+
+void RoundedMathTest::tablesAreTheNearestDoubleDoubles()
+{
+    // Recomputes what tools/generate-rounded-math-tables.py wrote, independently of it.
+    NearestDoubleDouble exact;
+    for (std::size_t index = 0; index < logTable.size(); ++index) {
+        const LogTableEntry& entry = logTable[index];
+        const int i = logTableFirst + int(index);
+        QVERIFY2(sameBits(entry.inverse, 256.0 / i), described(entry.inverse));
+        const Double2 logarithm = exact.negativeLog(entry.inverse);
+        // Equal values (ln 1 is +0 in the table, -0 as MPFR negates it).
+        QVERIFY2(entry.logHi == logarithm.hi && entry.logLo == logarithm.lo,
+                 described(entry.logHi, entry.logLo));
+    }
+    // The last entry is for m up to √2.
+    QCOMPARE(logTableFirst + int(logTable.size()) - 1, int(std::sqrt(2.0) * 256.0 + 0.5));
+    for (std::size_t j = 0; j < exp2Table.size(); ++j) {
+        const Double2 power = exact.powerOfTwo(long(j), exp2TableSteps);
+        QVERIFY2(sameBits(exp2Table[j].hi, power.hi) && sameBits(exp2Table[j].lo, power.lo),
+                 described(exp2Table[j].hi, exp2Table[j].lo));
+    }
+    QCOMPARE(int(exp2Table.size()), exp2TableSteps);
 }
 
 QTEST_GUILESS_MAIN(RoundedMathTest)
