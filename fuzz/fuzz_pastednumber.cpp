@@ -2,7 +2,8 @@
 // reading of "one plain number": the text as it shows (without the characters of the Unicode
 // category Format, none of them one that reorders the display), full-width digits, point and
 // signs as ASCII, commas as points, then matched whole by a regular expression: blanks, a sign, a
-// number of digits with one point at most, blanks, one unit word at most, blanks. What the rule
+// number of digits with one point at most, blanks, one unit word at most and one laboratory flag
+// at most, before or after it (a letter flag after a blank or a digit), blanks. What the rule
 // accepts the field's filter keeps as it is, and the field's check reads as one number.
 
 #include "FuzzCheck.h"
@@ -57,8 +58,13 @@ std::optional<QString> expectedNumber(const QString& text, Settings settings)
     if (!typed)
         return std::nullopt;
     // Blanks as QChar::isSpace has them: the separators and the controls 9 to 13 and 0x85.
+    static const QString blanks = uR"([\p{Z}\t\n\x0B\f\r\x{85}]*)"_s;
+    static const QString unit = uR"((?:[A-Za-z/]*[A-Za-z][A-Za-z/]*|歳|才|か月))"_s;
+    static const QString flag =
+        uR"((?:(?<=[0-9\p{Z}\t\n\x0B\f\r\x{85}])(?:HH|LL|H|L)|\*\*|↑↑|↓↓|\*|＊|↑|↓))"_s;
     static const QRegularExpression plainNumber(
-        uR"(^[\p{Z}\t\n\x0B\f\r\x{85}]*([+\-\x{2212}]?)([0-9]*(?:\.[0-9]*)?)[\p{Z}\t\n\x0B\f\r\x{85}]*(?:[A-Za-z/]*[A-Za-z][A-Za-z/]*|歳|才|か月)?[\p{Z}\t\n\x0B\f\r\x{85}]*$)"_s);
+        u"^"_s + blanks + uR"(([+\-\x{2212}]?)([0-9]*(?:\.[0-9]*)?))"_s + blanks + u"(?:"_s + flag +
+        blanks + unit + u"?|"_s + unit + u"?"_s + blanks + flag + u"?)"_s + blanks + u"$"_s);
     const QRegularExpressionMatch match = plainNumber.match(*typed);
     if (!match.hasMatch())
         return std::nullopt;

@@ -91,11 +91,11 @@ std::optional<QString> pastedNumber(QStringView text, NumericFilter::Settings se
     if (holdsReorderingCharacter(text))
         return std::nullopt;
     const QString forms = NumericFilter::numericForms(withoutFormatCharacters(text));
-    // A flag after the unit word or before it ("1.21 mg/dL H", "1.21 H mg/dL"), not both.
+    // A flag after the unit word or before it ("1.21 mg/dL H", "1.21 H mg/dL"), not both; a
+    // letter at the end may be either ("1.21 * H").
     const QStringView flagged = QStringView(forms).trimmed();
-    const QStringView unitWord = withoutFlag(flagged);
-    QStringView number = withoutUnitWord(unitWord).trimmed();
-    if (unitWord.size() == flagged.size())
-        number = withoutFlag(number);
-    return plainNumber(number, settings);
+    if (std::optional<QString> flagLast =
+            plainNumber(withoutUnitWord(withoutFlag(flagged)).trimmed(), settings))
+        return flagLast;
+    return plainNumber(withoutFlag(withoutUnitWord(flagged).trimmed()), settings);
 }

@@ -314,6 +314,9 @@ void TestNumericFilter::pastedNumber_data()
     row("two arrows", u"4.2↓↓"_s, working, u"4.2"_s);
     row("flag alone", u"H"_s, working, {});
     row("arrow alone", u"↑"_s, working, {});
+    row("asterisk before the unit", u"60 *kg"_s, working, u"60"_s);
+    row("asterisk before a one-letter unit", u"60 * H"_s, working, u"60"_s);
+    row("two flags, no unit", u"60 * *"_s, working, {});
     row("flags before and after the unit", u"1.21 H mg/dL H"_s, working, {});
     row("flag before the number", u"H 1.21"_s, working, {});
     row("no sign where none is allowed", u"5"_s, noSigns, u"5"_s);
