@@ -1,3 +1,4 @@
+#include "EquationExponents.h"
 #include "core/RoundedMath.h"
 #include "core/RoundedMathTables.h"
 
@@ -151,21 +152,8 @@ private:
 
 void RoundedMathTest::powOverTheEquationsRanges_data()
 {
-    QTest::addColumn<double>("exponent");
-    QTest::addColumn<double>("lowBase");
-    QTest::addColumn<double>("highBase");
-
-    // The exponents of the equations over the inputs they take, as single-precision entries give
-    // them: Du Bois's weight and height, the eGFR's creatinine, age and cystatin C, CKD-EPI's
-    // ratio and ages, and the reference creatinine's powers of the height in metres.
-    QTest::newRow("weight^0.425") << 0.425 << 0.1 << 1000.0;
-    QTest::newRow("height^0.725") << 0.725 << 1.0 << 300.0;
-    QTest::newRow("creatinine^-1.094") << -1.094 << 0.01 << 50.0;
-    QTest::newRow("age^-0.287") << -0.287 << 1.0 << 150.0;
-    QTest::newRow("cystatin^-1.019") << -1.019 << 0.01 << 20.0;
-    QTest::newRow("ratio^-1.200") << -1.200 << 0.01 << 100.0;
-    QTest::newRow("ratio^-0.241") << -0.241 << 0.01 << 1.0;
-    QTest::newRow("ratio^-0.302") << -0.302 << 0.01 << 1.0;
+    clcr::test::addEquationExponentRows();
+    // And the reference creatinine's powers of the height in metres.
     QTest::newRow("height^5") << 5.0 << 0.3 << 2.5;
     QTest::newRow("height^2") << 2.0 << 0.3 << 2.5;
 }
